@@ -1,24 +1,531 @@
 #include "run/main_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
+#include <QFrame>
+#include <QInputMethod>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
 
+#include "layouts/layout_apply.h"
+#include "layouts/main_window_layout.h"
+#include "platform/fonts.h"
 #include "platform/message_box.h"
 #include "platform/twips.h"
+#include "platform/wall_clock.h"
+#include "run/mode_table.h"
 #include "run/settings_file.h"
 #include "run/shared_state.h"
+#include "run/warning_box.h"
 
 namespace kt {
 
-frmMain::frmMain(SharedState& state, QWidget* parent) : QMainWindow(parent), state_(state) {
-  setWindowTitle(ProgramTitle());
-  // The designed client area: 9840 x 5430 twips.
-  resize(TwipsToPixels(9840), TwipsToPixels(5430));
+using namespace run_colors;
+
+namespace {
+
+const QString kCaptionFont = QStringLiteral("ＭＳ Ｐゴシック");
+
+void SetColors(QWidget* w, uint32_t text, uint32_t back) {
+  QPalette pal = w->palette();
+  pal.setColor(QPalette::WindowText, ColorFromBgr(text));
+  pal.setColor(QPalette::Window, ColorFromBgr(back));
+  w->setPalette(pal);
+}
+
+void SetTextColor(QWidget* w, uint32_t text) {
+  QPalette pal = w->palette();
+  pal.setColor(QPalette::WindowText, ColorFromBgr(text));
+  w->setPalette(pal);
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text = QString(), bool opaque = false) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
+  label->setAutoFillBackground(opaque);
+  label->setFont(SpecFont(kCaptionFont, 9));
+  return label;
+}
+
+QFrame* MakeBar(QWidget* parent, const QString& name, uint32_t color) {
+  auto* bar = new QFrame(parent);
+  bar->setObjectName(name);
+  bar->setAutoFillBackground(true);
+  SetColors(bar, color, color);
+  return bar;
+}
+
+}  // namespace
+
+frmMain::frmMain(SharedState& state, MainWindowServices services, QWidget* parent)
+    : QMainWindow(parent),
+      state_(state),
+      ownTicks_(services.ticks ? nullptr : std::make_unique<SystemTicks>()),
+      ownClock_(services.clock ? nullptr : std::make_unique<SystemClock>()),
+      ownMatcher_(services.matcher ? nullptr : std::make_unique<ExactLetterMatcher>()),
+      ownRecords_(services.records ? nullptr : std::make_unique<NoRecordKeeping>()),
+      ticks_(services.ticks ? *services.ticks : *ownTicks_),
+      clock_(services.clock ? *services.clock : *ownClock_),
+      matcher_(services.matcher ? *services.matcher : *ownMatcher_),
+      records_(services.records ? *services.records : *ownRecords_),
+      builder_(std::move(services.builder)),
+      run_(state, ticks_, clock_, matcher_) {
+  setObjectName(QStringLiteral("frmMain"));
+  BuildMenus();
+  BuildControls();
+
+  Timer1 = new QTimer(this);
+  Timer2 = new QTimer(this);
+  for (QTimer* t : {Timer1, Timer2}) {
+    t->setTimerType(Qt::PreciseTimer);
+    t->setInterval(50);
+  }
+  connect(Timer1, &QTimer::timeout, this, &frmMain::Timer1Tick);
+  connect(Timer2, &QTimer::timeout, this, &frmMain::Timer2Tick);
+
+  if (state_.DisplaySize() < 1 || state_.DisplaySize() > 5) state_.DisplaySize() = 4;
+  ApplyLayout();
+  // What the menu bar adds to the designed client height, so that other windows can size to it.
+  state_.FrameHeight = int(PixelsToTwips(menuBar()->sizeHint().height())) + 15;
+  state_.FrameWidth = 0;
+  ChooseCountdown(state_.CountdownChoice);
+  LoadModeAndReset();
+}
+
+frmMain::~frmMain() {
+  if (keyPreview_) qApp->removeEventFilter(this);
+}
+
+void frmMain::BuildMenus() {
+  mnuFile = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
+  mnuTrial = menuBar()->addMenu(QStringLiteral("練習モード(&T)"));
+  mnuMokuhyou = menuBar()->addMenu(QStringLiteral("目標設定(&M)"));
+  mnuShousai = menuBar()->addMenu(QStringLiteral("結果表示(&K)"));
+  mnuOption = menuBar()->addMenu(QStringLiteral("オプション(&O)"));
+  mnuSekai = menuBar()->addMenu(QStringLiteral("ランキング(&W)"));
+  mnuHelp = menuBar()->addMenu(QStringLiteral("ヘルプ(&H)"));
+
+  mnuYarinaoshi = mnuFile->addAction(QStringLiteral("やり直し     Esc"));
+  connect(mnuYarinaoshi, &QAction::triggered, this, [this] { Stop(RunStop::Escape); });
+
+  const char16_t* modeItems[] = {u"基本常用語(&1)", u"カタカナ語(&2)", u"漢　字(&3)", u"慣用句・ことわざ(&4)"};
+  const Qt::Key modeKeys[] = {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4};
+  for (int i = 0; i < 4; ++i) {
+    mnuMode[size_t(i)] = mnuTrial->addAction(QString::fromUtf16(modeItems[i]));
+    mnuMode[size_t(i)]->setCheckable(true);
+    mnuMode[size_t(i)]->setShortcut(QKeySequence(Qt::CTRL | modeKeys[i]));
+    connect(mnuMode[size_t(i)], &QAction::triggered, this, [this, i] {
+      state_.ModeIndex = uint8_t(i);
+      LoadModeAndReset();
+    });
+  }
+
+  QMenu* mnuCountDown = mnuOption->addMenu(QStringLiteral("カウントダウン設定(&C)"));
+  const char16_t* countItems[] = {u"３秒後にスタート(&3)", u"２秒後にスタート(&2)", u"１秒後にスタート(&1)",
+                                  u"すぐにスタート(&0)"};
+  for (int i = 0; i < 4; ++i) {
+    mnuCount[size_t(i)] = mnuCountDown->addAction(QString::fromUtf16(countItems[i]));
+    mnuCount[size_t(i)]->setCheckable(true);
+    connect(mnuCount[size_t(i)], &QAction::triggered, this, [this, i] { ChooseCountdown(i); });
+  }
+
+  // Their popup comes with the popup menus; until then they are only the state they set.
+  mnuOnce = new QAction(QStringLiteral("あと１回で終了(&O)"), this);
+  mnuConti = new QAction(QStringLiteral("練習続行(&C)"), this);
+  mnuOnce->setCheckable(true);
+  mnuConti->setCheckable(true);
+  mnuConti->setChecked(true);
+  connect(mnuOnce, &QAction::triggered, this, [this] { SetEndAfterNext(true); });
+  connect(mnuConti, &QAction::triggered, this, [this] { SetEndAfterNext(false); });
+}
+
+void frmMain::BuildControls() {
+  client_ = new QWidget(this);
+  client_->setObjectName(QStringLiteral("client"));
+  client_->setAutoFillBackground(true);
+  SetColors(client_, kButtonText, kButtonFace);
+  setCentralWidget(client_);
+
+  // Creation order is the z-order: the row bars lie behind the display cells, the panel and the
+  // cover above the romaji grid.
+  for (int i = 0; i < 6; ++i) {
+    Label1[size_t(i)] = MakeLabel(client_, QStringLiteral("Label1_%1").arg(i), QString(), true);
+    SetColors(Label1[size_t(i)], kWindowBack, kWindowBack);
+  }
+  for (int i = 0; i < 2; ++i) {
+    Line1[size_t(i)] = MakeBar(client_, QStringLiteral("Line1_%1").arg(i), 0x808080);
+    Shape1[size_t(i)] = MakeBar(client_, QStringLiteral("Shape1_%1").arg(i), 0x404040);
+    Shape2[size_t(i)] = MakeBar(client_, QStringLiteral("Shape2_%1").arg(i), 0x404040);
+  }
+  for (int c = 0; c < RunDisplay::kKanaCount; ++c) {
+    lblKana[size_t(c)] = MakeLabel(client_, QStringLiteral("lblKana_%1").arg(c));
+    lblKana[size_t(c)]->setAlignment(Qt::AlignCenter);
+  }
+  for (int p = 0; p < RunDisplay::kMojiCount; ++p) {
+    lblMoji[size_t(p)] = MakeLabel(client_, QStringLiteral("lblMoji_%1").arg(p), QString(), true);
+    lblMoji[size_t(p)]->setAlignment(Qt::AlignCenter);
+  }
+  for (int i = 0; i < 20; ++i) {
+    Indicator[size_t(i)] = MakeLabel(client_, QStringLiteral("Indicator_%1").arg(i), QString(), true);
+  }
+  for (int k = 0; k < 8; ++k) {
+    LapTime[size_t(k)] = MakeLabel(client_, QStringLiteral("LapTime_%1").arg(k), QString(), true);
+  }
+  lblMoji[RunDisplay::kCover]->raise();
+
+  Label2 = MakeLabel(client_, QStringLiteral("Label2"), QStringLiteral("Time"));
+  Label3 = MakeLabel(client_, QStringLiteral("Label3"));
+  Label4 = MakeLabel(client_, QStringLiteral("Label4"), ProgramTitle() + QStringLiteral("  Ver 0.1"));
+  Label4->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  Label5 = MakeLabel(client_, QStringLiteral("Label5"), QString(), true);
+  Label6 = MakeLabel(client_, QStringLiteral("Label6"), QString(), true);
+  SetColors(Label5, 0x808080, 0x808080);
+  SetColors(Label6, 0x808080, 0x808080);
+  Label7 = MakeLabel(client_, QStringLiteral("Label7"));
+  Label7->setAlignment(Qt::AlignCenter);
+  Label8 = MakeLabel(client_, QStringLiteral("Label8"));
+  Label9 = MakeLabel(client_, QStringLiteral("Label9"));
+  Label10 = MakeLabel(client_, QStringLiteral("Label10"));
+  Label12 = MakeLabel(client_, QStringLiteral("Label12"), QStringLiteral("Level"));
+  Label13 = MakeLabel(client_, QStringLiteral("Label13"), QStringLiteral("Miss"));
+  lblMissNo = MakeLabel(client_, QStringLiteral("lblMissNo"));
+  KeikaTime = MakeLabel(client_, QStringLiteral("KeikaTime"), QString(), true);
+  KeikaTime->setFrameShape(QFrame::Box);
+  Label3->setFont(SpecFont(kCaptionFont, 16, true));
+  KeikaTime->setFont(SpecFont(kCaptionFont, 16, true));
+  Label7->setFont(SpecFont(kCaptionFont, 12, true));
+  Label2->setFont(SpecFont(kCaptionFont, 12));
+
+  Picture1 = new QFrame(client_);
+  Picture1->setObjectName(QStringLiteral("Picture1"));
+  Picture1->setFrameShape(QFrame::Panel);
+  Picture1->setFrameShadow(QFrame::Sunken);
+  Picture1->setAutoFillBackground(true);
+  SetColors(Picture1, kBlack, kWindowBack);
+  for (int j = 0; j < RunDisplay::kBigCount; ++j) {
+    lblBig[size_t(j)] = MakeLabel(Picture1, QStringLiteral("lblBig_%1").arg(j));
+    lblBig[size_t(j)]->setAlignment(Qt::AlignCenter);
+  }
+
+  Start = new QPushButton(QStringLiteral("READY"), client_);
+  Start->setObjectName(QStringLiteral("Start"));
+  Start->setFont(SpecFont(kCaptionFont, 12, true));
+  Start->installEventFilter(this);
+  connect(Start, &QPushButton::clicked, this, &frmMain::ReadyClicked);
+}
+
+void frmMain::ApplyLayout() {
+  const MainWindowLayout l = MainWindowLayoutFor(state_.DisplaySize(), state_.RomajiFont() == QStringLiteral("MS UI Gothic"));
+  client_->setFixedSize(TwipsToPixels(l.clientWidth), TwipsToPixels(l.clientHeight + 15));
+
+  ApplyPlacement(Picture1, l.picture1);
+  for (int j = 0; j < RunDisplay::kBigCount; ++j) ApplyPlacement(lblBig[size_t(j)], l.big.CellRect(j));
+  TwipsRect current = l.big.CellRect(3);
+  current.top = l.bigCurrentTop;
+  ApplyPlacement(lblBig[3], current);
+  ApplyPlacement(Start, l.start.rect, l.start.fontPoints);
+
+  ApplyPlacement(lblMoji[401], l.spareMoji);
+  ApplyPlacement(lblMoji[RunDisplay::kCover], l.cover);
+  for (int p = 0; p < RunText::RunLength; ++p) ApplyPlacement(lblMoji[size_t(p)], l.moji.CellRect(p));
+  for (int c = RunText::VisibleCells; c < RunDisplay::kKanaCount; ++c) ApplyPlacement(lblKana[size_t(c)], l.kanaSpare);
+  for (int c = 0; c < RunText::VisibleCells; ++c) ApplyPlacement(lblKana[size_t(c)], l.kana.CellRect(c));
+
+  for (int i = 0; i < 6; ++i) ApplyPlacement(Label1[size_t(i)], l.rowBars.CellRect(i));
+  for (int i = 0; i < 2; ++i) {
+    const TwipsLine& line = l.line1[size_t(i)];
+    ApplyPlacement(Line1[size_t(i)], {line.x1, line.y, line.x2 - line.x1, 15});
+    ApplyPlacement(Shape1[size_t(i)], l.shape1[size_t(i)]);
+    ApplyPlacement(Shape2[size_t(i)], l.shape2[size_t(i)]);
+  }
+  for (int i = 0; i < 20; ++i) ApplyPlacement(Indicator[size_t(i)], l.indicator.CellRect(i));
+
+  const std::pair<const char*, QLabel*> named[] = {
+      {"Label2", Label2},   {"Label3", Label3},   {"Label4", Label4},     {"Label5", Label5},
+      {"Label6", Label6},   {"Label7", Label7},   {"Label8", Label8},     {"Label9", Label9},
+      {"Label10", Label10}, {"Label12", Label12}, {"Label13", Label13},   {"lblMissNo", lblMissNo},
+      {"KeikaTime", KeikaTime}};
+  for (const PlacedControl& placed : l.labels) {
+    for (const auto& [name, label] : named) {
+      if (qstrcmp(name, placed.name) != 0) continue;
+      TwipsRect rect = placed.rect;
+      if (label == Label7) rect.left = l.CentredLeft(int(l.clientWidth) + state_.FrameWidth, rect.width);
+      ApplyPlacement(label, rect, placed.fontPoints);
+    }
+  }
+  for (int k = 0; k < 8; ++k) ApplyPlacement(LapTime[size_t(k)], l.lapTime.CellRect(k), l.lapTime.fontPoints);
+
+  const QString romajiFont = state_.RomajiFont().isEmpty() ? QStringLiteral("ＭＳ ゴシック") : state_.RomajiFont();
+  const QString kanaFont = state_.KanaFont().isEmpty() ? kCaptionFont : state_.KanaFont();
+  mojiFont_ = SpecFont(romajiFont, l.moji.fontPoints);
+  mojiBoldFont_ = SpecFont(romajiFont, l.moji.fontPoints, true);
+  kanaFont_ = SpecFont(kanaFont, l.kana.fontPoints);
+  bigFont_ = SpecFont(kanaFont, l.big.fontPoints);
+  bigBoldFont_ = SpecFont(kanaFont, l.big.fontPoints, true);
+  adjustSize();
+}
+
+void frmMain::LoadModeAndReset() {
+  const PracticeMode* mode = FindMode(state_.ModeIndex);
+  if (!mode) mode = &ModeTable()[0];  // a hand-edited mode out of range shows the first mode
+  const int modeIndex = mode->ModeIndex;
+  for (int i = 0; i < 4; ++i) mnuMode[size_t(i)]->setChecked(i == modeIndex);
+  Label7->setText(QStringLiteral("【 ") + mode->ModeCaptionName + QStringLiteral(" 】"));
+  setWindowTitle(QStringLiteral("カナトビ　〔 ") + mode->ModeCaptionName + QStringLiteral(" 〕"));
+  state_.ModeColor = QString::number(mode->ModeColor);
+  const uint32_t modeColor = mode->ModeColor;
+
+  // Hidden figures keep their place but are drawn in the button face on the button face.
+  if (state_.HideElapsedTime() == 0) SetColors(KeikaTime, kButtonText, kWindowBack);
+  else SetColors(KeikaTime, kButtonFace, kButtonFace);
+  for (QLabel* lap : LapTime) {
+    if (state_.HideLapTimes() == 0) SetColors(lap, kButtonText, kWindowBack);
+    else SetColors(lap, kButtonFace, kButtonFace);
+  }
+  SetTextColor(lblMissNo, state_.HideMissCount() == 0 ? kButtonText : kButtonFace);
+  for (QLabel* bar : Label1) bar->lower();
+
+  records_.LoadMode(state_);
+
+  Timer1->stop();
+  Timer2->stop();
+  Start->setEnabled(true);
+  SetTopMenusEnabled(true);
+  run_.Reset();
+  for (QLabel* block : Indicator) SetColors(block, kButtonFace, kButtonFace);
+  SetTextColor(Label7, modeColor);
+  lblMissNo->setFont(SpecFont(kCaptionFont, 11));
+  if (busyPointer_) {
+    QApplication::restoreOverrideCursor();
+    busyPointer_ = false;
+  }
+  SyncDisplay();
+  Start->setFocus();
+}
+
+void frmMain::SetTopMenusEnabled(bool enabled) {
+  for (QMenu* menu : {mnuMokuhyou, mnuShousai, mnuOption, mnuSekai, mnuHelp}) menu->menuAction()->setEnabled(enabled);
+}
+
+void frmMain::ChooseCountdown(int countdownChoice) {
+  const int item = countdownChoice >= 0 && countdownChoice <= 2 ? countdownChoice : 3;
+  for (int i = 0; i < 4; ++i) mnuCount[size_t(i)]->setChecked(i == item);
+  run_.CountdownDelay = 4 - item;
+  state_.CountdownChoice = uint8_t(item);
+}
+
+void frmMain::SetEndAfterNext(bool endAfterNext) {
+  endAfterNext_ = endAfterNext;
+  mnuOnce->setChecked(endAfterNext);
+  mnuConti->setChecked(!endAfterNext);
+}
+
+void frmMain::MovePointerOutOfText() {
+  if (state_.CompactMode() == 1) return;
+  const QPoint pointer = QCursor::pos();
+  const QRect frame = frameGeometry();
+  const QPoint clientTop = client_->mapToGlobal(QPoint(0, 0));
+  const int bandTop = clientTop.y() + Start->geometry().bottom() + 1;
+  const int bandBottom = clientTop.y() + lblMoji[RunDisplay::kCover]->geometry().bottom() + 1;
+  state_.CursorPos = pointer;
+  if (pointer.x() > frame.left() && pointer.x() < frame.right() + 1 && pointer.y() > bandTop && pointer.y() < bandBottom)
+    QCursor::setPos(pointer.x(), clientTop.y() + 1);
+}
+
+void frmMain::ReadyClicked() {
+  if (!Start->isEnabled() || run_.phase() != RunPhase::Ready) return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  busyPointer_ = true;
+  MovePointerOutOfText();
+  Start->setEnabled(false);
+  SetTopMenusEnabled(false);
+  if (!run_.Build(builder_)) return;  // stays disabled until やり直し or a mode choice resets it
+  Timer2->start();
+  QApplication::restoreOverrideCursor();
+  busyPointer_ = false;
+}
+
+void frmMain::InputMethodOff() {
+  setAttribute(Qt::WA_InputMethodEnabled, false);
+  if (QWidget* focus = QApplication::focusWidget()) focus->setAttribute(Qt::WA_InputMethodEnabled, false);
+  QGuiApplication::inputMethod()->reset();
+}
+
+void frmMain::Timer2Tick() {
+  InputMethodOff();
+  if (run_.CountdownTick()) {
+    Timer2->stop();
+    Timer1->start();
+    SetKeyPreview(true);
+    SyncDisplay();
+  } else {
+    SyncLabels();
+  }
+}
+
+void frmMain::Timer1Tick() {
+  const std::optional<RunStop> stop = run_.ClockTick();
+  SyncLabels();
+  if (stop) Stop(*stop);
+}
+
+void frmMain::SetKeyPreview(bool on) {
+  if (on == keyPreview_) return;
+  keyPreview_ = on;
+  if (on) qApp->installEventFilter(this);
+  else qApp->removeEventFilter(this);
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Start && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !keyPreview_) {
+      Start->click();
+      return true;
+    }
+  }
+  if (keyPreview_ && watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this) {
+    if (event->type() == QEvent::KeyPress) {
+      HandleKey(static_cast<QKeyEvent*>(event));
+      return true;
+    }
+    if (event->type() == QEvent::InputMethod) {
+      InputMethodOff();
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void frmMain::keyPressEvent(QKeyEvent* event) { HandleKey(event); }
+
+bool frmMain::FormKeyDown(int key) {
+  if (key == Qt::Key_Alt) return true;  // swallowed
+  if (key == Qt::Key_Escape) {
+    Stop(RunStop::Escape);
+    return true;
+  }
+  return false;
+}
+
+void frmMain::HandleKey(QKeyEvent* event) {
+  if (FormKeyDown(event->key())) return;
+  char16_t key = 0;
+  if (event->key() == Qt::Key_Backspace) key = 8;
+  else if (!event->text().isEmpty()) key = event->text().at(0).unicode();
+  if (key == 0) return;
+  const RunController::KeyOutcome outcome = run_.Key(key);
+  if (run_.phase() == RunPhase::Finishing) Timer1->stop();
+  SyncDisplay();
+  if (outcome.verdict == KeyVerdict::Miss && !state_.SoundOff) QApplication::beep();
+  if (outcome.stop) Stop(*outcome.stop);
+  else if (outcome.finished) FinishRun();
+}
+
+void frmMain::Stop(RunStop stop) {
+  const StopPlan plan = PlanStop(stop, run_.RunClockRunning(), state_.MissLimit());
+  if (plan.stopRunClockFirst) Timer1->stop();
+  if (plan.keyPreviewOff) SetKeyPreview(false);
+  if (plan.interruptedLine) records_.AppendAbortLine(state_, run_.clock.StartTick(), run_.CurrentRun);
+  if (plan.guardMessage) ShowMessage(this, GuardMessageText());
+  LoadModeAndReset();
+  if (!plan.warning.isEmpty())
+    ShowWarningBox(this, state_.DisplaySize(), state_.CompactMode() == 1, state_.FrameHeight, PanelBottomTwips(),
+                   plan.warning);
+}
+
+void frmMain::FinishRun() {
+  Timer1->stop();
+  records_.FinishRun(state_, run_.text, run_.CurrentRun, [this] { LoadModeAndReset(); });
+  if (endAfterNext_) {
+    ShowMessage(this, QStringLiteral("終了します。"));
+    close();
+    return;
+  }
+  SetKeyPreview(false);
+}
+
+int frmMain::PanelBottomTwips() const {
+  return int(PixelsToTwips(Picture1->geometry().bottom() + 1));
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
+  if (run_.RunClockRunning()) records_.AppendAbortLine(state_, run_.clock.StartTick(), run_.CurrentRun);
   SaveResult saved = WriteSettingsFile(state_);
   if (!saved.ok) ShowMessage(this, saved.message);
   event->accept();
+}
+
+void frmMain::SyncMoji(int p) {
+  const CellLook& look = run_.display.moji[size_t(p)];
+  QLabel* label = lblMoji[size_t(p)];
+  label->setText(look.text);
+  SetColors(label, look.color, look.back);
+  label->setFont(look.bold ? mojiBoldFont_ : mojiFont_);
+  label->setVisible(look.visible);
+}
+
+void frmMain::SyncKana(int c) {
+  const CellLook& look = run_.display.kana[size_t(c)];
+  QLabel* label = lblKana[size_t(c)];
+  label->setText(look.text);
+  SetTextColor(label, look.color);
+  label->setAlignment(look.leftAligned ? (Qt::AlignLeft | Qt::AlignVCenter) : Qt::AlignCenter);
+}
+
+void frmMain::SyncBig() {
+  for (int j = 0; j < RunDisplay::kBigCount; ++j) {
+    const CellLook& look = run_.display.big[size_t(j)];
+    lblBig[size_t(j)]->setText(look.text);
+    SetTextColor(lblBig[size_t(j)], look.color);
+  }
+}
+
+void frmMain::SyncDisplay() {
+  RunDisplay::Dirty dirty = run_.display.TakeDirty();
+  if (dirty.all) {
+    for (int p = 0; p < RunDisplay::kMojiCount; ++p) SyncMoji(p);
+    for (int c = 0; c < RunDisplay::kKanaCount; ++c) {
+      lblKana[size_t(c)]->setFont(kanaFont_);
+      SyncKana(c);
+    }
+    for (int j = 0; j < RunDisplay::kBigCount; ++j) lblBig[size_t(j)]->setFont(j == 3 ? bigBoldFont_ : bigFont_);
+    SyncBig();
+  } else {
+    for (int p : dirty.moji) SyncMoji(p);
+    for (int c : dirty.kana) SyncKana(c);
+    if (dirty.big) SyncBig();
+  }
+  SyncLabels();
+}
+
+void frmMain::SyncLabels() {
+  const RunLabels& l = run_.labels;
+  Label3->setText(l.label3);
+  SetTextColor(Label3, l.label3Color);
+  KeikaTime->setText(l.keikaTime);
+  for (int k = 0; k < 8; ++k) {
+    LapTime[size_t(k)]->setText(l.lapTime[size_t(k)]);
+    LapTime[size_t(k)]->setVisible(l.lapTimesVisible);
+  }
+  Label10->setText(l.label10);
+  if (!l.label10Font.isEmpty()) Label10->setFont(SpecFont(l.label10Font, 10));
+  lblMissNo->setText(l.missNo);
+  Label9->setVisible(l.label9Visible);
+  if (l.label9Visible) {
+    Label9->setText(l.target.text);
+    SetTextColor(Label9, l.target.textColor);
+    SetColors(Indicator[0], l.target.indicatorColor, l.target.indicatorColor);
+  }
+  Picture1->setVisible(run_.display.panelVisible);
+  const int top = TwipsToPixels(l.panelTop);
+  if (Picture1->y() != top) Picture1->move(Picture1->x(), top);
+  if (Picture1->isVisible()) Picture1->raise();
 }
 
 }  // namespace kt

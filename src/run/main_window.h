@@ -1,21 +1,137 @@
 #pragma once
 #include <QMainWindow>
+#include <array>
+#include <memory>
+
+#include "run/run_controller.h"
+#include "run/run_services.h"
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTimer;
 
 namespace kt {
 
 struct SharedState;
+class WallClock;
 
-// The main window: the run display, its menus and the READY state.
+// What the main window is built with; tests put fakes in place of the clocks and the services.
+struct MainWindowServices {
+  const TickSource* ticks = nullptr;  // null: the process clocks
+  const WallClock* clock = nullptr;   // null: the system clock
+  KeyMatcher* matcher = nullptr;      // null: the window's own
+  RunRecordKeeping* records = nullptr;
+  RunTextBuilder builder;
+};
+
+// The main window: the run display, the countdown and run clock, and the READY state.
 class frmMain : public QMainWindow {
   Q_OBJECT
  public:
-  explicit frmMain(SharedState& state, QWidget* parent = nullptr);
+  explicit frmMain(SharedState& state, MainWindowServices services = {}, QWidget* parent = nullptr);
+  ~frmMain() override;
+
+  // Dresses the window for the current mode, re-reads its records and returns to READY.
+  void LoadModeAndReset();
+
+  // The countdown menus' choice (0 = 3 s, 1 = 2 s, 2 = 1 s, other = at once).
+  void ChooseCountdown(int countdownChoice);
+  // mnuOnce / mnuConti: end the program after the next finished run, or keep practising.
+  void SetEndAfterNext(bool endAfterNext);
+  bool EndAfterNext() const { return endAfterNext_; }
+
+  // The timers' events, callable directly so that tests need not wait for them.
+  void Timer2Tick();  // countdown
+  void Timer1Tick();  // run clock
+
+  RunController& run() { return run_; }
+  bool KeyPreview() const { return keyPreview_; }
+
+  // Controls, under their own names.
+  QPushButton* Start = nullptr;
+  std::array<QLabel*, RunDisplay::kMojiCount> lblMoji{};
+  std::array<QLabel*, RunDisplay::kKanaCount> lblKana{};
+  std::array<QLabel*, RunDisplay::kBigCount> lblBig{};
+  QFrame* Picture1 = nullptr;
+  std::array<QLabel*, 6> Label1{};
+  std::array<QLabel*, 20> Indicator{};
+  std::array<QLabel*, 8> LapTime{};
+  std::array<QFrame*, 2> Line1{};
+  std::array<QFrame*, 2> Shape1{};
+  std::array<QFrame*, 2> Shape2{};
+  QLabel* Label2 = nullptr;
+  QLabel* Label3 = nullptr;
+  QLabel* Label4 = nullptr;
+  QLabel* Label5 = nullptr;
+  QLabel* Label6 = nullptr;
+  QLabel* Label7 = nullptr;
+  QLabel* Label8 = nullptr;
+  QLabel* Label9 = nullptr;
+  QLabel* Label10 = nullptr;
+  QLabel* Label12 = nullptr;
+  QLabel* Label13 = nullptr;
+  QLabel* lblMissNo = nullptr;
+  QLabel* KeikaTime = nullptr;
+  QTimer* Timer1 = nullptr;  // run clock
+  QTimer* Timer2 = nullptr;  // countdown
+
+  QMenu* mnuFile = nullptr;
+  QMenu* mnuTrial = nullptr;
+  QMenu* mnuMokuhyou = nullptr;
+  QMenu* mnuShousai = nullptr;
+  QMenu* mnuOption = nullptr;
+  QMenu* mnuSekai = nullptr;
+  QMenu* mnuHelp = nullptr;
+  QAction* mnuYarinaoshi = nullptr;
+  std::array<QAction*, 4> mnuMode{};
+  std::array<QAction*, 4> mnuCount{};  // mnu3, mnu2, mnu1, mnu0
+  QAction* mnuOnce = nullptr;
+  QAction* mnuConti = nullptr;
 
  protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  void BuildControls();
+  void BuildMenus();
+  void ApplyLayout();
+  void ReadyClicked();
+  void MovePointerOutOfText();
+  bool FormKeyDown(int key);
+  void HandleKey(QKeyEvent* event);
+  void Stop(RunStop stop);
+  void FinishRun();
+  void SetKeyPreview(bool on);
+  void InputMethodOff();
+  void SetTopMenusEnabled(bool enabled);
+  void SyncDisplay();
+  void SyncLabels();
+  void SyncMoji(int p);
+  void SyncKana(int c);
+  void SyncBig();
+  int PanelBottomTwips() const;
+
   SharedState& state_;
+  std::unique_ptr<TickSource> ownTicks_;
+  std::unique_ptr<WallClock> ownClock_;
+  std::unique_ptr<KeyMatcher> ownMatcher_;
+  std::unique_ptr<RunRecordKeeping> ownRecords_;
+  const TickSource& ticks_;
+  const WallClock& clock_;
+  KeyMatcher& matcher_;
+  RunRecordKeeping& records_;
+  RunTextBuilder builder_;
+  RunController run_;
+  QWidget* client_ = nullptr;
+  bool keyPreview_ = false;
+  bool endAfterNext_ = false;
+  bool busyPointer_ = false;
+  QFont mojiFont_, mojiBoldFont_, kanaFont_, bigFont_, bigBoldFont_;
 };
 
 }  // namespace kt

@@ -1,0 +1,116 @@
+#include "run/run_clock.h"
+
+#include "platform/number_format.h"
+#include "platform/tick.h"
+
+namespace kt {
+
+int64_t SystemTicks::Now() const { return NowTick(); }
+int64_t SystemTicks::Boot() const { return BootTick(); }
+
+namespace {
+
+// Rounds toward minus infinity, as the integer part of a negative countdown value must.
+int64_t FloorDiv(int64_t a, int64_t b) {
+  int64_t q = a / b;
+  if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
+  return q;
+}
+
+}  // namespace
+
+CountdownStep CountdownAt(int countdownDelay, int64_t readyTick, int64_t startTick) {
+  // v = Int(delay - (start - ready) / 1000), in whole ms so that 1000 ms is exactly 1 s.
+  const int64_t v = FloorDiv(int64_t(countdownDelay) * 1000 - (startTick - readyTick), 1000);
+  if (v <= 0) return {CountdownStep::kGo, 0};
+  if (v <= 3) return {CountdownStep::kFigure, int(v)};
+  return {};
+}
+
+QString CountdownCaption(int figure, bool compact) {
+  if (compact) return QString::number(figure);
+  switch (figure) {
+    case 3: return QStringLiteral(" 3");
+    case 2: return QStringLiteral("   2");
+    case 1: return QStringLiteral("     1");
+    default: return QString();
+  }
+}
+
+bool TimingIsSound(int64_t monotonicMs, int64_t bootMs) {
+  const int64_t diff = monotonicMs > bootMs ? monotonicMs - bootMs : bootMs - monotonicMs;
+  const int64_t total = monotonicMs > bootMs ? monotonicMs : bootMs;
+  // diff <= 500 + total / 100, kept in integers.
+  return diff * 100 <= 50000 + total;
+}
+
+void RunClock::Start(int64_t startTick, int64_t bootTick) {
+  startTick_ = startTick;
+  bootAtStart_ = bootTick;
+  lapEndTick_.fill(0);
+}
+
+int64_t RunClock::CloseLap(int k, int64_t tick) {
+  lapEndTick_[size_t(k)] = tick;
+  const int64_t from = k == 0 ? startTick_ : lapEndTick_[size_t(k - 1)];
+  return tick - from;
+}
+
+bool RunClock::RunIsSound(int64_t bootTickAtEnd) const {
+  return TimingIsSound(lapEndTick_[7] - startTick_, bootTickAtEnd - bootAtStart_);
+}
+
+QString MissLimitText(int missLimit) {
+  if (missLimit == 99) return QStringLiteral("ミスが多過ぎます。始めからやり直してください。");
+  if (missLimit < 1) return QStringLiteral("無念！ミスです。全神経を集中してください。");
+  return QStringLiteral("ミスの上限回数　") + QString::number(missLimit) + QStringLiteral("回を超えました。");
+}
+
+QString GuardMessageText() { return QStringLiteral("計時に異常があったため、この記録は保存しません。"); }
+
+StopPlan PlanStop(RunStop stop, bool runClockRunning, int missLimit) {
+  StopPlan plan;
+  switch (stop) {
+    case RunStop::Escape:
+      plan.interruptedLine = runClockRunning;
+      break;
+    case RunStop::ModeChosen:
+    case RunStop::WeakDrillOpened:
+      break;
+    case RunStop::LapTooSlow:
+      plan.warning = QStringLiteral("遅過ぎます。始めからやり直してください。");
+      break;
+    case RunStop::RunTooLong:
+      plan.stopRunClockFirst = true;
+      plan.keyPreviewOff = true;
+      plan.interruptedLine = true;
+      plan.warning = QStringLiteral("    遅過ぎます。始めからやり直してください。");
+      break;
+    case RunStop::MissLimit:
+      plan.keyPreviewOff = true;
+      plan.interruptedLine = true;
+      plan.warning = MissLimitText(missLimit);
+      break;
+    case RunStop::GuardRejected:
+      plan.guardMessage = true;
+      break;
+  }
+  return plan;
+}
+
+TargetResult JudgeTarget(float lapTarget, float total) {
+  TargetResult r;
+  if (lapTarget * 8 > total) {
+    r.text = QStringLiteral("目標達成！");
+    r.textColor = 0x0000FF;
+    r.indicatorColor = 0xFF0000;
+  } else {
+    r.text = QStringLiteral("目標まであと　") + FormatNumber(double(total - lapTarget * 8 + 0.001f), u"#0.000") +
+             QStringLiteral("　秒");
+    r.textColor = 0x000000;
+    r.indicatorColor = 0x0FFFFF;
+  }
+  return r;
+}
+
+}  // namespace kt

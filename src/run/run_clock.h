@@ -1,0 +1,101 @@
+#pragma once
+#include <QString>
+#include <array>
+#include <cstdint>
+
+namespace kt {
+
+// Where run times come from. Production reads the process clocks; tests drive exact numbers.
+class TickSource {
+ public:
+  virtual ~TickSource() = default;
+  virtual int64_t Now() const = 0;   // monotonic ms
+  virtual int64_t Boot() const = 0;  // boot-time ms, counting suspended time too
+};
+
+class SystemTicks : public TickSource {
+ public:
+  int64_t Now() const override;
+  int64_t Boot() const override;
+};
+
+// What one countdown tick does. figure is 3, 2 or 1 for kFigure.
+struct CountdownStep {
+  enum Kind { kNothing, kFigure, kGo };
+  Kind kind = kNothing;
+  int figure = 0;
+};
+
+// countdownDelay 1..4, ticks in ms. A tick that arrives late goes to GO for any value at or below 0,
+// so a countdown never stalls.
+CountdownStep CountdownAt(int countdownDelay, int64_t readyTick, int64_t startTick);
+
+// " 3", "   2", "     1" in the normal window; the bare digit in compact mode.
+QString CountdownCaption(int figure, bool compact);
+
+constexpr int64_t kLapLimitMs = 99900;    // a lap of exactly 99.900 s is still accepted
+constexpr int64_t kRunLimitMs = 400000;   // the run stops at the first tick past 400 s
+
+inline bool LapTooSlow(int64_t lapMs) { return lapMs > kLapLimitMs; }
+inline bool RunTooLong(int64_t elapsedMs) { return elapsedMs > kRunLimitMs; }
+
+// The timing-integrity guard: the run's monotonic total against the boot-time clock over the same
+// span. They may differ by 0.5 s plus 1 % of the total; more means the machine slept or the clock
+// jumped, and the run is not recorded.
+bool TimingIsSound(int64_t monotonicMs, int64_t bootMs);
+
+// The run's clock: time zero, the lap ends and the second clock for the guard.
+class RunClock {
+ public:
+  void Start(int64_t startTick, int64_t bootTick);
+
+  // Closes lap k (0..7) at tick and returns its length in ms.
+  int64_t CloseLap(int k, int64_t tick);
+
+  int64_t ElapsedMs(int64_t tick) const { return tick - startTick_; }
+  int64_t StartTick() const { return startTick_; }
+  int64_t LapEndTick(int k) const { return lapEndTick_[size_t(k)]; }
+
+  // The guard over the whole run, after lap 8 has closed; bootTick is read with the lap's end.
+  bool RunIsSound(int64_t bootTickAtEnd) const;
+
+ private:
+  int64_t startTick_ = 0;
+  int64_t bootAtStart_ = 0;
+  std::array<int64_t, 8> lapEndTick_{};
+};
+
+// Every way a countdown or a run ends early.
+enum class RunStop {
+  Escape,          // Esc or the やり直し menus
+  ModeChosen,      // a practice mode chosen during a countdown or run
+  WeakDrillOpened, // the weak-word drill opened during a countdown or run
+  LapTooSlow,
+  RunTooLong,
+  MissLimit,
+  GuardRejected,
+};
+
+struct StopPlan {
+  bool stopRunClockFirst = false;  // Timer1 off before anything else
+  bool keyPreviewOff = false;
+  bool interruptedLine = false;    // AppendAbortLine before the reset
+  QString warning;                 // the warning box's text after the reset; empty = none
+  bool guardMessage = false;       // the guard's own message box after the reset
+};
+
+// runClockRunning: Timer1 was on when the stop came (Esc during a countdown records nothing).
+StopPlan PlanStop(RunStop stop, bool runClockRunning, int missLimit);
+
+QString MissLimitText(int missLimit);
+QString GuardMessageText();
+
+// The target line after a run; lapTarget 0 means no target.
+struct TargetResult {
+  QString text;
+  uint32_t textColor = 0;       // 0x00BBGGRR
+  uint32_t indicatorColor = 0;  // the first indicator block
+};
+TargetResult JudgeTarget(float lapTarget, float total);
+
+}  // namespace kt

@@ -1,0 +1,172 @@
+#include "run/run_controller.h"
+
+#include "layouts/main_window_layout.h"
+#include "platform/date_format.h"
+#include "platform/number_format.h"
+#include "platform/wall_clock.h"
+#include "run/level.h"
+#include "run/pattern_code.h"
+#include "run/shared_state.h"
+
+namespace kt {
+
+RunController::RunController(SharedState& state, const TickSource& ticks, const WallClock& clock,
+                             KeyMatcher& matcher)
+    : state_(state), ticks_(ticks), clock_(clock), matcher_(matcher) {}
+
+uint32_t RunController::ModeColor() const { return uint32_t(state_.ModeColor.toULongLong()); }
+
+bool RunController::LowerCase() const { return state_.SettingNum[9] == 1; }
+
+void RunController::Reset() {
+  phase_ = RunPhase::Ready;
+  ElapsedSeconds = 0;
+  labels.label10 = QStringLiteral("-");
+  labels.missNo = QStringLiteral("0");
+  labels.label3.clear();
+  labels.label3Color = run_colors::kBlack;
+  labels.keikaTime = QStringLiteral(" 0.0 ");
+  for (QString& lap : labels.lapTime) lap.clear();
+  labels.lapTimesVisible = false;
+  labels.label9Visible = false;
+  labels.panelTop = PanelTravelFor(state_.SettingNum[102]).topAtReady;
+
+  for (int p = 0; p < RunText::RunLength; ++p) {
+    text.RunRomaji[size_t(p)] = '\0';
+    text.RunPattern[size_t(p)] = kGapCode;
+    text.SpellingMarkers[size_t(p)] = SpellingMarker::None;
+    text.ZSpelled[size_t(p)] = false;
+  }
+  text.KanaText.fill(QChar());
+  text.KanaMissed.fill(false);
+  text.KanaLeftAligned.fill(false);
+  display.Reset(ModeColor());
+  matcher_.Reset();
+
+  KanaCursor = 0;
+  CurrentRun.Lap.fill(0);
+  MissCount = 0;
+}
+
+bool RunController::Build(const RunTextBuilder& builder) {
+  Position = 0;
+  phase_ = RunPhase::Building;
+  if (!builder || !builder(text, state_)) return false;
+  phase_ = RunPhase::Countdown;
+  ReadyTick = ticks_.Now();
+  return true;
+}
+
+bool RunController::CountdownTick() {
+  if (phase_ != RunPhase::Countdown) return false;
+  const int64_t startTick = ticks_.Now();
+  const CountdownStep step = CountdownAt(CountdownDelay, ReadyTick, startTick);
+  if (step.kind == CountdownStep::kFigure) {
+    labels.label3 = CountdownCaption(step.figure, false);
+    return false;
+  }
+  if (step.kind != CountdownStep::kGo) return false;
+  Go(startTick);
+  return true;
+}
+
+void RunController::Go(int64_t startTick) {
+  phase_ = RunPhase::Running;
+  clock.Start(startTick, ticks_.Boot());
+  labels.lapTimesVisible = true;
+  display.Go(text, LowerCase(), state_.FlowingCharsOff);
+  text.PosTick[0] = ticks_.Now();
+  labels.label3 = QStringLiteral(" GO!");
+  labels.label3Color = run_colors::kRed;
+}
+
+RunController::KeyOutcome RunController::Key(char16_t key) {
+  KeyOutcome out;
+  if (phase_ != RunPhase::Running) return out;  // the gate: only while the run clock runs
+  out.verdict = matcher_.Judge(text, Position, key);
+  switch (out.verdict) {
+    case KeyVerdict::Ignored:
+      break;
+    case KeyVerdict::Absorbed:
+      for (int q = Position; q <= Position + 2; ++q) display.ShowLetter(q, text.RunRomaji[size_t(q)], LowerCase());
+      break;
+    case KeyVerdict::Accepted:
+      display.AcceptKey(text, Position, KanaCursor, LowerCase());
+      ++Position;
+      PostAccept(out);
+      break;
+    case KeyVerdict::Gap:
+      display.GapStep(text, Position, KanaCursor);
+      ++Position;
+      PostAccept(out);
+      break;
+    case KeyVerdict::Miss:
+      display.Miss(text, Position, KanaCursor);
+      ++MissCount;
+      labels.missNo = QString::number(MissCount);
+      text.MissTick[size_t(Position)] = ticks_.Now();
+      if (MissCount == state_.SettingNum[1] + 1) out.stop = RunStop::MissLimit;
+      break;
+  }
+  return out;
+}
+
+void RunController::PostAccept(KeyOutcome& out) {
+  text.PosTick[size_t(Position)] = ticks_.Now();
+  if (Position % RunText::LapLength != 0) return;
+  const int k = Position / RunText::LapLength - 1;
+  if (k < 0 || k > 7 || !labels.lapTime[size_t(k)].isEmpty()) return;
+  if (Position == RunText::RunLength) display.UnboldLastWord();
+  out.stop = EndLap(k);
+  if (out.stop) return;
+  if (k == 7) {
+    out.finished = true;
+    return;
+  }
+  // Only a run that goes on swaps the panel: after a stop the window already stands at READY.
+  if (Position == 200 && !state_.FlowingCharsOff) display.SwapPanelRows();
+}
+
+std::optional<RunStop> RunController::EndLap(int k) {
+  const int64_t lapMs = clock.CloseLap(k, ticks_.Now());
+  const int64_t bootAtEnd = ticks_.Boot();
+  if (LapTooSlow(lapMs)) return RunStop::LapTooSlow;
+  const float lapSeconds = float(double(lapMs) / 1000.0);
+  CurrentRun.Lap[size_t(k)] = lapSeconds;
+  labels.lapTime[size_t(k)] = QStringLiteral(" ") + FormatNumber(lapSeconds, u"#0.000");
+  if (k < 7) return std::nullopt;
+
+  phase_ = RunPhase::Finishing;
+  float total = 0;
+  for (float lap : CurrentRun.Lap) total += lap;
+  CurrentRun.Time = total;
+  labels.keikaTime = QStringLiteral(" ") + FormatNumber(total, u"##0.0");
+  if (!clock.RunIsSound(bootAtEnd)) return RunStop::GuardRejected;
+
+  CurrentRun.Misses = MissCount;
+  CurrentRun.Date = FormatStamp(clock_.now(), u"yy.mm.dd");
+  LevelOf(state_, CurrentRun.Time);
+  labels.label10 = state_.LevelCode;
+  labels.label10Font = state_.LevelFontName;
+  if (LapTarget != 0) {
+    labels.label9Visible = true;
+    labels.target = JudgeTarget(LapTarget, CurrentRun.Time);
+  }
+  display.RedrawAfterRun(text);
+  return std::nullopt;
+}
+
+std::optional<RunStop> RunController::ClockTick() {
+  if (phase_ != RunPhase::Running) return std::nullopt;
+  const int64_t elapsedMs = clock.ElapsedMs(ticks_.Now());
+  ElapsedSeconds = float(double(elapsedMs) / 1000.0);
+  labels.keikaTime = QStringLiteral(" ") + FormatNumber(ElapsedSeconds, u"##0.0");
+  if (Position >= 200) {
+    const PanelTravel travel = PanelTravelFor(state_.SettingNum[102]);
+    if (labels.panelTop > travel.limit) labels.panelTop -= travel.step;
+  }
+  if (RunTooLong(elapsedMs)) return RunStop::RunTooLong;
+  return std::nullopt;
+}
+
+}  // namespace kt

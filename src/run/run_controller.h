@@ -1,0 +1,90 @@
+#pragma once
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "run/run_clock.h"
+#include "run/run_display.h"
+#include "run/run_services.h"
+#include "run/run_text.h"
+
+namespace kt {
+
+struct SharedState;
+class WallClock;
+
+enum class RunPhase { Ready, Building, Countdown, Running, Finishing };
+
+// The labels around the grids, as data.
+struct RunLabels {
+  QString label3;                 // countdown and " GO!"
+  uint32_t label3Color = run_colors::kBlack;
+  QString keikaTime = QStringLiteral(" 0.0 ");
+  std::array<QString, 8> lapTime;
+  bool lapTimesVisible = false;
+  QString label10 = QStringLiteral("-");  // level code
+  QString label10Font;
+  QString missNo = QStringLiteral("0");
+  bool label9Visible = false;
+  TargetResult target;
+  int panelTop = 3990;            // Picture1's top, twips
+};
+
+// One run from READY to its end, without widgets: the countdown, GO, each keystroke's effect on the
+// run display, the laps, the clock and the end of the run. Every tick comes from the TickSource.
+class RunController {
+ public:
+  RunController(SharedState& state, const TickSource& ticks, const WallClock& clock, KeyMatcher& matcher);
+
+  // The run's part of the reset to READY.
+  void Reset();
+
+  // READY pressed: clears the position and builds the text. False when the build found no text.
+  bool Build(const RunTextBuilder& builder);
+
+  // One countdown tick; true when it reached GO (which has then run).
+  bool CountdownTick();
+
+  struct KeyOutcome {
+    KeyVerdict verdict = KeyVerdict::Ignored;
+    std::optional<RunStop> stop;
+    bool finished = false;  // lap 8 closed and the run stands to be recorded
+  };
+  KeyOutcome Key(char16_t key);
+
+  // One run-clock tick; a stop when the run passed 400 s.
+  std::optional<RunStop> ClockTick();
+
+  RunPhase phase() const { return phase_; }
+  bool RunClockRunning() const { return phase_ == RunPhase::Running; }
+
+  RunText text;
+  RunDisplay display;
+  RunClock clock;
+  RunLabels labels;
+  RunResult CurrentRun;
+
+  int Position = 0;
+  int KanaCursor = 0;
+  int MissCount = 0;
+  float ElapsedSeconds = 0;
+  int64_t ReadyTick = 0;
+  int CountdownDelay = 4;  // 4 shows 3, 2, 1 before GO; 1 starts at the first tick
+  float LapTarget = 0;     // seconds per lap; 0 = no target
+
+ private:
+  void Go(int64_t startTick);
+  void PostAccept(KeyOutcome& out);
+  std::optional<RunStop> EndLap(int k);
+  uint32_t ModeColor() const;
+  bool LowerCase() const;
+
+  SharedState& state_;
+  const TickSource& ticks_;
+  const WallClock& clock_;
+  KeyMatcher& matcher_;
+  RunPhase phase_ = RunPhase::Ready;
+};
+
+}  // namespace kt

@@ -1,0 +1,95 @@
+#pragma once
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "run/run_text.h"
+
+namespace kt {
+
+// Colour numbers of the run display (0x00BBGGRR; from 0x80000000 on, system colours).
+namespace run_colors {
+constexpr uint32_t kWindowBack = 0x80000005;
+constexpr uint32_t kButtonFace = 0x8000000F;
+constexpr uint32_t kButtonText = 0x80000012;
+constexpr uint32_t kBlack = 0x000000;
+constexpr uint32_t kRed = 0x0000FF;
+constexpr uint32_t kTyped = 0x808080;
+constexpr uint32_t kDone = 0xC0C0C0;
+constexpr uint32_t kPlaceName = 0xC00000;
+}  // namespace run_colors
+
+// What one label of the run display shows.
+struct CellLook {
+  QString text;
+  uint32_t color = run_colors::kBlack;
+  uint32_t back = run_colors::kButtonFace;
+  bool bold = false;
+  bool visible = true;
+  bool leftAligned = false;
+};
+
+// The run display as data: the romaji cells, the display cells and the flowing characters, with
+// the rules that colour and fill them. The window copies the cells that changed into its labels.
+class RunDisplay {
+ public:
+  static constexpr int kMojiCount = 402;  // 0..399 typed, 400 the cover, 401 never shown
+  static constexpr int kCover = 400;
+  static constexpr int kKanaCount = 281;
+  static constexpr int kBigCount = 15;
+
+  std::array<CellLook, kMojiCount> moji;
+  std::array<CellLook, kKanaCount> kana;
+  std::array<CellLook, kBigCount> big;
+  bool panelVisible = false;
+
+  // READY: the cover in the mode's colour over an empty grid, empty display cells.
+  void Reset(uint32_t modeColor);
+
+  // GO: fills both grids from the run text and returns how many display cells the run covers.
+  int Go(const RunText& text, bool lowerCase, bool flowingCharsOff);
+
+  // The text of romaji cell p in the chosen case.
+  void ShowLetter(int p, char letter, bool lowerCase);
+
+  // A letter accepted at position p; kanaCursor moves on when its code ends a character.
+  void AcceptKey(const RunText& text, int p, int& kanaCursor, bool lowerCase);
+  // Space at the gap p.
+  void GapStep(const RunText& text, int p, int& kanaCursor);
+  // A miss at position p while kanaCursor is the current display cell.
+  void Miss(RunText& text, int p, int kanaCursor);
+  // Backspace clears a miss that had to be cleared.
+  void ReleaseMiss(const RunText& text, int p, int kanaCursor, uint32_t modeColor);
+
+  // Before lap 8 closes: the last word loses its bold, back to the last gap but not below 350.
+  void UnboldLastWord();
+  // After lap 4, unless the panel is off: the panel moves over the first half's rows.
+  void SwapPanelRows();
+  // After lap 8: every display cell black, red where a miss happened, gaps blank.
+  void RedrawAfterRun(const RunText& text);
+
+  // The cells changed since the last call, for the window to copy.
+  struct Dirty {
+    std::vector<int> moji, kana;
+    bool big = false;
+    bool all = false;
+  };
+  Dirty TakeDirty();
+
+  // The romaji cells the panel covers in each half of the run.
+  static bool InSecondHalfPanelRows(int p);
+  static bool InFirstHalfPanelRows(int p);
+
+ private:
+  void RefreshPanel(int kanaCursor);
+  uint32_t NormalKanaColor(const RunText& text, int c) const;
+  void TouchMoji(int p);
+  void TouchKana(int c);
+
+  std::vector<uint8_t> mojiDirty_ = std::vector<uint8_t>(kMojiCount, 0);
+  std::vector<uint8_t> kanaDirty_ = std::vector<uint8_t>(kKanaCount, 0);
+  Dirty dirty_;
+};
+
+}  // namespace kt

@@ -1,0 +1,84 @@
+#include "run/warning_box.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include "layouts/layout_apply.h"
+#include "layouts/main_window_layout.h"
+#include "platform/fonts.h"
+#include "platform/twips.h"
+
+namespace kt {
+
+frmKeikoku::frmKeikoku(QWidget* mainWindow, int displaySize, bool compact, int frameHeight, QRect mainFrame,
+                       int panelBottom)
+    : QDialog(mainWindow, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                              Qt::WindowCloseButtonHint),
+      compact_(compact),
+      panelBottom_(panelBottom) {
+  setObjectName(QStringLiteral("frmKeikoku"));
+  setWindowTitle(QStringLiteral("カナトビ"));
+  setModal(true);
+
+  Label1 = new QLabel(QStringLiteral("ミスが多過ぎます。初めからやり直してください。"), this);
+  Label1->setObjectName(QStringLiteral("Label1"));
+  QPalette pal = Label1->palette();
+  pal.setColor(QPalette::WindowText, ColorFromBgr(0x0000C0));
+  Label1->setPalette(pal);
+  Command1 = new QPushButton(QStringLiteral("OK"), this);
+  Command1->setObjectName(QStringLiteral("Command1"));
+  connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
+
+  const WarningBoxLayout l = WarningBoxLayoutFor(displaySize, compact);
+  Label1->setFont(SpecFont(QStringLiteral("ＭＳ Ｐゴシック"), l.messageFontPoints));
+  Command1->setFont(SpecFont(QStringLiteral("ＭＳ Ｐゴシック"), l.buttonFontPoints));
+  if (compact) {
+    ApplyPlacement(Label1, {l.messageLeft, 0, l.messageWidth, l.messageHeight});
+    ApplyPlacement(Command1, l.button);
+    // A strip over the compact main window, down to the bottom of its panel.
+    const int height = frameHeight - 300 + panelBottom;
+    setFixedSize(mainFrame.width(), TwipsToPixels(height - frameHeight));
+    move(mainFrame.topLeft());
+  } else {
+    ApplyPlacement(Label1, {l.messageLeft, l.messageTop, l.messageWidth, l.messageHeight});
+    const int boxWidth = l.boxWidth;
+    const int boxHeight = frameHeight + l.boxHeightAboveFrame;
+    ApplyPlacement(Command1, {(boxWidth - l.button.width) / 2, l.button.top, l.button.width, l.button.height});
+    // Our window sizes exclude the title bar, which FrameHeight does not carry here either.
+    setFixedSize(TwipsToPixels(boxWidth), TwipsToPixels(boxHeight));
+    move(mainFrame.left() + (mainFrame.width() - width()) / 2, mainFrame.top() + (mainFrame.height() - height()) / 2);
+  }
+  Command1->setFocus();
+}
+
+void frmKeikoku::PlaceCompact() {
+  // Centred on the height down to the panel's bottom, as the compact window stands.
+  const int inner = TwipsToPixels(panelBottom_);
+  Command1->move(Command1->x(), (inner - Command1->height()) / 2);
+  Label1->move(Label1->x(), (inner - Label1->height()) / 2);
+}
+
+void frmKeikoku::SetMessage(const QString& text) {
+  Label1->setText(text);
+  Label1->adjustSize();  // the label sizes itself to its text; the box keeps its size
+  if (compact_) PlaceCompact();
+}
+
+void frmKeikoku::keyPressEvent(QKeyEvent* event) {
+  // No key handling of its own: Esc does not close the box, only OK does.
+  if (event->key() == Qt::Key_Escape) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void ShowWarningBox(QWidget* mainWindow, int displaySize, bool compact, int frameHeight, int panelBottom,
+                    const QString& message) {
+  frmKeikoku box(mainWindow, displaySize, compact, frameHeight, mainWindow->frameGeometry(), panelBottom);
+  box.SetMessage(message);
+  box.exec();
+}
+
+}  // namespace kt

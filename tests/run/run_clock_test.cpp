@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include "run/run_clock.h"
+
+namespace kt {
+namespace {
+
+TEST(CountdownTest, CaptionsAtTheirEdges) {
+  struct Case {
+    int delay;
+    int64_t sinceReady;
+    CountdownStep::Kind kind;
+    int figure;
+  };
+  const Case cases[] = {
+      {4, 0, CountdownStep::kNothing, 0},   {4, 50, CountdownStep::kFigure, 3},
+      {4, 1000, CountdownStep::kFigure, 3},
+      {4, 1001, CountdownStep::kFigure, 2}, {4, 2000, CountdownStep::kFigure, 2},
+      {4, 2001, CountdownStep::kFigure, 1}, {4, 3000, CountdownStep::kFigure, 1},
+      {4, 3001, CountdownStep::kGo, 0},     {3, 50, CountdownStep::kFigure, 2},
+      {3, 2001, CountdownStep::kGo, 0},     {2, 1000, CountdownStep::kFigure, 1},
+      {2, 1001, CountdownStep::kGo, 0},     {1, 0, CountdownStep::kFigure, 1},
+      {1, 50, CountdownStep::kGo, 0},
+      // A tick that comes late skips past 0 and still starts the run.
+      {4, 5200, CountdownStep::kGo, 0},     {2, 60000, CountdownStep::kGo, 0},
+  };
+  for (const Case& c : cases) {
+    const CountdownStep step = CountdownAt(c.delay, 10000, 10000 + c.sinceReady);
+    EXPECT_EQ(step.kind, c.kind) << c.delay << " " << c.sinceReady;
+    EXPECT_EQ(step.figure, c.figure) << c.delay << " " << c.sinceReady;
+  }
+  EXPECT_EQ(CountdownCaption(3, false), QStringLiteral(" 3"));
+  EXPECT_EQ(CountdownCaption(2, false), QStringLiteral("   2"));
+  EXPECT_EQ(CountdownCaption(1, false), QStringLiteral("     1"));
+  EXPECT_EQ(CountdownCaption(2, true), QStringLiteral("2"));
+}
+
+TEST(RunClockTest, LapAndRunLimitsInWholeMilliseconds) {
+  EXPECT_FALSE(LapTooSlow(99900));
+  EXPECT_TRUE(LapTooSlow(99901));
+  EXPECT_FALSE(RunTooLong(400000));
+  EXPECT_TRUE(RunTooLong(400001));
+
+  RunClock clock;
+  clock.Start(5000, 0);
+  EXPECT_EQ(clock.CloseLap(0, 104900), 99900);
+  EXPECT_EQ(clock.CloseLap(1, 110000), 5100);
+  EXPECT_EQ(clock.ElapsedMs(405001), 400001);
+}
+
+TEST(RunClockTest, GuardToleratesHalfASecondAndOnePercent) {
+  struct Case {
+    int64_t monotonicMs, bootMs;
+    bool sound;
+  };
+  const Case cases[] = {
+      {60000, 60000, true},
+      {60000, 61100, true},   // 500 + 1 % of 61.1 s = 1111 ms
+      {60000, 61112, false},
+      {1000, 1510, true},     // 500 + 15 ms
+      {1000, 1516, false},
+      {61111, 60000, true},   // either clock may run ahead
+      {61112, 60000, false},
+      {60000, 660000, false}, // ten minutes asleep
+  };
+  for (const Case& c : cases) EXPECT_EQ(TimingIsSound(c.monotonicMs, c.bootMs), c.sound) << c.monotonicMs << " " << c.bootMs;
+
+  RunClock clock;
+  clock.Start(1000, 900000);
+  for (int k = 0; k < 8; ++k) clock.CloseLap(k, 1000 + 7500 * (k + 1));
+  EXPECT_TRUE(clock.RunIsSound(900000 + 60000 + 300));
+  EXPECT_FALSE(clock.RunIsSound(900000 + 60000 + 5000));
+}
+
+TEST(AbortTableTest, WhichStopWritesWhat) {
+  struct Case {
+    RunStop stop;
+    bool running;
+    bool line;
+    bool previewOff;
+    bool clockFirst;
+    bool guard;
+    QString warning;
+  };
+  const QString slow = QStringLiteral("遅過ぎます。始めからやり直してください。");
+  const Case cases[] = {
+      {RunStop::Escape, true, true, false, false, false, {}},
+      {RunStop::Escape, false, false, false, false, false, {}},  // during the countdown
+      {RunStop::ModeChosen, true, false, false, false, false, {}},
+      {RunStop::WeakDrillOpened, true, false, false, false, false, {}},
+      {RunStop::LapTooSlow, true, false, false, false, false, slow},
+      {RunStop::RunTooLong, true, true, true, true, false, QStringLiteral("    ") + slow},
+      {RunStop::MissLimit, true, true, true, false, false, QStringLiteral("ミスが多過ぎます。始めからやり直してください。")},
+      {RunStop::GuardRejected, false, false, false, false, true, {}},
+  };
+  for (const Case& c : cases) {
+    const StopPlan plan = PlanStop(c.stop, c.running, 99);
+    EXPECT_EQ(plan.interruptedLine, c.line) << int(c.stop);
+    EXPECT_EQ(plan.keyPreviewOff, c.previewOff) << int(c.stop);
+    EXPECT_EQ(plan.stopRunClockFirst, c.clockFirst) << int(c.stop);
+    EXPECT_EQ(plan.guardMessage, c.guard) << int(c.stop);
+    EXPECT_EQ(plan.warning, c.warning) << int(c.stop);
+  }
+  EXPECT_EQ(GuardMessageText(), QStringLiteral("計時に異常があったため、この記録は保存しません。"));
+}
+
+TEST(AbortTableTest, MissLimitTexts) {
+  EXPECT_EQ(MissLimitText(99), QStringLiteral("ミスが多過ぎます。始めからやり直してください。"));
+  EXPECT_EQ(MissLimitText(0), QStringLiteral("無念！ミスです。全神経を集中してください。"));
+  EXPECT_EQ(MissLimitText(3), QStringLiteral("ミスの上限回数　3回を超えました。"));
+  EXPECT_EQ(MissLimitText(5), QStringLiteral("ミスの上限回数　5回を超えました。"));
+}
+
+TEST(TargetResultTest, ExactlyOnTargetIsNotAchieved) {
+  const TargetResult hit = JudgeTarget(7.5f, 59.9f);
+  EXPECT_EQ(hit.text, QStringLiteral("目標達成！"));
+  EXPECT_EQ(hit.textColor, 0x0000FFu);
+  EXPECT_EQ(hit.indicatorColor, 0xFF0000u);
+  const TargetResult equal = JudgeTarget(7.5f, 60.0f);
+  EXPECT_EQ(equal.text, QStringLiteral("目標まであと　0.001　秒"));
+  EXPECT_EQ(equal.indicatorColor, 0x0FFFFFu);
+}
+
+}  // namespace
+}  // namespace kt

@@ -1,0 +1,55 @@
+#pragma once
+#include <QString>
+
+#include "run/pattern_code.h"
+#include "run/run_clock.h"
+#include "run/run_text.h"
+#include "run/shared_state.h"
+
+namespace kt::testing_fixture {
+
+// Ticks the tests set by hand; the boot-time clock follows the monotonic one unless a test makes
+// it jump.
+class FakeTicks final : public TickSource {
+ public:
+  int64_t now = 1000;
+  int64_t bootOffset = 50000;
+  int64_t Now() const override { return now; }
+  int64_t Boot() const override { return now + bootOffset; }
+};
+
+// さくら (sakura, 010101) again and again, the second word a place name: 57 words and their gaps
+// fill positions 0..398, and the 58th word's s stands at 399.
+inline bool BuildSakuraText(RunText& t, const SharedState&) {
+  const char* romaji = "sakura";
+  const char* pattern = "010101";
+  const QString kana = QStringLiteral("さくら");
+  int p = 0;
+  int c = 0;
+  for (int w = 0; p < RunText::RunLength; ++w) {
+    for (int i = 0; i < 6; ++i, ++p) {
+      t.RunRomaji[size_t(p)] = romaji[i];
+      t.RunPattern[size_t(p)] = pattern[i];
+      t.PosWord[size_t(p)] = w;
+    }
+    t.RunRomaji[size_t(p)] = kGapLetter;
+    t.RunPattern[size_t(p)] = kGapCode;
+    t.PosWord[size_t(p)] = RunText::GapWord;
+    ++p;
+    for (QChar ch : kana) {
+      t.KanaPlaceName[size_t(c)] = w == 1;
+      t.KanaText[size_t(c++)] = ch;
+    }
+    t.KanaText[size_t(c++)] = QChar(u'_');
+    t.RunWordIndex[size_t(w)] = w;
+    t.RunWordText[size_t(w)] = kana;
+  }
+  return true;
+}
+
+// The key that types position p of a built text.
+inline char16_t KeyFor(const RunText& t, int p) {
+  return t.RunRomaji[size_t(p)] == kGapLetter ? u' ' : char16_t(t.RunRomaji[size_t(p)]);
+}
+
+}  // namespace kt::testing_fixture

@@ -391,8 +391,15 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
   }
   if (keyPreview_ && watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this) {
     if (event->type() == QEvent::KeyPress) {
-      HandleKey(static_cast<QKeyEvent*>(event));
-      return true;
+      auto* keyEvent = static_cast<QKeyEvent*>(event);
+      // While the run clock runs every key is the run's. Outside a run the window still sees Esc
+      // and Alt first, and every other key goes on to its control.
+      if (run_.phase() == RunPhase::Running) {
+        HandleKey(keyEvent);
+        return true;
+      }
+      if (FormKeyDown(keyEvent->key())) return true;
+      return QMainWindow::eventFilter(watched, event);
     }
     if (event->type() == QEvent::InputMethod) {
       InputMethodOff();

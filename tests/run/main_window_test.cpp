@@ -1,0 +1,349 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "platform/wall_clock.h"
+#include "run/main_window.h"
+#include "run/shared_state.h"
+#include "run_fixture.h"
+
+namespace kt {
+namespace {
+
+using testing_fixture::BuildSakuraText;
+using testing_fixture::FakeTicks;
+using testing_fixture::KeyFor;
+
+// Record keeping that remembers what it was handed, and what the window showed when the run ended.
+class FakeRecords final : public RunRecordKeeping {
+ public:
+  void LoadMode(SharedState&) override { ++loads; }
+  void AppendAbortLine(SharedState&, int64_t, const RunResult& run) override {
+    ++abortLines;
+    abortedLaps = run.Lap;
+  }
+  void FinishRun(SharedState& state, const RunText&, const RunResult& run,
+                 const std::function<void()>& resetToReady) override {
+    ++finished;
+    finishedRun = run;
+    if (onFinish) onFinish();
+    state.JuniIndex = 100;
+    resetToReady();
+  }
+  int loads = 0;
+  int abortLines = 0;
+  int finished = 0;
+  std::array<float, 8> abortedLaps{};
+  RunResult finishedRun;
+  std::function<void()> onFinish;
+};
+
+// Where the pictures of the window go, for a person to look at.
+QString GrabFolder() {
+  const QString folder = QDir::temp().filePath(QStringLiteral("kanatobi_grabs"));
+  QDir().mkpath(folder);
+  return folder;
+}
+
+// Reads the text of the next modal box and closes it with its OK button.
+class ModalCatcher {
+ public:
+  ModalCatcher() {
+    QTimer::singleShot(0, [this] { Catch(); });
+  }
+  QString text;
+  QString title;
+
+ private:
+  void Catch() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal) {
+      QTimer::singleShot(5, [this] { Catch(); });
+      return;
+    }
+    title = modal->windowTitle();
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+      text = box->text();
+      box->accept();
+      return;
+    }
+    if (auto* label = modal->findChild<QLabel*>(QStringLiteral("Label1"))) text = label->text();
+    if (auto* ok = modal->findChild<QPushButton*>(QStringLiteral("Command1"))) ok->click();
+  }
+};
+
+class MainWindowTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    state_.ProgramFolder = dir_.path();
+    state_.ModeIndex = 0;
+    state_.MissLimit() = 99;
+    state_.DisplaySize() = 4;
+    state_.KanaFont() = QStringLiteral("ＭＳ Ｐゴシック");
+    state_.RomajiFont() = QStringLiteral("ＭＳ ゴシック");
+    state_.CountdownChoice = 3;  // at once
+    state_.SoundOff = true;
+    MainWindowServices services;
+    services.ticks = &ticks_;
+    services.clock = &clock_;
+    services.records = &records_;
+    services.builder = BuildSakuraText;
+    window_ = std::make_unique<frmMain>(state_, services);
+    window_->show();
+  }
+
+  void Press(int key, const QString& text, QObject* target = nullptr) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(target ? target : window_.get(), &press);
+  }
+
+  void Type(char16_t ch) {
+    const int key = ch == u' ' ? Qt::Key_Space : int(QChar(ch).toUpper().unicode());
+    Press(key, QString(QChar(ch)));
+  }
+
+  // Enter on the READY button, then countdown ticks until GO.
+  void ReadyAndGo() {
+    Press(Qt::Key_Return, QStringLiteral("\r"), window_->Start);
+    ASSERT_FALSE(window_->Start->isEnabled());
+    ASSERT_TRUE(window_->Timer2->isActive());
+    for (int i = 0; i < 100 && window_->Timer2->isActive(); ++i) {
+      ticks_.now += 50;
+      window_->Timer2Tick();
+    }
+    ASSERT_TRUE(window_->Timer1->isActive());
+  }
+
+  void TypeTo(int end, int64_t stepMs) {
+    RunController& run = window_->run();
+    while (run.Position < end && run.phase() == RunPhase::Running) {
+      ticks_.now += stepMs;
+      Type(KeyFor(run.text, run.Position));
+    }
+  }
+
+  void ExpectReady() {
+    EXPECT_TRUE(window_->Start->isEnabled());
+    EXPECT_FALSE(window_->Timer1->isActive());
+    EXPECT_FALSE(window_->Timer2->isActive());
+    EXPECT_TRUE(window_->mnuOption->menuAction()->isEnabled());
+    EXPECT_EQ(window_->Label10->text(), QStringLiteral("-"));
+    EXPECT_EQ(window_->KeikaTime->text(), QStringLiteral(" 0.0 "));
+    EXPECT_EQ(window_->lblMissNo->text(), QStringLiteral("0"));
+    EXPECT_TRUE(window_->Label3->text().isEmpty());
+    EXPECT_TRUE(window_->lblMoji[400]->isVisible());
+    EXPECT_FALSE(window_->Picture1->isVisible());
+    EXPECT_FALSE(window_->LapTime[0]->isVisible());
+    EXPECT_TRUE(window_->lblMoji[0]->text().isEmpty());
+  }
+
+  QTemporaryDir dir_;
+  SharedState state_;
+  FakeTicks ticks_;
+  FixedClock clock_{QDateTime(QDate(2026, 12, 14), QTime(9, 30))};
+  FakeRecords records_;
+  std::unique_ptr<frmMain> window_;
+};
+
+TEST_F(MainWindowTest, StartsAtReadyDressedForTheMode) {
+  ExpectReady();
+  EXPECT_EQ(window_->windowTitle(), QStringLiteral("カナトビ　〔 基本常用語 〕"));
+  EXPECT_EQ(window_->Label7->text(), QStringLiteral("【 基本常用語 】"));
+  EXPECT_TRUE(window_->mnuMode[0]->isChecked());
+  EXPECT_EQ(state_.ModeColor, QStringLiteral("8388608"));
+  EXPECT_TRUE(window_->mnuCount[3]->isChecked());
+  EXPECT_EQ(window_->run().CountdownDelay, 1);
+  // The designed geometry at size 4: 15 twips a pixel.
+  EXPECT_EQ(window_->lblMoji[399]->geometry(), QRect(557, 305, 12, 16));
+  EXPECT_EQ(window_->lblKana[263]->geometry(), QRect(622, 143, 15, 15));
+  EXPECT_EQ(window_->Start->geometry(), QRect(110, 20, 113, 27));
+  EXPECT_EQ(window_->Picture1->geometry(), QRect(152, 266, 348, 31));
+  EXPECT_GT(state_.FrameHeight, 15);
+  EXPECT_EQ(records_.loads, 1);
+}
+
+TEST_F(MainWindowTest, CountdownThenAWholeTypedRunShowsTotalAndLevel) {
+  window_->ChooseCountdown(0);
+  EXPECT_EQ(state_.CountdownChoice, 0);
+  Press(Qt::Key_Return, QStringLiteral("\r"), window_->Start);
+  EXPECT_FALSE(window_->Start->isEnabled());
+  EXPECT_FALSE(window_->mnuMokuhyou->menuAction()->isEnabled());
+  EXPECT_TRUE(window_->mnuFile->menuAction()->isEnabled());
+  EXPECT_TRUE(window_->mnuTrial->menuAction()->isEnabled());
+  const int64_t ready = window_->run().ReadyTick;
+  ticks_.now = ready + 1000;
+  window_->Timer2Tick();
+  EXPECT_EQ(window_->Label3->text(), QStringLiteral(" 3"));
+  ticks_.now = ready + 1050;
+  window_->Timer2Tick();
+  EXPECT_EQ(window_->Label3->text(), QStringLiteral("   2"));
+  Type(u's');  // not judged during the countdown
+  EXPECT_EQ(window_->lblMissNo->text(), QStringLiteral("0"));
+  ticks_.now = ready + 3050;
+  window_->Timer2Tick();
+  EXPECT_EQ(window_->Label3->text(), QStringLiteral(" GO!"));
+  EXPECT_TRUE(window_->KeyPreview());
+  EXPECT_TRUE(window_->Picture1->isVisible());
+  EXPECT_FALSE(window_->lblMoji[400]->isVisible());
+  EXPECT_EQ(window_->lblMoji[0]->text(), QStringLiteral("S"));
+  EXPECT_TRUE(window_->lblMoji[0]->font().bold());
+  EXPECT_EQ(window_->lblKana[0]->text(), QStringLiteral("さ"));
+  EXPECT_EQ(window_->lblBig[3]->text(), QStringLiteral("さ"));
+
+  TypeTo(120, 150);
+  Type(u'q');  // one miss, marked red
+  ticks_.now += 500;
+  window_->Timer1Tick();
+  EXPECT_EQ(window_->lblMissNo->text(), QStringLiteral("1"));
+  EXPECT_EQ(window_->lblMoji[120]->palette().color(QPalette::WindowText), QColor(Qt::red));
+  EXPECT_EQ(window_->LapTime[1]->text(), QStringLiteral(" 7.500"));
+  EXPECT_EQ(window_->KeikaTime->text(), QStringLiteral(" 18.5"));
+  ASSERT_TRUE(window_->grab().save(GrabFolder() + QStringLiteral("/mid_run.png")));
+
+  QString levelShown, totalShown, lap8Shown;
+  records_.onFinish = [&] {
+    levelShown = window_->Label10->text();
+    totalShown = window_->KeikaTime->text();
+    lap8Shown = window_->LapTime[7]->text();
+    EXPECT_FALSE(window_->Timer1->isActive());
+    EXPECT_EQ(window_->lblKana[68]->palette().color(QPalette::WindowText), QColor(Qt::red));
+    window_->grab().save(GrabFolder() + QStringLiteral("/after_run.png"));
+  };
+  TypeTo(400, 150);
+  EXPECT_EQ(records_.finished, 1);
+  EXPECT_EQ(totalShown, QStringLiteral(" 60.5"));
+  EXPECT_EQ(levelShown, QStringLiteral("SC"));
+  EXPECT_EQ(lap8Shown, QStringLiteral(" 7.500"));
+  EXPECT_FLOAT_EQ(records_.finishedRun.Time, 60.5f);
+  EXPECT_EQ(records_.finishedRun.Misses, 1);
+  EXPECT_EQ(records_.finishedRun.Date, QStringLiteral("26.12.14"));
+  EXPECT_EQ(records_.abortLines, 0);
+  EXPECT_FALSE(window_->KeyPreview());
+  ExpectReady();
+  ASSERT_TRUE(window_->grab().save(GrabFolder() + QStringLiteral("/ready_again.png")));
+}
+
+TEST_F(MainWindowTest, EscapeAbandonsTheRun) {
+  state_.SaveInterrupted = true;
+  ReadyAndGo();
+  TypeTo(60, 100);
+  Press(Qt::Key_Escape, QStringLiteral("\x1b"));
+  EXPECT_EQ(records_.abortLines, 1);
+  EXPECT_GT(records_.abortedLaps[0], 0.0f);
+  EXPECT_EQ(records_.abortedLaps[1], 0.0f);
+  ExpectReady();
+
+  // During the countdown Esc writes nothing.
+  window_->ChooseCountdown(0);
+  Press(Qt::Key_Return, QStringLiteral("\r"), window_->Start);
+  Press(Qt::Key_Escape, QStringLiteral("\x1b"));
+  EXPECT_EQ(records_.abortLines, 1);
+  ExpectReady();
+}
+
+TEST_F(MainWindowTest, RedoMenuDoesWhatEscapeDoes) {
+  ReadyAndGo();
+  TypeTo(10, 100);
+  window_->mnuYarinaoshi->trigger();
+  EXPECT_EQ(records_.abortLines, 1);
+  ExpectReady();
+}
+
+TEST_F(MainWindowTest, MissLimitStopsWithTheWarningBox) {
+  state_.MissLimit() = 3;
+  ReadyAndGo();
+  TypeTo(20, 100);
+  for (int i = 0; i < 3; ++i) Type(u'q');
+  EXPECT_EQ(window_->lblMissNo->text(), QStringLiteral("3"));
+  ModalCatcher catcher;
+  Type(u'q');
+  EXPECT_EQ(catcher.text, QStringLiteral("ミスの上限回数　3回を超えました。"));
+  EXPECT_EQ(catcher.title, QStringLiteral("カナトビ"));
+  EXPECT_EQ(records_.abortLines, 1);
+  EXPECT_FALSE(window_->KeyPreview());
+  ExpectReady();
+}
+
+TEST_F(MainWindowTest, SlowLapStopsWithoutAnInterruptedLine) {
+  ReadyAndGo();
+  TypeTo(49, 100);
+  ticks_.now += 100000;
+  ModalCatcher catcher;
+  Type(KeyFor(window_->run().text, 49));
+  EXPECT_EQ(catcher.text, QStringLiteral("遅過ぎます。始めからやり直してください。"));
+  EXPECT_EQ(records_.abortLines, 0);
+  ExpectReady();
+}
+
+TEST_F(MainWindowTest, RunClockStopsPast400Seconds) {
+  ReadyAndGo();
+  ticks_.now += 400001;
+  ModalCatcher catcher;
+  window_->Timer1Tick();
+  EXPECT_EQ(catcher.text, QStringLiteral("    遅過ぎます。始めからやり直してください。"));
+  EXPECT_EQ(records_.abortLines, 1);
+  ExpectReady();
+}
+
+TEST_F(MainWindowTest, GuardRefusesARunWithoutRecordingIt) {
+  window_->SetEndAfterNext(true);
+  ReadyAndGo();
+  TypeTo(390, 150);
+  ticks_.bootOffset += 60000;
+  ModalCatcher catcher;
+  TypeTo(400, 150);
+  EXPECT_EQ(catcher.text, QStringLiteral("計時に異常があったため、この記録は保存しません。"));
+  EXPECT_EQ(records_.finished, 0);
+  EXPECT_EQ(records_.abortLines, 0);
+  EXPECT_TRUE(window_->isVisible());  // the refused run does not end the program
+  ExpectReady();
+}
+
+TEST_F(MainWindowTest, ChoosingAModeDuringARunResetsForThatMode) {
+  ReadyAndGo();
+  TypeTo(30, 100);
+  window_->mnuMode[1]->trigger();
+  EXPECT_EQ(state_.ModeIndex, 1);
+  EXPECT_EQ(records_.abortLines, 0);
+  EXPECT_EQ(window_->windowTitle(), QStringLiteral("カナトビ　〔 カタカナ語 〕"));
+  EXPECT_EQ(window_->Label7->text(), QStringLiteral("【 カタカナ語 】"));
+  EXPECT_EQ(state_.ModeColor, QStringLiteral("6371082"));
+  EXPECT_TRUE(window_->mnuMode[1]->isChecked());
+  EXPECT_FALSE(window_->mnuMode[0]->isChecked());
+  EXPECT_EQ(window_->lblMoji[0]->palette().color(QPalette::Window), QColor(10, 55, 97));
+  EXPECT_EQ(records_.loads, 2);
+  ExpectReady();
+}
+
+TEST_F(MainWindowTest, HiddenFiguresStayInPlaceUnreadable) {
+  state_.HideElapsedTime() = 1;
+  window_->LoadModeAndReset();
+  const QPalette pal = window_->KeikaTime->palette();
+  EXPECT_EQ(pal.color(QPalette::WindowText), pal.color(QPalette::Window));
+  EXPECT_TRUE(window_->KeikaTime->isVisible());
+}
+
+TEST_F(MainWindowTest, EndAfterNextClosesTheWindowAfterARecordedRun) {
+  window_->SetEndAfterNext(true);
+  EXPECT_TRUE(window_->mnuOnce->isChecked());
+  EXPECT_FALSE(window_->mnuConti->isChecked());
+  ReadyAndGo();
+  ModalCatcher catcher;
+  TypeTo(400, 150);
+  EXPECT_EQ(records_.finished, 1);
+  EXPECT_EQ(catcher.text, QStringLiteral("終了します。"));
+  EXPECT_FALSE(window_->isVisible());
+}
+
+}  // namespace
+}  // namespace kt

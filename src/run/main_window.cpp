@@ -194,6 +194,7 @@ void frmMain::BuildControls() {
   Label12 = MakeLabel(client_, QStringLiteral("Label12"), QStringLiteral("Level"));
   Label13 = MakeLabel(client_, QStringLiteral("Label13"), QStringLiteral("Miss"));
   lblMissNo = MakeLabel(client_, QStringLiteral("lblMissNo"));
+  lblMissNo->setAlignment(Qt::AlignCenter);
   KeikaTime = MakeLabel(client_, QStringLiteral("KeikaTime"), QString(), true);
   KeikaTime->setFrameShape(QFrame::Box);
   Label3->setFont(SpecFont(kCaptionFont, 16, true));

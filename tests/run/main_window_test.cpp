@@ -13,7 +13,9 @@
 
 #include "platform/wall_clock.h"
 #include "run/main_window.h"
+#include "platform/twips.h"
 #include "run/shared_state.h"
+#include "run/warning_box.h"
 #include "run_fixture.h"
 
 namespace kt {
@@ -218,6 +220,9 @@ TEST_F(MainWindowTest, CountdownThenAWholeTypedRunShowsTotalAndLevel) {
     EXPECT_FALSE(window_->Timer1->isActive());
     EXPECT_EQ(window_->lblKana[68]->palette().color(QPalette::WindowText), QColor(Qt::red));
     window_->grab().save(GrabFolder() + QStringLiteral("/after_run.png"));
+    // The level, misses and lap column, enlarged, to read the small type.
+    const QPixmap corner = window_->centralWidget()->grab(QRect(480, 160, 176, 200));
+    corner.scaled(corner.size() * 3).save(GrabFolder() + QStringLiteral("/after_run_corner.png"));
   };
   TypeTo(400, 150);
   EXPECT_EQ(records_.finished, 1);
@@ -343,6 +348,39 @@ TEST_F(MainWindowTest, EndAfterNextClosesTheWindowAfterARecordedRun) {
   EXPECT_EQ(records_.finished, 1);
   EXPECT_EQ(catcher.text, QStringLiteral("終了します。"));
   EXPECT_FALSE(window_->isVisible());
+}
+
+}  // namespace
+}  // namespace kt
+
+namespace kt {
+namespace {
+
+TEST_F(MainWindowTest, WarningBoxIsCentredWithOkUnderTheMessage) {
+  window_->move(100, 80);
+  frmKeikoku box(window_.get(), 4, false, state_.FrameHeight, window_->frameGeometry(), 4455);
+  box.SetMessage(QStringLiteral("遅過ぎます。始めからやり直してください。"));
+  EXPECT_EQ(box.windowTitle(), QStringLiteral("カナトビ"));
+  EXPECT_EQ(box.width(), 293);  // 4395 twips
+  EXPECT_EQ(box.height(), TwipsToPixels(state_.FrameHeight + 975));
+  EXPECT_EQ(box.Command1->geometry(), QRect(110, 44, 73, 25));
+  EXPECT_EQ(box.Label1->pos(), QPoint(16, 16));
+  EXPECT_EQ(box.Label1->width(), box.Label1->sizeHint().width());  // sized to its text
+  const QRect main = window_->frameGeometry();
+  EXPECT_EQ(box.x(), main.left() + (main.width() - box.width()) / 2);
+  EXPECT_EQ(box.y(), main.top() + (main.height() - box.height()) / 2);
+  EXPECT_EQ(box.Label1->palette().color(QPalette::WindowText), QColor(0xC0, 0, 0));
+  EXPECT_EQ(box.Label1->font().pointSize(), 10);
+  box.show();
+  ASSERT_TRUE(box.grab().save(GrabFolder() + QStringLiteral("/warning_box.png")));
+}
+
+TEST_F(MainWindowTest, InputMethodIsOffFromTheCountdownOn) {
+  window_->ChooseCountdown(0);
+  Press(Qt::Key_Return, QStringLiteral("\r"), window_->Start);
+  ticks_.now += 50;
+  window_->Timer2Tick();
+  EXPECT_FALSE(window_->testAttribute(Qt::WA_InputMethodEnabled));
 }
 
 }  // namespace

@@ -155,6 +155,28 @@ def reading_key(split):
     return (kana.translate(_PLAIN), kana)
 
 
+class CompanyCheckTest(unittest.TestCase):
+
+    def test_table(self):
+        cases = [
+            ("aisatsu", "1101t01", True),
+            ("kekka", "00zV1", True),
+            ("kekka", "00z01", False),      # z without its second k
+            ("annna", "1N1v1", True),
+            ("annna", "1N101", False),      # N pair without v or 9 after it
+            ("kangaeru", "x0301101", True),
+            ("kanna", "x0301", False),      # 3 before n
+            ("ichou", "1gh01", True),
+            ("ichou", "1g001", False),
+            ("ittyoume", "060d0101", True),
+            ("who-kusuru-", "WY11x101011", True),
+            ("ka-", "x10", False),          # long-vowel mark not completing
+        ]
+        for romaji, pattern, good in cases:
+            with self.subTest(romaji=romaji, pattern=pattern):
+                self.assertEqual(company_errors(romaji, pattern) == [], good)
+
+
 class KtwzListTest(unittest.TestCase):
 
     @classmethod

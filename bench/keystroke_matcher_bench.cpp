@@ -23,9 +23,9 @@ struct Word {
 };
 
 constexpr Word kWords[] = {
-    {"aisatu", "1101t1", "aisatsu"}, {"keti", "01c1", "kechi"},      {"siwa", "s101", "shiwa"},
-    {"ijou", "1b01", "izyou"},       {"gan", "011", "gann"},        {"kotti", "x1kc1", "kocchi"},
-    {"ityou", "1gh01", "ichou"},     {"dakko", "01zV1", "dacco"},   {"annna", "1N1v1", "annna"},
+    {"aisatu", "1101t1", "aisatsu"},    {"keti", "01c1", "kechi"},   {"siwa", "s101", "shiwa"},
+    {"ijou", "1b01", "izyou"},          {"gan", "011", "gann"},      {"kotti", "x1kc1", "kocchi"},
+    {"ityou", "1gh01", "ichou"},        {"dakko", "01zV1", "dacco"}, {"annna", "1N1v1", "annna"},
     {"wisuki-", "w101011", "whisuki-"},
 };
 

@@ -6,25 +6,18 @@
 
 #include <array>
 #include <cstdint>
-#include <span>
 
 #include "run/keystroke_judge.h"
+#include "run/run_text.h"
 
 namespace kt {
-
-inline constexpr int kRunLength = 400;
-inline constexpr int kLapLength = 50;
-inline constexpr int kLapCount = 8;
-inline constexpr int kKanaCells = 281;  // display cells 0..280
 
 // Run state that the matcher and the accept step advance; cleared at GO.
 struct RunProgress {
   int position = 0;    // current typing position, 400 = the run is complete
   int kanaCursor = 0;  // current display cell
   int missCount = 0;
-  std::array<bool, kKanaCells> kanaMissed{};    // a miss happened while the cell was current
-  std::array<bool, kRunLength + 1> zSpelled{};  // じゃ etc. typed with z and y, at the vowel
-  std::array<bool, kLapCount> lapClosed{};
+  std::array<bool, RunText::LapCount> lapClosed{};
 };
 
 enum class RomajiMark : uint8_t {
@@ -45,9 +38,14 @@ struct CellRange {
   int from = 0;
   int to = -1;  // inclusive; to < from when empty
   bool empty() const { return to < from; }
-  int size() const { return empty() ? 0 : to - from + 1; }
 };
 
+// The outcome of one keystroke and what the run display must change for it.
+// After an advance the window greys romaji cell `position`, applies kanaMark
+// to display cell kanaCell and refreshes the flowing panel from the cursor.
+// Cells position + i with bit i of letterMask show their new letter from
+// RunRomaji (in the chosen case); an absorbed key may also have changed the
+// current one.
 struct KeyResult {
   Verdict verdict = Verdict::Ignored;
   int position = 0;        // the position judged
@@ -55,34 +53,30 @@ struct KeyResult {
   RomajiMark romajiMark = RomajiMark::None;  // for romaji cell `position`
   int kanaCell = -1;                         // the display cell concerned (the cursor when judged)
   KanaMark kanaMark = KanaMark::None;
-  CellRange boldOn;          // romaji cells to set bold
-  CellRange boldOff;         // romaji cells to set to normal weight
-  int lapClosed = -1;        // lap 0..7 to close with EndLap
-  bool runFinished = false;  // position 400 reached
-  bool missLimitStop = false;
+  CellRange boldOn;            // romaji cells to set bold (the word after a gap)
+  CellRange boldOff;           // romaji cells to set to normal weight
+  int lapClosed = -1;          // lap 0..7 to close with EndLap, after the display changes
+  bool runFinished = false;    // position 400 reached; no further key is judged
+  bool missLimitStop = false;  // the miss limit stopped the run; no further key is judged
 
   bool rewritten() const { return letterMask != 0; }
   bool advanced() const { return verdict == Verdict::Accepted || verdict == Verdict::GapAccepted; }
 };
 
-// Does an accepted letter with this code complete a display character?
-bool CodeCompletesCharacter(char code);
-
 // A letter was accepted at progress.position.
-void AcceptKey(RunProgress& progress, char code, KeyResult& result);
+void AcceptKey(RunProgress& progress, const RunText& text, KeyResult& result);
 
-// Space was accepted at the gap at progress.position. letters: the run's letters.
-void GapStep(RunProgress& progress, std::span<const char> letters, KeyResult& result);
+// Space was accepted at the gap at progress.position.
+void GapStep(RunProgress& progress, const RunText& text, KeyResult& result);
 
-// After AcceptKey or GapStep: stamp the new position's tick and close a lap
+// After AcceptKey or GapStep: stamp the new position's tick and close the lap
 // that it ends.
-void PostAccept(RunProgress& progress, std::span<const char> letters, std::span<int64_t> posTick,
-                int64_t tick, KeyResult& result);
+void PostAccept(RunProgress& progress, RunText& text, int64_t tick, KeyResult& result);
 
 // Display part of a miss at progress.position.
-void MarkMiss(RunProgress& progress, KeyResult& result);
+void MarkMiss(RunProgress& progress, RunText& text, KeyResult& result);
 
 // Display part of the Backspace that releases a miss.
-void ReleaseMiss(RunProgress& progress, KeyResult& result);
+void ReleaseMiss(const RunProgress& progress, KeyResult& result);
 
 }  // namespace kt

@@ -4,56 +4,6 @@
 
 namespace kt {
 
-const char* SpellingMarkerName(SpellingMarker marker) {
-  switch (marker) {
-    case SpellingMarker::None:
-      return "";
-    case SpellingMarker::AgainN:
-      return "againn";
-    case SpellingMarker::AgainH:
-      return "againh";
-    case SpellingMarker::AgainS:
-      return "agains";
-    case SpellingMarker::AgainW:
-      return "againw";
-    case SpellingMarker::AgainFa:
-      return "againfa";
-    case SpellingMarker::AgainFi:
-      return "againfi";
-    case SpellingMarker::AgainJa:
-      return "againja";
-    case SpellingMarker::JaKanji:
-      return "jakanji";
-    case SpellingMarker::JaKana:
-      return "jakana";
-    case SpellingMarker::Who:
-      return "who";
-    case SpellingMarker::UloUxo:
-      return "ulouxo";
-  }
-  return "?";
-}
-
-const char* VerdictName(Verdict verdict) {
-  switch (verdict) {
-    case Verdict::Ignored:
-      return "ignored";
-    case Verdict::Absorbed:
-      return "absorbed";
-    case Verdict::Accepted:
-      return "accepted";
-    case Verdict::GapAccepted:
-      return "gap";
-    case Verdict::Miss:
-      return "miss";
-    case Verdict::BlockedMiss:
-      return "blocked";
-    case Verdict::BackspaceRelease:
-      return "release";
-  }
-  return "?";
-}
-
 namespace {
 
 // The rules run in one fixed order. Absorbing by the marker of the position
@@ -61,9 +11,13 @@ namespace {
 // single marker slot (the next position's marker is the one just read).
 class Judge {
  public:
-  Judge(JudgeState& s, std::span<char> letters, std::span<char> codes, int pos,
-        const MatchPolicy& policy)
-      : s_(s), letters_(letters), codes_(codes), pos_(pos), policy_(policy) {}
+  Judge(JudgeState& s, const TypingView& text, int pos, const MatchPolicy& policy)
+      : s_(s),
+        letters_(text.letters),
+        codes_(text.codes),
+        markers_(text.markers),
+        pos_(pos),
+        policy_(policy) {}
 
   Judgement Run(char16_t key, bool missNeedsBackspace);
 
@@ -76,8 +30,8 @@ class Judge {
       j_.letterMask |= uint8_t(1u << i);
     }
   }
-  SpellingMarker& Here() { return policy_.markerSlot ? s_.slot : s_.markers[pos_]; }
-  SpellingMarker& Next() { return policy_.markerSlot ? s_.slot : s_.markers[pos_ + 1]; }
+  SpellingMarker& Here() { return policy_.markerSlot ? s_.slot : markers_[pos_]; }
+  SpellingMarker& Next() { return policy_.markerSlot ? s_.slot : markers_[pos_ + 1]; }
   Judgement Done(Verdict v) {
     j_.verdict = v;
     return j_;
@@ -90,7 +44,8 @@ class Judge {
 
   JudgeState& s_;
   std::span<char> letters_;
-  std::span<char> codes_;
+  std::span<PatternCode> codes_;
+  std::span<SpellingMarker> markers_;
   int pos_;
   const MatchPolicy& policy_;
   Judgement j_;
@@ -99,14 +54,14 @@ class Judge {
 bool Judge::AbsorbByMarker(char k) {
   SpellingMarker& m = Here();
   const char code = C(0);
-  if (k == 'n' && m == SpellingMarker::AgainN && code != 'v' && code != '9') {
+  if (k == 'n' && m == SpellingMarker::againn && code != 'v' && code != '9') {
     m = SpellingMarker::None;
     return true;
   }
-  if ((k == 'h' && m == SpellingMarker::AgainH) || (k == 's' && m == SpellingMarker::AgainS) ||
-      (k == 'h' && m == SpellingMarker::AgainW) || (k == 'w' && m == SpellingMarker::AgainFa) ||
-      (k == 'y' && m == SpellingMarker::AgainJa) ||
-      ((k == 'w' || k == 'y') && m == SpellingMarker::AgainFi)) {
+  if ((k == 'h' && m == SpellingMarker::againh) || (k == 's' && m == SpellingMarker::agains) ||
+      (k == 'h' && m == SpellingMarker::againw) || (k == 'w' && m == SpellingMarker::againfa) ||
+      (k == 'y' && m == SpellingMarker::againja) ||
+      ((k == 'w' || k == 'y') && m == SpellingMarker::againfi)) {
     m = SpellingMarker::None;
     return true;
   }
@@ -128,32 +83,32 @@ void Judge::MarkNext(char k) {
   const char letter = L(0);
   char& code = C(0);
   if (letter == 'n' && (code == '1' || code == '3') && !(s_.xAbsorbed && policy_.xBlocksAgainN)) {
-    Next() = SpellingMarker::AgainN;
+    Next() = SpellingMarker::againn;
   } else if (letter == 's' && code == 's') {
-    Next() = SpellingMarker::AgainH;
+    Next() = SpellingMarker::againh;
   } else if (letter == 't' && code == 't') {
-    Next() = SpellingMarker::AgainS;
+    Next() = SpellingMarker::agains;
   } else if (letter == 'w' && code == 'w') {
     code = '1';
-    Next() = SpellingMarker::AgainW;
+    Next() = SpellingMarker::againw;
   } else if (letter == 'f' && code == 'o') {
     code = '1';
-    Next() = SpellingMarker::AgainFa;
+    Next() = SpellingMarker::againfa;
   } else if (letter == 'f' && code == 'p') {
     code = '1';
-    Next() = SpellingMarker::AgainFi;
+    Next() = SpellingMarker::againfi;
   } else if (letter == 'j' && (code == 'b' || code == 'e')) {
-    const SpellingMarker ja = code == 'b' ? SpellingMarker::JaKanji : SpellingMarker::JaKana;
+    const SpellingMarker ja = code == 'b' ? SpellingMarker::jakanji : SpellingMarker::jakana;
     if (code == 'e') code = '1';
     if (policy_.markerSlot) {
       // One slot holds either the z start here or the y absorbed next.
       if (k == 'z')
         s_.slot = ja;
       else if (k == 'j')
-        s_.slot = SpellingMarker::AgainJa;
+        s_.slot = SpellingMarker::againja;
     } else {
       Here() = ja;
-      Next() = SpellingMarker::AgainJa;
+      Next() = SpellingMarker::againja;
     }
   }
 }
@@ -204,14 +159,14 @@ bool Judge::FixAheadAndAccept(char k) {
       if (k == 'w') {
         SetLetter(0, 'w');
         SetLetter(1, 'h');
-        Next() = SpellingMarker::Who;
+        Next() = SpellingMarker::who;
         C(0) = '1';
         return true;
       }
       if (k == 'u') {
         SetLetter(0, 'u');
         if (L(1) != 'l') SetLetter(1, 'x');
-        Next() = SpellingMarker::UloUxo;
+        Next() = SpellingMarker::ulouxo;
         C(0) = '1';
         return true;
       }
@@ -282,17 +237,17 @@ bool Judge::VariantInPlace(char k) {
       break;
   }
   SpellingMarker& m = Here();
-  if (k == 'z' && (m == SpellingMarker::JaKanji || m == SpellingMarker::JaKana)) {
+  if (k == 'z' && (m == SpellingMarker::jakanji || m == SpellingMarker::jakana)) {
     // zya: only y may follow the z
     s_.savedLetter = L(1);
-    s_.savedCode = m == SpellingMarker::JaKanji ? C(1) : '1';
+    s_.savedCode = m == SpellingMarker::jakanji ? C(1) : '1';
     Next() = SpellingMarker::None;
     SetLetter(0, 'z');
     SetLetter(1, 'y');
     C(1) = 'Z';
     return true;
   }
-  if (code == 'Y' && m == SpellingMarker::UloUxo && either('l', 'x')) {
+  if (code == 'Y' && m == SpellingMarker::ulouxo && either('l', 'x')) {
     SetLetter(0, k);
     m = SpellingMarker::None;
     return true;
@@ -316,7 +271,7 @@ Judgement Judge::Run(char16_t key, bool missNeedsBackspace) {
 
   if (AbsorbByMarker(k)) return Done(Verdict::Absorbed);
 
-  if (policy_.markerSlot && s_.slot != SpellingMarker::Who && s_.slot != SpellingMarker::UloUxo)
+  if (policy_.markerSlot && s_.slot != SpellingMarker::who && s_.slot != SpellingMarker::ulouxo)
     s_.slot = SpellingMarker::None;
 
   // ん typed x, n: one x before any code-"1" letter (not after n or x) or a code-"3" n.
@@ -337,9 +292,9 @@ Judgement Judge::Run(char16_t key, bool missNeedsBackspace) {
 
   if (missNeedsBackspace) s_.awaitBackspace = true;
   if (policy_.markerSlot) {
-    if (s_.slot != SpellingMarker::Who && s_.slot != SpellingMarker::UloUxo)
+    if (s_.slot != SpellingMarker::who && s_.slot != SpellingMarker::ulouxo)
       s_.slot = SpellingMarker::None;
-  } else if (Here() == SpellingMarker::AgainN) {
+  } else if (Here() == SpellingMarker::againn) {
     Here() = SpellingMarker::None;  // other markers survive a miss
   }
   return Done(Verdict::Miss);
@@ -347,11 +302,11 @@ Judgement Judge::Run(char16_t key, bool missNeedsBackspace) {
 
 }  // namespace
 
-Judgement JudgeKey(JudgeState& state, std::span<char> letters, std::span<char> codes, int pos,
-                   char16_t key, bool missNeedsBackspace, const MatchPolicy& policy) {
-  assert(pos >= 0 && size_t(pos) + 2 < letters.size() && size_t(pos) + 2 < codes.size());
-  assert(policy.markerSlot || pos + 1 < kMarkerPositions);
-  Judgement j = Judge(state, letters, codes, pos, policy).Run(key, missNeedsBackspace);
+Judgement JudgeKey(JudgeState& state, const TypingView& text, int pos, char16_t key,
+                   bool missNeedsBackspace, const MatchPolicy& policy) {
+  assert(pos >= 0 && size_t(pos) + 2 < text.letters.size() && size_t(pos) + 2 < text.codes.size());
+  assert(policy.markerSlot || size_t(pos) + 1 < text.markers.size());
+  Judgement j = Judge(state, text, pos, policy).Run(key, missNeedsBackspace);
   if (j.verdict == Verdict::Accepted) state.xAbsorbed = false;
   return j;
 }

@@ -9,24 +9,9 @@
 #include <cstdint>
 #include <span>
 
+#include "run/pattern_code.h"
+
 namespace kt {
-
-enum class SpellingMarker : uint8_t {
-  None,
-  AgainN,   // againn: one extra n is absorbed (nn for a single-n ん)
-  AgainH,   // againh: shi
-  AgainS,   // agains: tsu
-  AgainW,   // againw: whi, whe
-  AgainFa,  // againfa: fwa, fwo
-  AgainFi,  // againfi: fwi, fyi, fwe, fye
-  AgainJa,  // againja: jya, jyu, jye, jyo
-  JaKanji,  // jakanji: z starts zya inside a kanji reading
-  JaKana,   // jakana: z starts zya for a kana of its own
-  Who,      // who
-  UloUxo,   // ulouxo: l or x after u at ウォ
-};
-
-const char* SpellingMarkerName(SpellingMarker marker);
 
 struct MatchPolicy {
   // One pending marker for the next position instead of one per position;
@@ -41,17 +26,20 @@ struct MatchPolicy {
   static constexpr MatchPolicy Drill() { return {true, false, false}; }
 };
 
-// Markers may be set one position past the last typed one: a word-final ん at
-// position 399 marks position 400.
-inline constexpr int kMarkerPositions = 402;
+// A typing text as the judging sees it, indexed by position. markers holds one
+// marker per position and may be empty under the markerSlot policy.
+struct TypingView {
+  std::span<char> letters;       // '_' at a gap
+  std::span<PatternCode> codes;  // kGapCode at a gap
+  std::span<SpellingMarker> markers;
+};
 
 struct JudgeState {
-  std::array<SpellingMarker, kMarkerPositions> markers{};  // per position
-  SpellingMarker slot = SpellingMarker::None;              // markerSlot policy
+  SpellingMarker slot = SpellingMarker::None;  // markerSlot policy
   bool xAbsorbed = false;
   bool awaitBackspace = false;
   char savedLetter = 0;
-  char savedCode = 0;
+  PatternCode savedCode = 0;
 
   void Reset() { *this = JudgeState{}; }
 };
@@ -66,8 +54,6 @@ enum class Verdict : uint8_t {
   BackspaceRelease,  // Backspace after a miss that needed it
 };
 
-const char* VerdictName(Verdict verdict);
-
 struct Judgement {
   Verdict verdict = Verdict::Ignored;
   uint8_t letterMask = 0;  // bit i: the shown letter at position + i (i = 0..2) changed
@@ -79,11 +65,10 @@ struct Judgement {
 inline constexpr char16_t kKeyBackspace = 8;
 inline constexpr char16_t kKeySpace = 32;
 
-// Judges `key` at position `pos` of the text. letters and codes are indexed by
-// position; a gap has the letter '_' and the code 0. The text must extend at
-// least two positions past `pos` (the rules rewrite the next two positions).
-Judgement JudgeKey(JudgeState& state, std::span<char> letters, std::span<char> codes, int pos,
-                   char16_t key, bool missNeedsBackspace,
-                   const MatchPolicy& policy = MatchPolicy::Run());
+// Judges `key` at position `pos`. The rules rewrite letters and codes of the
+// position and the two after it, and markers of the position and the next, so
+// the arrays must reach that far.
+Judgement JudgeKey(JudgeState& state, const TypingView& text, int pos, char16_t key,
+                   bool missNeedsBackspace, const MatchPolicy& policy = MatchPolicy::Run());
 
 }  // namespace kt

@@ -14,6 +14,9 @@ void KeystrokeMatcher::Start(const MatchSettings& settings, int64_t goTick) {
   settings_ = settings;
   judge_.Reset();
   progress_ = RunProgress{};
+  text_.SpellingMarkers.fill(SpellingMarker::None);
+  text_.ZSpelled.fill(false);
+  text_.KanaMissed.fill(false);
   text_.PosTick[0] = goTick;
   running_ = true;
 }
@@ -34,26 +37,26 @@ KeyResult KeystrokeMatcher::MatchKey(char16_t key, int64_t tick) {
   result.position = p;
   if (!running_ || p >= RunText::RunLength) return result;
 
-  const Judgement j = JudgeKey(judge_, text_.RunRomaji, text_.RunPattern, p, key,
-                               settings_.missNeedsBackspace, MatchPolicy::Run());
+  const Judgement j = JudgeKey(judge_, {text_.RunRomaji, text_.RunPattern, text_.SpellingMarkers},
+                               p, key, settings_.missNeedsBackspace, MatchPolicy::Run());
   result.verdict = j.verdict;
   result.letterMask = j.letterMask;
-  if (j.zSpelled) progress_.zSpelled[p] = true;
+  if (j.zSpelled) text_.ZSpelled[p] = true;
 
   switch (j.verdict) {
     case Verdict::Ignored:
     case Verdict::Absorbed:
       break;
     case Verdict::Accepted:
-      AcceptKey(progress_, text_.RunPattern[p], result);
-      PostAccept(progress_, text_.RunRomaji, text_.PosTick, tick, result);
+      AcceptKey(progress_, text_, result);
+      PostAccept(progress_, text_, tick, result);
       break;
     case Verdict::GapAccepted:
-      GapStep(progress_, text_.RunRomaji, result);
-      PostAccept(progress_, text_.RunRomaji, text_.PosTick, tick, result);
+      GapStep(progress_, text_, result);
+      PostAccept(progress_, text_, tick, result);
       break;
     case Verdict::Miss:
-      MarkMiss(progress_, result);
+      MarkMiss(progress_, text_, result);
       text_.MissTick[p] = tick;
       CountMiss(result);
       break;

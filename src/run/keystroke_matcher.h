@@ -13,8 +13,6 @@
 
 namespace kt {
 
-struct RunText;
-
 struct MatchSettings {
   bool missNeedsBackspace = false;  // MissNeedsBackspace
   int missLimit = 99;               // MissLimit: the run stops at MissLimit + 1 misses

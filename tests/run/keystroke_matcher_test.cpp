@@ -239,7 +239,7 @@ TEST(KeystrokeMatcher, CasesOfEverySpelling) {
     }
     EXPECT_EQ(m.Position(), advanced);
     EXPECT_EQ(m.MissCount(), misses);
-    for (int p = 0; p < length; ++p) EXPECT_EQ(m.Progress().zSpelled[p], p == c.zAt) << "at " << p;
+    for (int p = 0; p < length; ++p) EXPECT_EQ(text->ZSpelled[p], p == c.zAt) << "at " << p;
   }
 }
 
@@ -258,11 +258,15 @@ std::string JudgeAll(const std::vector<ModelWord>& words, const Spelling& s, con
   auto text = std::make_unique<RunText>();
   LayOut(*text, words, s);
   JudgeState state;
+  // The drill keeps one marker slot and no marker per position.
+  const std::span<SpellingMarker> markers = policy.markerSlot
+                                                ? std::span<SpellingMarker>()
+                                                : std::span<SpellingMarker>(text->SpellingMarkers);
   int pos = 0;
   std::string got;
   for (const char* k = keys; *k; ++k) {
-    const Judgement j =
-        JudgeKey(state, text->RunRomaji, text->RunPattern, pos, char16_t(*k), false, policy);
+    const Judgement j = JudgeKey(state, {text->RunRomaji, text->RunPattern, markers}, pos,
+                                 char16_t(*k), false, policy);
     pos += j.verdict == Verdict::Accepted || j.verdict == Verdict::GapAccepted;
     got += VerdictChar(j.verdict);
   }
@@ -336,11 +340,11 @@ TEST(KeystrokeMatcher, LapsTicksAndTheFinalPosition) {
   // The display cursor has passed every completed character and every gap.
   int cells = 0;
   for (int p = 0; p < 400; ++p)
-    cells += text->RunRomaji[p] == '_' || CodeCompletesCharacter(text->RunPattern[p]);
+    cells += text->RunRomaji[p] == '_' || AdvancesDisplayCursor(text->RunPattern[p]);
   EXPECT_EQ(m.Progress().kanaCursor, cells);
 
   // Judging the word-final n at 399 marked position 400 for an extra n.
-  EXPECT_EQ(m.Judging().markers[400], SpellingMarker::AgainN);
+  EXPECT_EQ(text->SpellingMarkers[400], SpellingMarker::againn);
 
   // After the run nothing is judged.
   const KeyResult after = m.MatchKey(u'n', tick + 1);
@@ -371,7 +375,7 @@ TEST(KeystrokeMatcher, MissAtTheLastPositionBeforeAWordFinalN) {
   ASSERT_EQ(m.Position(), 399);
   EXPECT_EQ(m.MatchKey(u'q', 900).verdict, Verdict::Miss);
   EXPECT_EQ(text->MissTick[399], 900);
-  EXPECT_EQ(m.Judging().markers[400], SpellingMarker::AgainN);
+  EXPECT_EQ(text->SpellingMarkers[400], SpellingMarker::againn);
   EXPECT_EQ(m.MatchKey(u'x', 901).verdict, Verdict::Absorbed);
   EXPECT_TRUE(m.MatchKey(u'n', 902).runFinished);
 }
@@ -428,7 +432,7 @@ TEST(KeystrokeMatcher, DisplayChangesOfEachStep) {
   EXPECT_EQ(r.romajiMark, RomajiMark::Missed);
   EXPECT_EQ(r.kanaCell, 1);
   EXPECT_EQ(r.kanaMark, KanaMark::Missed);
-  EXPECT_TRUE(m.Progress().kanaMissed[1]);
+  EXPECT_TRUE(text->KanaMissed[1]);
   EXPECT_EQ(text->MissTick[1], 120);
   r = m.MatchKey(u'\b', 130);
   EXPECT_EQ(r.verdict, Verdict::BackspaceRelease);
@@ -448,7 +452,7 @@ TEST(KeystrokeMatcher, DisplayChangesOfEachStep) {
   r = m.MatchKey(u'a', 150);
   EXPECT_EQ(r.kanaMark, KanaMark::Completed);
   EXPECT_EQ(m.Progress().kanaCursor, 2);
-  EXPECT_TRUE(m.Progress().kanaMissed[1]);  // stays marked for the end-of-run picture
+  EXPECT_TRUE(text->KanaMissed[1]);  // stays marked for the end-of-run picture
 
   // The gap: one display cell, the next word bold, the one typed normal.
   r = m.MatchKey(u' ', 160);

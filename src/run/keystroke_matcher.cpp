@@ -1,8 +1,13 @@
 #include "run/keystroke_matcher.h"
 
 #include "run/run_text.h"
+#include "run/shared_state.h"
 
 namespace kt {
+
+MatchSettings MatchSettingsOf(SharedState& state) {
+  return {.missNeedsBackspace = state.MissNeedsBackspace, .missLimit = state.MissLimit()};
+}
 
 QString MissLimitWarningText(int missLimit) {
   if (missLimit == 99) return QStringLiteral("ミスが多過ぎます。始めからやり直してください。");

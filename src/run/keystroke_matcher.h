@@ -18,6 +18,10 @@ struct MatchSettings {
   int missLimit = 99;               // MissLimit: the run stops at MissLimit + 1 misses
 };
 
+struct SharedState;
+// The settings as they stand at GO.
+MatchSettings MatchSettingsOf(SharedState& state);
+
 // Text of the warning box when the miss limit stops a run.
 QString MissLimitWarningText(int missLimit);
 

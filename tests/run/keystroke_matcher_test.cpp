@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -388,7 +389,9 @@ TEST(KeystrokeMatcher, MissLimitStopsTheRun) {
   } cases[] = {
       {0, false, "q"},         {3, false, "qqqq"},
       {3, true, "qqqq"},  // the first miss, then three keys that are not Backspace
-      {3, true, "q\bq\bq\bq"}, {99, false, nullptr},
+      {3, true, "q\bq\bq\bq"},
+      {99, false, nullptr},
+      {-5, false, "q"},  // a hand-edited limit below 0 still stops the run
   };
   for (const LimitCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "limit " << c.limit << " backspace " << c.needsBackspace);
@@ -400,7 +403,7 @@ TEST(KeystrokeMatcher, MissLimitStopsTheRun) {
       const KeyResult r = m.MatchKey(char16_t(keys[i]), int64_t(i));
       EXPECT_EQ(r.missLimitStop, i + 1 == keys.size()) << "key " << i;
     }
-    EXPECT_EQ(m.MissCount(), c.limit + 1);
+    EXPECT_EQ(m.MissCount(), std::max(c.limit, 0) + 1);
     EXPECT_FALSE(m.Running());
     EXPECT_EQ(m.MatchKey(u'a', 1000).verdict, Verdict::Ignored);
     EXPECT_EQ(m.Position(), 0);

@@ -74,7 +74,7 @@ struct Fixture {
 
   void Key() {
     const RunText& t = window->run().text;
-    const int p = window->run().Position;
+    const int p = window->run().Position();
     const QChar ch = t.RunRomaji[size_t(p)] == kGapLetter ? QChar(u' ') : QChar::fromLatin1(t.RunRomaji[size_t(p)]);
     QKeyEvent press(QEvent::KeyPress, ch == u' ' ? int(Qt::Key_Space) : int(ch.toUpper().unicode()), Qt::NoModifier, QString(ch));
     QApplication::sendEvent(window.get(), &press);
@@ -108,7 +108,7 @@ void BM_KeyToRepaintedDisplay(benchmark::State& state) {
   startRun();
   for (auto _ : state) {
     // Stop before lap 8 closes: the end of the run is not a keystroke's work.
-    if (f.window->run().Position >= 399) {
+    if (f.window->run().Position() >= 399) {
       state.PauseTiming();
       f.window->LoadModeAndReset();
       startRun();

@@ -67,14 +67,12 @@ frmMain::frmMain(SharedState& state, MainWindowServices services, QWidget* paren
       state_(state),
       ownTicks_(services.ticks ? nullptr : std::make_unique<SystemTicks>()),
       ownClock_(services.clock ? nullptr : std::make_unique<SystemClock>()),
-      ownMatcher_(services.matcher ? nullptr : std::make_unique<ExactLetterMatcher>()),
       ownRecords_(services.records ? nullptr : std::make_unique<NoRecordKeeping>()),
       ticks_(services.ticks ? *services.ticks : *ownTicks_),
       clock_(services.clock ? *services.clock : *ownClock_),
-      matcher_(services.matcher ? *services.matcher : *ownMatcher_),
       records_(services.records ? *services.records : *ownRecords_),
       builder_(std::move(services.builder)),
-      run_(state, ticks_, clock_, matcher_) {
+      run_(state, ticks_, clock_) {
   setObjectName(QStringLiteral("frmMain"));
   BuildMenus();
   BuildControls();
@@ -430,7 +428,8 @@ void frmMain::HandleKey(QKeyEvent* event) {
   const RunController::KeyOutcome outcome = run_.Key(key);
   if (run_.phase() == RunPhase::Finishing) Timer1->stop();
   SyncDisplay();
-  if (outcome.verdict == KeyVerdict::Miss && !state_.SoundOff) QApplication::beep();
+  const bool miss = outcome.verdict == Verdict::Miss || outcome.verdict == Verdict::BlockedMiss;
+  if (miss && !state_.SoundOff) QApplication::beep();
   if (outcome.stop) Stop(*outcome.stop);
   else if (outcome.finished) FinishRun();
 }

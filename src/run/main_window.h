@@ -22,7 +22,6 @@ class WallClock;
 struct MainWindowServices {
   const TickSource* ticks = nullptr;  // null: the process clocks
   const WallClock* clock = nullptr;   // null: the system clock
-  KeyMatcher* matcher = nullptr;      // null: the window's own
   RunRecordKeeping* records = nullptr;
   RunTextBuilder builder;
 };
@@ -119,11 +118,9 @@ class frmMain : public QMainWindow {
   SharedState& state_;
   std::unique_ptr<TickSource> ownTicks_;
   std::unique_ptr<WallClock> ownClock_;
-  std::unique_ptr<KeyMatcher> ownMatcher_;
   std::unique_ptr<RunRecordKeeping> ownRecords_;
   const TickSource& ticks_;
   const WallClock& clock_;
-  KeyMatcher& matcher_;
   RunRecordKeeping& records_;
   RunTextBuilder builder_;
   RunController run_;

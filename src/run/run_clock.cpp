@@ -2,6 +2,7 @@
 
 #include "platform/number_format.h"
 #include "platform/tick.h"
+#include "run/keystroke_matcher.h"
 
 namespace kt {
 
@@ -60,12 +61,6 @@ bool RunClock::RunIsSound(int64_t bootTickAtEnd) const {
   return TimingIsSound(lapEndTick_[7] - startTick_, bootTickAtEnd - bootAtStart_);
 }
 
-QString MissLimitText(int missLimit) {
-  if (missLimit == 99) return QStringLiteral("ミスが多過ぎます。始めからやり直してください。");
-  if (missLimit < 1) return QStringLiteral("無念！ミスです。全神経を集中してください。");
-  return QStringLiteral("ミスの上限回数　") + QString::number(missLimit) + QStringLiteral("回を超えました。");
-}
-
 QString GuardMessageText() { return QStringLiteral("計時に異常があったため、この記録は保存しません。"); }
 
 StopPlan PlanStop(RunStop stop, bool runClockRunning, int missLimit) {
@@ -89,7 +84,7 @@ StopPlan PlanStop(RunStop stop, bool runClockRunning, int missLimit) {
     case RunStop::MissLimit:
       plan.keyPreviewOff = true;
       plan.interruptedLine = true;
-      plan.warning = MissLimitText(missLimit);
+      plan.warning = MissLimitWarningText(missLimit);
       break;
     case RunStop::GuardRejected:
       plan.guardMessage = true;

@@ -87,7 +87,6 @@ struct StopPlan {
 // runClockRunning: Timer1 was on when the stop came (Esc during a countdown records nothing).
 StopPlan PlanStop(RunStop stop, bool runClockRunning, int missLimit);
 
-QString MissLimitText(int missLimit);
 QString GuardMessageText();
 
 // The target line after a run; lapTarget 0 means no target.

@@ -10,9 +10,8 @@
 
 namespace kt {
 
-RunController::RunController(SharedState& state, const TickSource& ticks, const WallClock& clock,
-                             KeyMatcher& matcher)
-    : state_(state), ticks_(ticks), clock_(clock), matcher_(matcher) {}
+RunController::RunController(SharedState& state, const TickSource& ticks, const WallClock& clock)
+    : state_(state), ticks_(ticks), clock_(clock) {}
 
 uint32_t RunController::ModeColor() const { return uint32_t(state_.ModeColor.toULongLong()); }
 
@@ -41,15 +40,14 @@ void RunController::Reset() {
   text.KanaMissed.fill(false);
   text.KanaLeftAligned.fill(false);
   display.Reset(ModeColor());
-  matcher_.Reset();
-
-  KanaCursor = 0;
+  // Clears the position, the display cursor, the misses and the judging state, keeping PosTick(0);
+  // no key is judged until the next GO starts the matcher again.
+  matcher_.Start(MatchSettingsOf(state_), text.PosTick[0]);
+  matcher_.Stop();
   CurrentRun.Lap.fill(0);
-  MissCount = 0;
 }
 
 bool RunController::Build(const RunTextBuilder& builder) {
-  Position = 0;
   phase_ = RunPhase::Building;
   if (!builder || !builder(text, state_)) return false;
   phase_ = RunPhase::Countdown;
@@ -75,7 +73,8 @@ void RunController::Go(int64_t startTick) {
   clock.Start(startTick, ticks_.Boot());
   labels.lapTimesVisible = true;
   display.Go(text, LowerCase(), state_.FlowingCharsOff);
-  text.PosTick[0] = ticks_.Now();
+  // PosTick(0) is read after the grids are filled; the first lap counts from StartTick.
+  matcher_.Start(MatchSettingsOf(state_), ticks_.Now());
   labels.label3 = QStringLiteral(" GO!");
   labels.label3Color = run_colors::kRed;
 }
@@ -83,48 +82,24 @@ void RunController::Go(int64_t startTick) {
 RunController::KeyOutcome RunController::Key(char16_t key) {
   KeyOutcome out;
   if (phase_ != RunPhase::Running) return out;  // the gate: only while the run clock runs
-  out.verdict = matcher_.Judge(text, Position, key);
-  switch (out.verdict) {
-    case KeyVerdict::Ignored:
-      break;
-    case KeyVerdict::Absorbed:
-      for (int q = Position; q <= Position + 2; ++q) display.ShowLetter(q, text.RunRomaji[size_t(q)], LowerCase());
-      break;
-    case KeyVerdict::Accepted:
-      display.AcceptKey(text, Position, KanaCursor, LowerCase());
-      ++Position;
-      PostAccept(out);
-      break;
-    case KeyVerdict::Gap:
-      display.GapStep(text, Position, KanaCursor);
-      ++Position;
-      PostAccept(out);
-      break;
-    case KeyVerdict::Miss:
-      display.Miss(text, Position, KanaCursor);
-      ++MissCount;
-      labels.missNo = QString::number(MissCount);
-      text.MissTick[size_t(Position)] = ticks_.Now();
-      if (MissCount == state_.SettingNum[1] + 1) out.stop = RunStop::MissLimit;
-      break;
+  const KeyResult r = matcher_.MatchKey(key, ticks_.Now());
+  out.verdict = r.verdict;
+  display.ApplyKey(r, text, KanaCursor(), LowerCase(), ModeColor());
+  labels.missNo = QString::number(MissCount());
+  if (r.missLimitStop) {
+    out.stop = RunStop::MissLimit;
+    return out;
   }
-  return out;
-}
-
-void RunController::PostAccept(KeyOutcome& out) {
-  text.PosTick[size_t(Position)] = ticks_.Now();
-  if (Position % RunText::LapLength != 0) return;
-  const int k = Position / RunText::LapLength - 1;
-  if (k < 0 || k > 7 || !labels.lapTime[size_t(k)].isEmpty()) return;
-  if (Position == RunText::RunLength) display.UnboldLastWord();
-  out.stop = EndLap(k);
-  if (out.stop) return;
-  if (k == 7) {
+  if (r.lapClosed < 0) return out;
+  out.stop = EndLap(r.lapClosed);
+  if (out.stop) return out;
+  if (r.lapClosed == 7) {
     out.finished = true;
-    return;
+    return out;
   }
   // Only a run that goes on swaps the panel: after a stop the window already stands at READY.
-  if (Position == 200 && !state_.FlowingCharsOff) display.SwapPanelRows();
+  if (r.lapClosed == 3 && !state_.FlowingCharsOff) display.SwapPanelRows();
+  return out;
 }
 
 std::optional<RunStop> RunController::EndLap(int k) {
@@ -143,7 +118,7 @@ std::optional<RunStop> RunController::EndLap(int k) {
   labels.keikaTime = QStringLiteral(" ") + FormatNumber(total, u"##0.0");
   if (!clock.RunIsSound(bootAtEnd)) return RunStop::GuardRejected;
 
-  CurrentRun.Misses = MissCount;
+  CurrentRun.Misses = MissCount();
   CurrentRun.Date = FormatStamp(clock_.now(), u"yy.mm.dd");
   LevelOf(state_, CurrentRun.Time);
   labels.label10 = state_.LevelCode;
@@ -161,7 +136,7 @@ std::optional<RunStop> RunController::ClockTick() {
   const int64_t elapsedMs = clock.ElapsedMs(ticks_.Now());
   ElapsedSeconds = float(double(elapsedMs) / 1000.0);
   labels.keikaTime = QStringLiteral(" ") + FormatNumber(ElapsedSeconds, u"##0.0");
-  if (Position >= 200) {
+  if (Position() >= 200) {
     const PanelTravel travel = PanelTravelFor(state_.SettingNum[102]);
     if (labels.panelTop > travel.limit) labels.panelTop -= travel.step;
   }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "run/keystroke_matcher.h"
 #include "run/run_clock.h"
 #include "run/run_display.h"
 #include "run/run_services.h"
@@ -35,7 +36,7 @@ struct RunLabels {
 // run display, the laps, the clock and the end of the run. Every tick comes from the TickSource.
 class RunController {
  public:
-  RunController(SharedState& state, const TickSource& ticks, const WallClock& clock, KeyMatcher& matcher);
+  RunController(SharedState& state, const TickSource& ticks, const WallClock& clock);
 
   // The run's part of the reset to READY.
   void Reset();
@@ -47,7 +48,7 @@ class RunController {
   bool CountdownTick();
 
   struct KeyOutcome {
-    KeyVerdict verdict = KeyVerdict::Ignored;
+    Verdict verdict = Verdict::Ignored;
     std::optional<RunStop> stop;
     bool finished = false;  // lap 8 closed and the run stands to be recorded
   };
@@ -65,9 +66,9 @@ class RunController {
   RunLabels labels;
   RunResult CurrentRun;
 
-  int Position = 0;
-  int KanaCursor = 0;
-  int MissCount = 0;
+  int Position() const { return matcher_.Position(); }
+  int KanaCursor() const { return matcher_.Progress().kanaCursor; }
+  int MissCount() const { return matcher_.MissCount(); }
   float ElapsedSeconds = 0;
   int64_t ReadyTick = 0;
   int CountdownDelay = 4;  // 4 shows 3, 2, 1 before GO; 1 starts at the first tick
@@ -75,7 +76,6 @@ class RunController {
 
  private:
   void Go(int64_t startTick);
-  void PostAccept(KeyOutcome& out);
   std::optional<RunStop> EndLap(int k);
   uint32_t ModeColor() const;
   bool LowerCase() const;
@@ -83,7 +83,7 @@ class RunController {
   SharedState& state_;
   const TickSource& ticks_;
   const WallClock& clock_;
-  KeyMatcher& matcher_;
+  KeystrokeMatcher matcher_{text};
   RunPhase phase_ = RunPhase::Ready;
 };
 

@@ -1,5 +1,7 @@
 #include "run/run_display.h"
 
+#include <algorithm>
+
 #include "run/pattern_code.h"
 
 namespace kt {
@@ -140,71 +142,49 @@ void RunDisplay::RefreshPanel(int kanaCursor) {
   dirty_.big = true;
 }
 
-void RunDisplay::AcceptKey(const RunText& text, int p, int& kanaCursor, bool lowerCase) {
-  moji[size_t(p)].color = kTyped;
-  TouchMoji(p);
-  if (kanaCursor < kKanaCount) {
-    kana[size_t(kanaCursor)].color = NormalKanaColor(text, kanaCursor);
-    TouchKana(kanaCursor);
-    big[3].color = kana[size_t(kanaCursor)].color;
+void RunDisplay::ApplyKey(const KeyResult& r, const RunText& text, int kanaCursor, bool lowerCase,
+                          uint32_t modeColor) {
+  const int p = r.position;
+  for (int i = 0; i < 3 && p + i < kMojiCount; ++i)
+    if ((r.letterMask & (1u << i)) || r.verdict == Verdict::Absorbed)
+      ShowLetter(p + i, text.RunRomaji[size_t(p + i)], lowerCase);
+
+  if (r.romajiMark != RomajiMark::None && p < kMojiCount) {
+    CellLook& cell = moji[size_t(p)];
+    cell.color = r.romajiMark == RomajiMark::Typed ? kTyped : r.romajiMark == RomajiMark::Missed ? kRed : modeColor;
+    TouchMoji(p);
+  }
+
+  const int c = r.kanaCell;
+  if (r.kanaMark != KanaMark::None && c >= 0 && c < kKanaCount) {
+    CellLook& cell = kana[size_t(c)];
+    switch (r.kanaMark) {
+      case KanaMark::Normal:
+        cell.color = NormalKanaColor(text, c);
+        big[3].color = cell.color;
+        break;
+      case KanaMark::Completed:
+        cell.color = kDone;
+        break;
+      case KanaMark::Missed:
+        cell.color = kRed;
+        big[3].color = kRed;
+        break;
+      case KanaMark::None:
+        break;
+    }
+    TouchKana(c);
     dirty_.big = true;
   }
-  if (AdvancesDisplayCursor(text.RunPattern[size_t(p)])) {
-    if (kanaCursor < kKanaCount) kana[size_t(kanaCursor)].color = kDone;
-    ++kanaCursor;
-    RefreshPanel(kanaCursor);
-  }
-  // The matcher may have rewritten this letter and the two after it.
-  for (int q = p; q <= p + 2 && q < kMojiCount; ++q) ShowLetter(q, text.RunRomaji[size_t(q)], lowerCase);
-}
+  if (r.advanced()) RefreshPanel(kanaCursor);
 
-void RunDisplay::GapStep(const RunText& text, int p, int& kanaCursor) {
-  if (kanaCursor < kKanaCount) {
-    kana[size_t(kanaCursor)].color = kDone;
-    TouchKana(kanaCursor);
-  }
-  ++kanaCursor;
-  moji[size_t(p)].color = kTyped;
-  TouchMoji(p);
-  RefreshPanel(kanaCursor);
-  // The next word turns bold, the one just typed back to normal weight.
-  for (int q = p + 1; q <= p + 50 && q < RunDisplay::kCover && text.RunRomaji[size_t(q)] != kGapLetter; ++q) {
+  for (int q = std::max(r.boldOn.from, 0); q <= r.boldOn.to && q < kCover; ++q) {
     moji[size_t(q)].bold = true;
     TouchMoji(q);
   }
-  for (int q = p - 1; q >= p - 50 && q >= 0 && text.RunRomaji[size_t(q)] != kGapLetter; --q) {
+  for (int q = std::max(r.boldOff.from, 0); q <= r.boldOff.to && q < kCover; ++q) {
     moji[size_t(q)].bold = false;
     TouchMoji(q);
-  }
-}
-
-void RunDisplay::Miss(RunText& text, int p, int kanaCursor) {
-  moji[size_t(p)].color = kRed;
-  TouchMoji(p);
-  if (kanaCursor < kKanaCount) {
-    kana[size_t(kanaCursor)].color = kRed;
-    TouchKana(kanaCursor);
-    text.KanaMissed[size_t(kanaCursor)] = true;
-  }
-  big[3].color = kRed;
-  dirty_.big = true;
-}
-
-void RunDisplay::ReleaseMiss(const RunText& text, int p, int kanaCursor, uint32_t modeColor) {
-  moji[size_t(p)].color = modeColor;
-  TouchMoji(p);
-  if (kanaCursor < kKanaCount) {
-    kana[size_t(kanaCursor)].color = NormalKanaColor(text, kanaCursor);
-    TouchKana(kanaCursor);
-    big[3].color = kana[size_t(kanaCursor)].color;
-    dirty_.big = true;
-  }
-}
-
-void RunDisplay::UnboldLastWord() {
-  for (int p = 399; p >= 350 && moji[size_t(p)].text != QStringLiteral("_"); --p) {
-    moji[size_t(p)].bold = false;
-    TouchMoji(p);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "run/accept_step.h"
 #include "run/run_text.h"
 
 namespace kt {
@@ -53,17 +54,10 @@ class RunDisplay {
   // The text of romaji cell p in the chosen case.
   void ShowLetter(int p, char letter, bool lowerCase);
 
-  // A letter accepted at position p; kanaCursor moves on when its code ends a character.
-  void AcceptKey(const RunText& text, int p, int& kanaCursor, bool lowerCase);
-  // Space at the gap p.
-  void GapStep(const RunText& text, int p, int& kanaCursor);
-  // A miss at position p while kanaCursor is the current display cell.
-  void Miss(RunText& text, int p, int kanaCursor);
-  // Backspace clears a miss that had to be cleared.
-  void ReleaseMiss(const RunText& text, int p, int kanaCursor, uint32_t modeColor);
+  // What one judged keystroke changes: the romaji cell judged and any letters rewritten after it,
+  // the display cell concerned, the bold word, and the flowing panel after an advance.
+  void ApplyKey(const KeyResult& result, const RunText& text, int kanaCursor, bool lowerCase, uint32_t modeColor);
 
-  // Before lap 8 closes: the last word loses its bold, back to the last gap but not below 350.
-  void UnboldLastWord();
   // After lap 4, unless the panel is off: the panel moves over the first half's rows.
   void SwapPanelRows();
   // After lap 8: every display cell black, red where a miss happened, gaps blank.

@@ -19,31 +19,6 @@ struct RunResult {
   QString Date;  // yy.mm.dd
 };
 
-// How one keystroke was judged.
-enum class KeyVerdict { Ignored, Absorbed, Accepted, Gap, Miss };
-
-// The keystroke matcher as the window uses it: it may rewrite the letters and codes of the
-// position and the two after it, and says what became of the key.
-class KeyMatcher {
- public:
-  virtual ~KeyMatcher() = default;
-  virtual void Reset() = 0;
-  virtual KeyVerdict Judge(RunText& text, int position, char16_t key) = 0;
-};
-
-// Stands in until the full matcher with its alternative spellings is linked: the exact letter,
-// Space at a gap, Backspace and "_" ignored, everything else a miss.
-class ExactLetterMatcher final : public KeyMatcher {
- public:
-  void Reset() override {}
-  KeyVerdict Judge(RunText& text, int position, char16_t key) override {
-    const char expected = text.RunRomaji[size_t(position)];
-    if (key == 8 || key == u'_') return KeyVerdict::Ignored;
-    if (expected == '_') return key == u' ' ? KeyVerdict::Gap : KeyVerdict::Miss;
-    return key == char16_t(expected) ? KeyVerdict::Accepted : KeyVerdict::Miss;
-  }
-};
-
 // Builds a run's text into `text` (READY already cleared it); false when every attempt was refused.
 using RunTextBuilder = std::function<bool(RunText& text, const SharedState& state)>;
 

@@ -128,9 +128,9 @@ class MainWindowTest : public testing::Test {
 
   void TypeTo(int end, int64_t stepMs) {
     RunController& run = window_->run();
-    while (run.Position < end && run.phase() == RunPhase::Running) {
+    while (run.Position() < end && run.phase() == RunPhase::Running) {
       ticks_.now += stepMs;
-      Type(KeyFor(run.text, run.Position));
+      Type(KeyFor(run.text, run.Position()));
     }
   }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "run/keystroke_matcher.h"
 #include "run/run_clock.h"
 
 namespace kt {
@@ -105,10 +106,10 @@ TEST(AbortTableTest, WhichStopWritesWhat) {
 }
 
 TEST(AbortTableTest, MissLimitTexts) {
-  EXPECT_EQ(MissLimitText(99), QStringLiteral("ミスが多過ぎます。始めからやり直してください。"));
-  EXPECT_EQ(MissLimitText(0), QStringLiteral("無念！ミスです。全神経を集中してください。"));
-  EXPECT_EQ(MissLimitText(3), QStringLiteral("ミスの上限回数　3回を超えました。"));
-  EXPECT_EQ(MissLimitText(5), QStringLiteral("ミスの上限回数　5回を超えました。"));
+  EXPECT_EQ(MissLimitWarningText(99), QStringLiteral("ミスが多過ぎます。始めからやり直してください。"));
+  EXPECT_EQ(MissLimitWarningText(0), QStringLiteral("無念！ミスです。全神経を集中してください。"));
+  EXPECT_EQ(MissLimitWarningText(3), QStringLiteral("ミスの上限回数　3回を超えました。"));
+  EXPECT_EQ(MissLimitWarningText(5), QStringLiteral("ミスの上限回数　5回を超えました。"));
 }
 
 TEST(TargetResultTest, ExactlyOnTargetIsNotAchieved) {

@@ -38,9 +38,9 @@ class RunControllerTest : public testing::Test {
   // Types positions from the current one up to (not including) `end`, `stepMs` apart.
   RunController::KeyOutcome TypeTo(int end, int64_t stepMs) {
     RunController::KeyOutcome out;
-    while (run_.Position < end) {
+    while (run_.Position() < end) {
       ticks_.now += stepMs;
-      out = run_.Key(KeyFor(run_.text, run_.Position));
+      out = run_.Key(KeyFor(run_.text, run_.Position()));
       if (out.stop || out.finished) break;
     }
     return out;
@@ -49,8 +49,7 @@ class RunControllerTest : public testing::Test {
   SharedState state_;
   FakeTicks ticks_;
   FixedClock clock_{QDateTime(QDate(2026, 12, 14), QTime(9, 30))};
-  ExactLetterMatcher matcher_;
-  RunController run_{state_, ticks_, clock_, matcher_};
+  RunController run_{state_, ticks_, clock_};
 };
 
 TEST_F(RunControllerTest, CountdownShowsFiguresThenGoFillsTheGrids) {
@@ -63,7 +62,7 @@ TEST_F(RunControllerTest, CountdownShowsFiguresThenGoFillsTheGrids) {
   ticks_.now = ready + 2500;
   run_.CountdownTick();
   EXPECT_EQ(run_.labels.label3, QStringLiteral("     1"));
-  EXPECT_EQ(run_.Key(u's').verdict, KeyVerdict::Ignored);  // no judging before GO
+  EXPECT_EQ(run_.Key(u's').verdict, Verdict::Ignored);  // no judging before GO
   ticks_.now = ready + 3040;
   EXPECT_TRUE(run_.CountdownTick());
   EXPECT_EQ(run_.labels.label3, QStringLiteral(" GO!"));
@@ -115,19 +114,19 @@ TEST_F(RunControllerTest, WholeRunGivesLapsTotalAndLevel) {
   EXPECT_EQ(run_.labels.label10, QStringLiteral("SC"));
   EXPECT_EQ(run_.CurrentRun.Date, QStringLiteral("26.12.14"));
   EXPECT_EQ(run_.CurrentRun.Misses, 0);
-  EXPECT_EQ(run_.KanaCursor, 228);
+  EXPECT_EQ(run_.KanaCursor(), 228);
   EXPECT_FALSE(run_.display.moji[399].bold);
   // Second half: the panel has moved over the first half's rows.
   EXPECT_FALSE(run_.display.moji[61].visible);
   EXPECT_TRUE(run_.display.moji[211].visible);
-  EXPECT_EQ(run_.Key(u'a').verdict, KeyVerdict::Ignored);
+  EXPECT_EQ(run_.Key(u'a').verdict, Verdict::Ignored);
 }
 
 TEST_F(RunControllerTest, MissesAreMarkedCountedAndRedAfterTheRun) {
   StartRun();
   ticks_.now += 100;
   RunController::KeyOutcome out = run_.Key(u'x');
-  EXPECT_EQ(out.verdict, KeyVerdict::Miss);
+  EXPECT_EQ(out.verdict, Verdict::Miss);
   EXPECT_EQ(run_.labels.missNo, QStringLiteral("1"));
   EXPECT_EQ(run_.display.moji[0].color, kRed);
   EXPECT_EQ(run_.display.kana[0].color, kRed);
@@ -216,8 +215,8 @@ TEST_F(RunControllerTest, ResetReturnsEverythingToReady) {
   run_.Key(u'q');
   run_.Reset();
   EXPECT_EQ(run_.phase(), RunPhase::Ready);
-  EXPECT_EQ(run_.MissCount, 0);
-  EXPECT_EQ(run_.KanaCursor, 0);
+  EXPECT_EQ(run_.MissCount(), 0);
+  EXPECT_EQ(run_.KanaCursor(), 0);
   EXPECT_EQ(run_.labels.keikaTime, QStringLiteral(" 0.0 "));
   EXPECT_EQ(run_.labels.label10, QStringLiteral("-"));
   EXPECT_TRUE(run_.labels.lapTime[0].isEmpty());

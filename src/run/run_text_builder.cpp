@@ -9,22 +9,8 @@
 namespace kt {
 namespace {
 
-constexpr int32_t kNoDraw = 10000;  // no word has this index
 constexpr int kFirstKtknPlaceName = 2806;
 constexpr int kFirstKnjPlaceName = 2521;
-
-bool IsPlaceName(int mode, int32_t index) {
-  return (mode == 1 && index >= kFirstKtknPlaceName) || (mode == 2 && index >= kFirstKnjPlaceName);
-}
-
-// A word drawn right after itself is drawn once more; that second draw stands as it is and does
-// not become the remembered one.
-int32_t DrawWord(Random& random, int32_t wordCount, int32_t& remembered) {
-  int32_t draw = DrawIndex(random, wordCount);
-  if (draw == remembered) return DrawIndex(random, wordCount);
-  remembered = draw;
-  return draw;
-}
 
 // Empties what an attempt wrote so that nothing of it survives into the next.
 void ClearAttempt(RunText& text, int positions, int cells) {
@@ -36,6 +22,17 @@ void ClearAttempt(RunText& text, int positions, int cells) {
 }
 
 }  // namespace
+
+bool IsPlaceNameIndex(int mode, int32_t index) {
+  return (mode == 1 && index >= kFirstKtknPlaceName) || (mode == 2 && index >= kFirstKnjPlaceName);
+}
+
+int32_t DrawWordIndex(Random& random, int32_t wordCount, int32_t& remembered) {
+  int32_t draw = DrawIndex(random, wordCount);
+  if (draw == remembered) return DrawIndex(random, wordCount);
+  remembered = draw;
+  return draw;
+}
 
 SpellingSettings SpellingOf(const SharedState& state) {
   return {state.SpellJi, state.SpellFu, state.SpellSha, state.SpellWho, state.SpellNn, state.SpellKa, state.SpellCha};
@@ -112,7 +109,7 @@ RunTextBuild BuildRunText(const WordSource& source, const SpellingSettings& spel
 
   RunText& text = build.Text;
   WordEntry word;  // the lookup results; a draw without an entry repeats the previous word
-  int32_t remembered = kNoDraw;
+  int32_t remembered = kNoRememberedDraw;
   int positionsUsed = 0, cellsUsed = 0;
   while (build.Attempts < kMaxBuildAttempts) {
     ++build.Attempts;
@@ -120,12 +117,12 @@ RunTextBuild BuildRunText(const WordSource& source, const SpellingSettings& spel
     int position = 0, cell = 0;
     bool full = false, broken = false;
     for (int ordinal = 0; ordinal < RunText::MaxWords && !broken; ++ordinal) {
-      const int32_t index = DrawWord(random, source.WordCount, remembered);
+      const int32_t index = DrawWordIndex(random, source.WordCount, remembered);
       text.RunWordIndex[size_t(ordinal)] = index;
       source.Lookup(index, word);
       text.RunWordText[size_t(ordinal)] = word.WordText;
 
-      const bool placeName = IsPlaceName(source.ModeIndex, index);
+      const bool placeName = IsPlaceNameIndex(source.ModeIndex, index);
       if (cell + word.WordText.size() + 1 > RunText::CellCount) {
         broken = true;
         break;

@@ -40,6 +40,15 @@ WordSource ModeWordSource(int mode, int spellCha);
 // its romaji, or it would run past the position arrays.
 int AppendWordPositions(RunText& text, const WordEntry& word, int ordinal, int first, const SpellingSettings& spelling);
 
+// Whether the display cells of the word at index are drawn as a place name.
+bool IsPlaceNameIndex(int mode, int32_t index);
+
+constexpr int32_t kNoRememberedDraw = 10000;  // no word has this index
+
+// One word's draw, uniform over 0..wordCount - 1 (wordCount > 0). A draw equal to the remembered one
+// is drawn once more and that second draw stands as it is; any other draw becomes the remembered one.
+int32_t DrawWordIndex(Random& random, int32_t wordCount, int32_t& remembered);
+
 // The display cells of a word start left-aligned for these characters.
 bool IsLeftAlignedKana(QChar c);
 

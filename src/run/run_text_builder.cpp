@@ -115,18 +115,15 @@ RunTextBuild BuildRunText(const WordSource& source, const SpellingSettings& spel
     ++build.Attempts;
     ClearAttempt(text, positionsUsed, cellsUsed);
     int position = 0, cell = 0;
-    bool full = false, broken = false;
-    for (int ordinal = 0; ordinal < RunText::MaxWords && !broken; ++ordinal) {
+    bool full = false;
+    for (int ordinal = 0; ordinal < RunText::MaxWords; ++ordinal) {
       const int32_t index = DrawWordIndex(random, source.WordCount, remembered);
       text.RunWordIndex[size_t(ordinal)] = index;
       source.Lookup(index, word);
       text.RunWordText[size_t(ordinal)] = word.WordText;
 
       const bool placeName = IsPlaceNameIndex(source.ModeIndex, index);
-      if (cell + word.WordText.size() + 1 > RunText::CellCount) {
-        broken = true;
-        break;
-      }
+      if (cell + word.WordText.size() + 1 > RunText::CellCount) break;
       for (QChar c : word.WordText) {
         text.KanaText[size_t(cell)] = c;
         text.KanaPlaceName[size_t(cell)] = placeName;
@@ -136,10 +133,7 @@ RunTextBuild BuildRunText(const WordSource& source, const SpellingSettings& spel
 
       const int next = AppendWordPositions(text, word, ordinal, position, spelling);
       positionsUsed = std::max(positionsUsed, next < 0 ? int(RunText::ArraySize) : next);
-      if (next < 0) {
-        broken = true;
-        break;
-      }
+      if (next < 0) break;
       position = next;
       if (position >= RunText::RunLength) {
         full = true;

@@ -146,9 +146,12 @@ QString SafeSettingString(const QString& text) {
   // shift every later line, so both are replaced; what code page 932 lacks becomes "?".
   QString safe = text;
   safe.replace(u'"', QChar(0xFF02));
-  for (QChar& c : safe)
+  bool ascii = true;
+  for (QChar& c : safe) {
     if (c.unicode() < 0x20 || c.unicode() == 0x7F) c = u' ';
-  return FromCp932(ToCp932(safe));
+    ascii = ascii && c.unicode() < 0x80;
+  }
+  return ascii ? safe : FromCp932(ToCp932(safe));
 }
 
 QByteArray EncodeSettings(const SharedState& constState) {

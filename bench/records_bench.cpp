@@ -44,9 +44,11 @@ struct FullMode {
       r.Name = i < 15 ? QStringLiteral("山田ﾀﾛｳ") : QString();
       r.Time = 60.0f + i;
     }
-    for (int slot = 0; slot < 4; ++slot) kt::FillDetail0(records.Detail, text, run), kt::CopyDetail(records.Detail, slot, {});
+    kt::FillDetail0(records.Detail, text, run);
+    for (int slot = 1; slot < 4; ++slot) kt::CopyDetail(records.Detail, slot, QDate(2014, 1, 12));
     for (int d = 0; d < 400; ++d)
-      kt::AddRunToPastLog(records.Past, QDate(2012, 1, 1).addDays(d).toString(QStringLiteral("yy.MM.dd")), 70, 5, d % 4);
+      kt::AddRunToPastLog(records.Past, QDate(2012, 1, 1).addDays(d).toString(QStringLiteral("yy.MM.dd")), 70,
+                          5, d % 4);
     kt::SaveAll(state, records, 0, 0);
     kt::UpdateDayLog(state, records, run);
   }

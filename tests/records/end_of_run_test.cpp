@@ -1,15 +1,15 @@
+#include "records/end_of_run.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
 #include <numeric>
 
 #include "platform/cp932.h"
 #include "platform/file_store.h"
 #include "platform/wall_clock.h"
-#include "records/end_of_run.h"
 #include "records/record_files.h"
 #include "run/run_text.h"
 #include "run/settings_file.h"
@@ -90,9 +90,9 @@ TEST(FillDetail0, TheRunBecomesSlotZero) {
   const int slot0 = 6846 + 400 + 320 + words;
   EXPECT_EQ(bytes.size(), slot0 + 3 * 6846);
   EXPECT_EQ(bytes.left(10), QByteArray::fromHex("01006b01006101007301"));
-  EXPECT_EQ(bytes.mid(1200, 8).toHex(), QByteArray("0000164300002043"));  // 150, 160
+  EXPECT_EQ(bytes.mid(1200, 8).toHex(), QByteArray("0000164300002043"));         // 150, 160
   EXPECT_EQ(bytes.mid(1200 + 1600, 8).toHex(), QByteArray("0000000000000000"));  // ordinals 0, 0
-  EXPECT_EQ(bytes.mid(1200 + 1600 + 16, 4).toHex(), QByteArray("90010000"));      // a gap: 400
+  EXPECT_EQ(bytes.mid(1200 + 1600 + 16, 4).toHex(), QByteArray("90010000"));     // a gap: 400
 }
 
 class SaveAllTest : public testing::Test {
@@ -157,13 +157,15 @@ TEST_F(SaveAllTest, AFailedSaveLeavesThePreviousFile) {
   QFile::setPermissions(dir_.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
   const bool canStillWrite = QFile(dir_.filePath(QStringLiteral("probe"))).open(QIODevice::WriteOnly);
   if (canStillWrite) {
-    QFile::setPermissions(dir_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(dir_.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     GTEST_SKIP() << "running with rights that ignore folder permissions";
   }
   ScriptedRun run;
   FillDetail0(records_.Detail, run.text, run.current);
   const SaveResult r = SaveAll(state_, records_, 0, 0);
-  QFile::setPermissions(dir_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  QFile::setPermissions(dir_.path(),
+                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   EXPECT_FALSE(r.ok);
   EXPECT_EQ(*ReadWholeFile(DetailLogPath(dir_.path(), 2)), before);
 }

@@ -1,3 +1,5 @@
+#include "records/history_lines.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -6,7 +8,6 @@
 #include "platform/cp932.h"
 #include "platform/file_store.h"
 #include "platform/wall_clock.h"
-#include "records/history_lines.h"
 #include "records/record_files.h"
 #include "run/shared_state.h"
 
@@ -39,16 +40,16 @@ TEST(HistoryLines, FinishedRunLines) {
        MakeRun(52.345f, {6.5f, 6.4f, 6.6f, 6.55f, 6.45f, 6.6f, 6.595f, 6.655f}, 3), "XJ", 4, 1,
        QStringLiteral("Jan.12.14, 09:05:03, 漢　　字,  52.345, XJ,  6.500,  6.400,  6.600,  6.550,  6.450,"
                       "  6.600,  6.595,  6.655,  3,  4,  97.813%")},
-      {"even run, not placed, no miss", 0, MakeRun(60.0f, {7.5f, 7.5f, 7.5f, 7.5f, 7.5f, 7.5f, 7.5f, 7.5f}, 0),
-       "SE", 100, 0,
+      {"even run, not placed, no miss", 0,
+       MakeRun(60.0f, {7.5f, 7.5f, 7.5f, 7.5f, 7.5f, 7.5f, 7.5f, 7.5f}, 0), "SE", 100, 0,
        QStringLiteral("Jan.12.14, 09:05:03, 基本常用,  60.000, SE,  7.500,  7.500,  7.500,  7.500,  7.500,"
                       "  7.500,  7.500,  7.500,  0,  -, 100.000%")},
-      {"worst lap strays by more than the average", 3, MakeRun(137.0f, {1, 1, 1, 1, 1, 1, 1, 130}, 12), "F", 0,
-       0,
+      {"worst lap strays by more than the average", 3, MakeRun(137.0f, {1, 1, 1, 1, 1, 1, 1, 130}, 12), "F",
+       0, 0,
        QStringLiteral("Jan.12.14, 09:05:03, 慣用こと, 137.000,  F,  1.000,  1.000,  1.000,  1.000,  1.000,"
                       "  1.000,  1.000,130.000, 12,  1,   0.000%")},
-      {"new best at place 1", 1, MakeRun(9.875f, {1.25f, 1.25f, 1.25f, 1.25f, 1.25f, 1.25f, 1.25f, 1.125f}, 0),
-       "ZS", 0, 0,
+      {"new best at place 1", 1,
+       MakeRun(9.875f, {1.25f, 1.25f, 1.25f, 1.25f, 1.25f, 1.25f, 1.25f, 1.125f}, 0), "ZS", 0, 0,
        QStringLiteral("Jan.12.14, 09:05:03, カタカナ,   9.875, ZS,  1.250,  1.250,  1.250,  1.250,  1.250,"
                       "  1.250,  1.250,  1.125,  0,  1,  91.139%")},
   };
@@ -70,8 +71,9 @@ TEST(HistoryLines, InterruptedRunLines) {
   EXPECT_EQ(line.size(), 102);
   EXPECT_EQ(Cp932Width(line), 106);
   const QString first = HistoryEscapeLine(QDateTime(QDate(2013, 12, 1), QTime(23, 59, 59)), 0, 0.4f, {});
-  EXPECT_EQ(first, QStringLiteral("Dec.01.13, 23:59:59, 基本常用,   0.400,  -,    -  ,    -  ,    -  ,    -  ,"
-                                  "    -  ,    -  ,    -  ,    -  "));
+  EXPECT_EQ(first,
+            QStringLiteral("Dec.01.13, 23:59:59, 基本常用,   0.400,  -,    -  ,    -  ,    -  ,    -  ,"
+                           "    -  ,    -  ,    -  ,    -  "));
 }
 
 class HistoryFiles : public testing::Test {

@@ -1,10 +1,11 @@
+#include "records/past_log.h"
+
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
 
 #include "platform/file_store.h"
 #include "records/end_of_run.h"
-#include "records/past_log.h"
 #include "records/record_files.h"
 #include "run/shared_state.h"
 
@@ -28,12 +29,12 @@ TEST(PerDaySummary, FirstRunsOfADayAndTheSameDay) {
     ModeDay expected;
   };
   const Step steps[] = {
-      {2, 62.0f, 5, {60.5f, -1, 2}},    // slower: only the count
-      {0, 80.25f, 100, {80.25f, 0, 1}}, // another mode fills its own group
-      {0, 79.0f, 3, {79.0f, 0, 2}},     // faster: the day's best
-      {0, 79.0f, 1, {79.0f, 0, 3}},     // a tie at place 1 is not a new best
-      {0, 78.5f, 0, {78.5f, -1, 4}},    // a new best sets the flag
-      {0, 90.0f, 7, {78.5f, -1, 5}},    // and the flag stays for the day
+      {2, 62.0f, 5, {60.5f, -1, 2}},     // slower: only the count
+      {0, 80.25f, 100, {80.25f, 0, 1}},  // another mode fills its own group
+      {0, 79.0f, 3, {79.0f, 0, 2}},      // faster: the day's best
+      {0, 79.0f, 1, {79.0f, 0, 3}},      // a tie at place 1 is not a new best
+      {0, 78.5f, 0, {78.5f, -1, 4}},     // a new best sets the flag
+      {0, 90.0f, 7, {78.5f, -1, 5}},     // and the flag stays for the day
   };
   for (const Step& s : steps) {
     AddRunToPastLog(log, QStringLiteral("14.01.12"), s.time, s.juniIndex, s.mode);

@@ -67,11 +67,12 @@ frmMain::frmMain(SharedState& state, MainWindowServices services, QWidget* paren
       state_(state),
       ownTicks_(services.ticks ? nullptr : std::make_unique<SystemTicks>()),
       ownClock_(services.clock ? nullptr : std::make_unique<SystemClock>()),
-      ownRecords_(services.records ? nullptr : std::make_unique<NoRecordKeeping>()),
+      ownRecords_(),
+      random_(MakeProcessRandom()),
       ticks_(services.ticks ? *services.ticks : *ownTicks_),
       clock_(services.clock ? *services.clock : *ownClock_),
-      records_(services.records ? *services.records : *ownRecords_),
-      builder_(std::move(services.builder)),
+      records_(services.records ? *services.records : *(ownRecords_ = std::make_unique<ModeRecordKeeping>(clock_))),
+      builder_(services.builder ? std::move(services.builder) : WordListBuilder(random_)),
       run_(state, ticks_, clock_) {
   setObjectName(QStringLiteral("frmMain"));
   BuildMenus();
@@ -290,6 +291,7 @@ void frmMain::LoadModeAndReset() {
   for (QLabel* bar : Label1) bar->lower();
 
   records_.LoadMode(state_);
+  run_.LapTarget = records_.LapTarget();
 
   Timer1->stop();
   Timer2->stop();
@@ -438,7 +440,7 @@ void frmMain::Stop(RunStop stop) {
   const StopPlan plan = PlanStop(stop, run_.RunClockRunning(), state_.MissLimit());
   if (plan.stopRunClockFirst) Timer1->stop();
   if (plan.keyPreviewOff) SetKeyPreview(false);
-  if (plan.interruptedLine) records_.AppendAbortLine(state_, run_.clock.StartTick(), run_.CurrentRun);
+  if (plan.interruptedLine) records_.AppendAbortLine(state_, run_.CurrentRun, run_.clock.StartTick(), ticks_.Now());
   if (plan.guardMessage) ShowMessage(this, GuardMessageText());
   LoadModeAndReset();
   if (!plan.warning.isEmpty())
@@ -448,7 +450,9 @@ void frmMain::Stop(RunStop stop) {
 
 void frmMain::FinishRun() {
   Timer1->stop();
-  records_.FinishRun(state_, run_.text, run_.CurrentRun, [this] { LoadModeAndReset(); });
+  const QPointF topLeft(PixelsToTwips(frameGeometry().left()), PixelsToTwips(frameGeometry().top()));
+  const SaveResult saved = records_.FinishRun(state_, run_.text, run_.CurrentRun, topLeft, [this] { LoadModeAndReset(); });
+  if (!saved.ok) ShowMessage(this, saved.message);
   if (endAfterNext_) {
     ShowMessage(this, QStringLiteral("終了します。"));
     close();
@@ -462,7 +466,7 @@ int frmMain::PanelBottomTwips() const {
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
-  if (run_.RunClockRunning()) records_.AppendAbortLine(state_, run_.clock.StartTick(), run_.CurrentRun);
+  if (run_.RunClockRunning()) records_.AppendAbortLine(state_, run_.CurrentRun, run_.clock.StartTick(), ticks_.Now());
   SaveResult saved = WriteSettingsFile(state_);
   if (!saved.ok) ShowMessage(this, saved.message);
   event->accept();

@@ -22,8 +22,8 @@ class WallClock;
 struct MainWindowServices {
   const TickSource* ticks = nullptr;  // null: the process clocks
   const WallClock* clock = nullptr;   // null: the system clock
-  RunRecordKeeping* records = nullptr;
-  RunTextBuilder builder;
+  RunRecordKeeping* records = nullptr;  // null: the record files of the program's folder
+  RunTextBuilder builder;               // empty: drawn from the word lists
 };
 
 // The main window: the run display, the countdown and run clock, and the READY state.
@@ -119,6 +119,7 @@ class frmMain : public QMainWindow {
   std::unique_ptr<TickSource> ownTicks_;
   std::unique_ptr<WallClock> ownClock_;
   std::unique_ptr<RunRecordKeeping> ownRecords_;
+  Random random_;
   const TickSource& ticks_;
   const WallClock& clock_;
   RunRecordKeeping& records_;

@@ -7,6 +7,7 @@
 #include "run/keystroke_matcher.h"
 #include "run/run_clock.h"
 #include "run/run_display.h"
+#include "records/time_log.h"
 #include "run/run_services.h"
 #include "run/run_text.h"
 
@@ -64,7 +65,7 @@ class RunController {
   RunDisplay display;
   RunClock clock;
   RunLabels labels;
-  RunResult CurrentRun;
+  TimeRecord CurrentRun;  // the run being typed
 
   int Position() const { return matcher_.Position(); }
   int KanaCursor() const { return matcher_.Progress().kanaCursor; }

@@ -1,13 +1,39 @@
 #include "run/run_services.h"
 
+#include "records/end_of_run.h"
+#include "records/history_lines.h"
+#include "run/run_text_builder.h"
 #include "run/shared_state.h"
 
 namespace kt {
 
-void NoRecordKeeping::FinishRun(SharedState& state, const RunText&, const RunResult&,
-                                const std::function<void()>& resetToReady) {
-  state.JuniIndex = 100;
-  resetToReady();
+RunTextBuilder WordListBuilder(Random& random) {
+  return [&random](RunText& text, const SharedState& state) {
+    RunTextBuild build = BuildRunText(ModeWordSource(state.ModeIndex, state.SpellCha), SpellingOf(state), random);
+    if (!build.Ok) return false;
+    // The miss ticks outlive a run: readers compare them with the new run's position ticks.
+    const auto missTick = text.MissTick;
+    text = std::move(build.Text);
+    text.MissTick = missTick;
+    return true;
+  };
+}
+
+void ModeRecordKeeping::LoadMode(SharedState& state) {
+  LoadModeRecords(records_, state.ProgramFolder, state.ModeIndex);
+}
+
+void ModeRecordKeeping::AppendAbortLine(SharedState& state, const TimeRecord& run, int64_t startTick,
+                                        int64_t nowTick) {
+  // A failed append is not reported: the line is a convenience, the run is over either way.
+  kt::AppendAbortLine(state, run.Lap, startTick, nowTick, clock_);
+}
+
+SaveResult ModeRecordKeeping::FinishRun(SharedState& state, const RunText& text, TimeRecord& run,
+                                        QPointF windowTopLeftTwips, const std::function<void()>& resetToReady) {
+  EndOfRunContext context{state, records_, text, run, clock_, windowTopLeftTwips.y(), windowTopLeftTwips.x(),
+                          resetToReady};
+  return RecordFinishedRun(context);
 }
 
 }  // namespace kt

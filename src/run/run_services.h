@@ -1,48 +1,54 @@
 #pragma once
-#include <QString>
-#include <array>
+#include <QPointF>
 #include <cstdint>
 #include <functional>
 
+#include "platform/file_store.h"
+#include "platform/random.h"
+#include "records/mode_records.h"
+#include "records/time_log.h"
 #include "run/run_text.h"
 
 namespace kt {
 
 struct SharedState;
+class WallClock;
 
-// The run being typed, as the record keeping reads it after the run.
-struct RunResult {
-  QString Name;
-  float Time = 0;
-  std::array<float, 8> Lap{};
-  int32_t Misses = 0;
-  QString Date;  // yy.mm.dd
-};
-
-// Builds a run's text into `text` (READY already cleared it); false when every attempt was refused.
+// Builds a run's text into `text`; false when every attempt was refused.
 using RunTextBuilder = std::function<bool(RunText& text, const SharedState& state)>;
 
-// The record keeping the run hands over to.
+// The builder over the compiled word lists of the current mode, drawing from `random`.
+RunTextBuilder WordListBuilder(Random& random);
+
+// The record keeping as the main window uses it: the seam where tests watch what a run hands over.
 class RunRecordKeeping {
  public:
   virtual ~RunRecordKeeping() = default;
-  // Reads the current mode's records back into memory at every READY.
+  // Reads the current mode's records back into memory (every READY).
   virtual void LoadMode(SharedState& state) = 0;
-  // The interrupted-run line; only called for the stops that write one.
-  virtual void AppendAbortLine(SharedState& state, int64_t startTick, const RunResult& run) = 0;
-  // The end-of-run chain after lap 8. It must call resetToReady once, where ranking resets the
-  // window, and set state.JuniIndex.
-  virtual void FinishRun(SharedState& state, const RunText& text, const RunResult& run,
-                         const std::function<void()>& resetToReady) = 0;
+  // Seconds per lap of the mode's target, 0 = none.
+  virtual float LapTarget() const = 0;
+  // The interrupted-run line of a stop that writes one.
+  virtual void AppendAbortLine(SharedState& state, const TimeRecord& run, int64_t startTick, int64_t nowTick) = 0;
+  // The end-of-run chain after lap 8; calls resetToReady where ranking resets the window.
+  virtual SaveResult FinishRun(SharedState& state, const RunText& text, TimeRecord& run, QPointF windowTopLeftTwips,
+                               const std::function<void()>& resetToReady) = 0;
 };
 
-// Keeps nothing: the window runs before the record files are linked.
-class NoRecordKeeping final : public RunRecordKeeping {
+// The record files of the program's folder.
+class ModeRecordKeeping final : public RunRecordKeeping {
  public:
-  void LoadMode(SharedState&) override {}
-  void AppendAbortLine(SharedState&, int64_t, const RunResult&) override {}
-  void FinishRun(SharedState& state, const RunText&, const RunResult&,
-                 const std::function<void()>& resetToReady) override;
+  explicit ModeRecordKeeping(const WallClock& clock) : clock_(clock) {}
+  void LoadMode(SharedState& state) override;
+  float LapTarget() const override { return records_.LapTarget; }
+  void AppendAbortLine(SharedState& state, const TimeRecord& run, int64_t startTick, int64_t nowTick) override;
+  SaveResult FinishRun(SharedState& state, const RunText& text, TimeRecord& run, QPointF windowTopLeftTwips,
+                       const std::function<void()>& resetToReady) override;
+  ModeRecords& records() { return records_; }
+
+ private:
+  const WallClock& clock_;
+  ModeRecords records_;
 };
 
 }  // namespace kt

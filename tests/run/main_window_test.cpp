@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -25,27 +26,34 @@ using testing_fixture::BuildSakuraText;
 using testing_fixture::FakeTicks;
 using testing_fixture::KeyFor;
 
-// Record keeping that remembers what it was handed, and what the window showed when the run ended.
+// The record files of the test's folder, watched: what the run handed over, and what the window
+// showed when the run ended.
 class FakeRecords final : public RunRecordKeeping {
  public:
-  void LoadMode(SharedState&) override { ++loads; }
-  void AppendAbortLine(SharedState&, int64_t, const RunResult& run) override {
+  explicit FakeRecords(const WallClock& clock) : files(clock) {}
+  void LoadMode(SharedState& state) override {
+    ++loads;
+    files.LoadMode(state);
+  }
+  float LapTarget() const override { return files.LapTarget(); }
+  void AppendAbortLine(SharedState& state, const TimeRecord& run, int64_t startTick, int64_t nowTick) override {
     ++abortLines;
     abortedLaps = run.Lap;
+    files.AppendAbortLine(state, run, startTick, nowTick);
   }
-  void FinishRun(SharedState& state, const RunText&, const RunResult& run,
-                 const std::function<void()>& resetToReady) override {
+  SaveResult FinishRun(SharedState& state, const RunText& text, TimeRecord& run, QPointF topLeft,
+                       const std::function<void()>& resetToReady) override {
     ++finished;
     finishedRun = run;
     if (onFinish) onFinish();
-    state.JuniIndex = 100;
-    resetToReady();
+    return files.FinishRun(state, text, run, topLeft, resetToReady);
   }
+  ModeRecordKeeping files;
   int loads = 0;
   int abortLines = 0;
   int finished = 0;
   std::array<float, 8> abortedLaps{};
-  RunResult finishedRun;
+  TimeRecord finishedRun;
   std::function<void()> onFinish;
 };
 
@@ -153,7 +161,7 @@ class MainWindowTest : public testing::Test {
   SharedState state_;
   FakeTicks ticks_;
   FixedClock clock_{QDateTime(QDate(2026, 12, 14), QTime(9, 30))};
-  FakeRecords records_;
+  FakeRecords records_{clock_};
   std::unique_ptr<frmMain> window_;
 };
 
@@ -234,6 +242,10 @@ TEST_F(MainWindowTest, CountdownThenAWholeTypedRunShowsTotalAndLevel) {
   EXPECT_EQ(records_.finishedRun.Date, QStringLiteral("26.12.14"));
   EXPECT_EQ(records_.abortLines, 0);
   EXPECT_FALSE(window_->KeyPreview());
+  // Recorded: the mode's time log and the day summary were written and read back at READY.
+  EXPECT_TRUE(QFile::exists(dir_.filePath(QStringLiteral("TimeKHJY.log"))));
+  EXPECT_TRUE(QFile::exists(dir_.filePath(QStringLiteral("Past.Log"))));
+  EXPECT_FLOAT_EQ(records_.files.records().Detail[DetailLog::kLastRunSlot].Time, 60.5f);
   ExpectReady();
   ASSERT_TRUE(window_->grab().save(GrabFolder() + QStringLiteral("/ready_again.png")));
 }
@@ -245,6 +257,8 @@ TEST_F(MainWindowTest, EscapeAbandonsTheRun) {
   Press(Qt::Key_Escape, QStringLiteral("\x1b"));
   EXPECT_EQ(records_.abortLines, 1);
   EXPECT_GT(records_.abortedLaps[0], 0.0f);
+  const QDir history(dir_.filePath(QStringLiteral("QZ全履歴")));
+  EXPECT_EQ(history.entryList({QStringLiteral("*e.txt")}, QDir::Files).size(), 1);
   EXPECT_EQ(records_.abortedLaps[1], 0.0f);
   ExpectReady();
 
@@ -381,6 +395,67 @@ TEST_F(MainWindowTest, InputMethodIsOffFromTheCountdownOn) {
   ticks_.now += 50;
   window_->Timer2Tick();
   EXPECT_FALSE(window_->testAttribute(Qt::WA_InputMethodEnabled));
+}
+
+}  // namespace
+}  // namespace kt
+
+namespace kt {
+namespace {
+
+// The window as the program builds it: words drawn from the mode's list, typed as shown.
+TEST(MainWindowWordsTest, RunOfDrawnWordsTypedAsShownIsRecorded) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  SharedState state;
+  state.ProgramFolder = dir.path();
+  state.ModeIndex = 2;
+  state.MissLimit() = 99;
+  state.DisplaySize() = 4;
+  state.CountdownChoice = 3;
+  state.SoundOff = true;
+  state.KanaFont() = QStringLiteral("ＭＳ Ｐゴシック");
+  state.RomajiFont() = QStringLiteral("ＭＳ ゴシック");
+  FakeTicks ticks;
+  FixedClock clock(QDateTime(QDate(2026, 12, 14), QTime(9, 30)));
+  MainWindowServices services;
+  services.ticks = &ticks;
+  services.clock = &clock;
+  frmMain window(state, services);
+  window.show();
+
+  window.Start->click();
+  ticks.now += 50;
+  window.Timer2Tick();
+  ASSERT_TRUE(window.Timer1->isActive());
+  RunController& run = window.run();
+  EXPECT_FALSE(window.lblMoji[0]->text().isEmpty());
+  EXPECT_FALSE(window.lblKana[0]->text().isEmpty());
+  while (run.phase() == RunPhase::Running) {
+    ticks.now += 130;
+    const char16_t key = KeyFor(run.text, run.Position());
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar(key)));
+    QApplication::sendEvent(&window, &press);
+    if (run.Position() == 230) window.grab().save(GrabFolder() + QStringLiteral("/words_mid_run.png"));
+  }
+  EXPECT_EQ(window.lblMissNo->text(), QStringLiteral("0"));
+  EXPECT_TRUE(window.Start->isEnabled());
+  EXPECT_FLOAT_EQ(run.CurrentRun.Time, 52.0f);  // 400 keys 130 ms apart
+  EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("TimeKNJ.log"))));
+}
+
+}  // namespace
+}  // namespace kt
+
+namespace kt {
+namespace {
+
+TEST_F(MainWindowTest, ClosingDuringARunWritesTheInterruptedLine) {
+  ReadyAndGo();
+  TypeTo(30, 100);
+  window_->close();
+  EXPECT_EQ(records_.abortLines, 1);
+  EXPECT_TRUE(QFile::exists(dir_.filePath(QStringLiteral("ComQZ.kzb"))));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
@@ -456,6 +457,24 @@ TEST_F(MainWindowTest, ClosingDuringARunWritesTheInterruptedLine) {
   window_->close();
   EXPECT_EQ(records_.abortLines, 1);
   EXPECT_TRUE(QFile::exists(dir_.filePath(QStringLiteral("ComQZ.kzb"))));
+}
+
+}  // namespace
+}  // namespace kt
+
+namespace kt {
+namespace {
+
+TEST_F(MainWindowTest, ReadyMovesAPointerOverTheTextUpToTheClientTop) {
+  const QPoint client = window_->centralWidget()->mapToGlobal(QPoint(0, 0));
+  QCursor::setPos(client + QPoint(300, 200));  // over the romaji grid
+  if (QCursor::pos() != client + QPoint(300, 200)) GTEST_SKIP() << "this platform does not move the pointer";
+  window_->Start->click();
+  EXPECT_EQ(QCursor::pos(), QPoint(client.x() + 300, client.y() + 1));
+  Press(Qt::Key_Escape, QStringLiteral("\x1b"));
+  QCursor::setPos(client + QPoint(150, 30));  // over the READY button itself: stays
+  window_->Start->click();
+  EXPECT_EQ(QCursor::pos(), client + QPoint(150, 30));
 }
 
 }  // namespace

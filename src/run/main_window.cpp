@@ -31,16 +31,22 @@ namespace {
 
 const QString kCaptionFont = QStringLiteral("ＭＳ Ｐゴシック");
 
+// Palette changes repaint and notify; most cells keep their colours from one key to the next.
 void SetColors(QWidget* w, uint32_t text, uint32_t back) {
+  const QColor textColor = ColorFromBgr(text);
+  const QColor backColor = ColorFromBgr(back);
   QPalette pal = w->palette();
-  pal.setColor(QPalette::WindowText, ColorFromBgr(text));
-  pal.setColor(QPalette::Window, ColorFromBgr(back));
+  if (pal.color(QPalette::WindowText) == textColor && pal.color(QPalette::Window) == backColor) return;
+  pal.setColor(QPalette::WindowText, textColor);
+  pal.setColor(QPalette::Window, backColor);
   w->setPalette(pal);
 }
 
 void SetTextColor(QWidget* w, uint32_t text) {
+  const QColor textColor = ColorFromBgr(text);
   QPalette pal = w->palette();
-  pal.setColor(QPalette::WindowText, ColorFromBgr(text));
+  if (pal.color(QPalette::WindowText) == textColor) return;
+  pal.setColor(QPalette::WindowText, textColor);
   w->setPalette(pal);
 }
 
@@ -477,8 +483,10 @@ void frmMain::SyncMoji(int p) {
   QLabel* label = lblMoji[size_t(p)];
   label->setText(look.text);
   SetColors(label, look.color, look.back);
-  label->setFont(look.bold ? mojiBoldFont_ : mojiFont_);
-  label->setVisible(look.visible);
+  if (label->font().bold() != look.bold || label->font().family() != mojiFont_.family() ||
+      label->font().pointSize() != mojiFont_.pointSize())
+    label->setFont(look.bold ? mojiBoldFont_ : mojiFont_);
+  if (label->isVisibleTo(client_) != look.visible) label->setVisible(look.visible);
 }
 
 void frmMain::SyncKana(int c) {
@@ -525,7 +533,10 @@ void frmMain::SyncLabels() {
     LapTime[size_t(k)]->setVisible(l.lapTimesVisible);
   }
   Label10->setText(l.label10);
-  if (!l.label10Font.isEmpty()) Label10->setFont(SpecFont(l.label10Font, 10));
+  if (!l.label10Font.isEmpty() && l.label10Font != label10Font_) {
+    label10Font_ = l.label10Font;
+    Label10->setFont(SpecFont(l.label10Font, 10));
+  }
   lblMissNo->setText(l.missNo);
   Label9->setVisible(l.label9Visible);
   if (l.label9Visible) {

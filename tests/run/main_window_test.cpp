@@ -140,6 +140,7 @@ class MainWindowTest : public testing::Test {
     while (run.Position() < end && run.phase() == RunPhase::Running) {
       ticks_.now += stepMs;
       Type(KeyFor(run.text, run.Position()));
+      if (window_->Timer1->isActive()) window_->Timer1Tick();  // the run clock, as its timer would
     }
   }
 

@@ -207,6 +207,11 @@ class KtknListTest(unittest.TestCase):
             self.assertLess(keys[i - 1], keys[i],
                             (i, self.rows[i - 1][1][0], self.rows[i][1][0]))
 
+    def test_named_loan_words_present(self):
+        loans = {self.rows[i][1][0] for i in range(PLACE_FIRST)}
+        for text in ("ウィスキー", "コストパフォーマンス"):
+            self.assertIn(text, loans)
+
     def test_rare_codes_only_in_their_rows(self):
         for code, where in RARE_CODES:
             got = {i for i, (_, cols) in self.rows.items()

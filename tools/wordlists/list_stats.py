@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """Statistics of the generated word-list tables.
 
-Usage: list_stats.py MODE [MODE ...]
+Usage:
+  list_stats.py MODE [MODE ...]     e.g. list_stats.py KTWZ
 
-Reads src/words/data/<Block>.tsv of each mode and prints the number of
-entries, the display and romaji lengths (min, max, median, mean), the
-readings shared by several entries and the count of every pattern code.
-Standard library only.
+For each mode: entry count, display length and romaji length (min, max,
+median, mean), readings shared by several entries and how often each pattern
+code occurs. Reads the block tables
+in src/words/data; standard library only.
 """
 
 import collections
@@ -15,8 +16,7 @@ import statistics
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-DATA_DIR = os.path.normpath(os.path.join(HERE, "..", "..", "src", "words",
-                                         "data"))
+DATA_DIR = os.path.normpath(os.path.join(HERE, "..", "..", "src", "words", "data"))
 
 BLOCKS = {
     "KHJY": ["Jou1", "Jou2", "Jou3"],
@@ -25,16 +25,15 @@ BLOCKS = {
     "KTWZ": ["Koto1", "Koto2"],
 }
 
-# Codes in the order of the reference table; paired codes always occur
-# together, so they are counted once.
-CODE_ROWS = ["1", "0", "x", "n", "s", "u", "t", "c", "f", "j", "d", "z, V",
-             "g", "a", "b", "N", "v", "h", "e", "i", "o", "q", "p", "k", "w",
-             "9", "6", "W, Y", "3", "m", "l", "2", "Q"]
+# Codes in the order the statistics are usually read; paired codes always
+# occur together and are shown on one line.
+CODE_ORDER = ["1", "0", "x", "n", "s", "u", "t", "c", "f", "j", "d", "zV", "g",
+              "a", "b", "N", "v", "h", "e", "i", "o", "q", "p", "k", "w", "9",
+              "6", "WY", "3", "m", "l", "2", "Q"]
 
 
-def read_mode(mode, data_dir=DATA_DIR):
-    """Returns a list of (index, text, romaji, pattern) in index order."""
-    rows = []
+def read_entries(mode, data_dir=DATA_DIR):
+    entries = []
     for block in BLOCKS[mode]:
         path = os.path.join(data_dir, block + ".tsv")
         with open(path, encoding="utf-8") as f:
@@ -43,62 +42,51 @@ def read_mode(mode, data_dir=DATA_DIR):
                 if not line or line.startswith("#"):
                     continue
                 cols = line.split("\t")
-                rows.append((int(cols[0]), cols[1], cols[2], cols[3]))
-    rows.sort()
-    return rows
+                entries.append((int(cols[0]), cols[1], cols[2], cols[3]))
+    return entries
 
 
-def stats(rows):
-    disp = [len(r[1]) for r in rows]
-    rom = [len(r[2]) for r in rows]
+def stats(entries):
+    disp = [len(text) for _, text, _, _ in entries]
+    roma = [len(romaji) for _, _, romaji, _ in entries]
     codes = collections.Counter()
-    for r in rows:
-        codes.update(r[3])
-    by_reading = collections.defaultdict(list)
-    for r in rows:
-        by_reading[r[2]].append(r[0])
-    shared = {k: v for k, v in by_reading.items() if len(v) > 1}
+    for _, _, _, pattern in entries:
+        codes.update(pattern)
+    by_reading = collections.Counter(romaji for _, _, romaji, _ in entries)
+    shared = [n for n in by_reading.values() if n > 1]
     return {
-        "entries": len(rows),
-        "display": (min(disp), max(disp), statistics.median(disp),
-                    statistics.mean(disp)),
-        "romaji": (min(rom), max(rom), statistics.median(rom),
-                   statistics.mean(rom)),
+        "shared": (len(shared), sum(shared)),
+        "count": len(entries),
+        "display": (min(disp), max(disp), statistics.median(disp), statistics.mean(disp)),
+        "romaji": (min(roma), max(roma), statistics.median(roma), statistics.mean(roma)),
         "codes": codes,
-        "shared_readings": len(shared),
-        "shared_entries": sum(len(v) for v in shared.values()),
     }
 
 
 def report(mode, s, out=sys.stdout):
-    d, r = s["display"], s["romaji"]
-    print("%s: %d entries" % (mode, s["entries"]), file=out)
-    print("  display: min %d, max %d, median %g, mean %.2f" % d, file=out)
-    print("  romaji:  min %d, max %d, median %g, mean %.2f" % r, file=out)
-    print("  readings shared: %d readings by %d entries"
-          % (s["shared_readings"], s["shared_entries"]), file=out)
-    print("  codes:", file=out)
-    for row in CODE_ROWS:
-        print("    %-5s %6d" % (row, s["codes"][row[0]]), file=out)
-    other = set(s["codes"]) - {row[0] for row in CODE_ROWS} - {"V", "Y"}
-    for c in sorted(other):
-        print("    %-5s %6d  (not a list code)" % (c, s["codes"][c]),
-              file=out)
+    out.write("%s: %d entries\n" % (mode, s["count"]))
+    for name in ("display", "romaji"):
+        lo, hi, med, mean = s[name]
+        out.write("  %-7s min %d  max %d  median %g  mean %.2f\n" % (name, lo, hi, med, mean))
+    out.write("  readings shared: %d readings by %d entries\n" % s["shared"])
+    out.write("  codes:\n")
+    shown = set()
+    for key in CODE_ORDER:
+        out.write("    %-4s %6d\n" % (", ".join(key), s["codes"][key[0]]))
+        shown.update(key)
+    for code in sorted(set(s["codes"]) - shown):
+        out.write("    %-4s %6d  (unexpected)\n" % (code, s["codes"][code]))
 
 
 def main(argv):
-    if not argv or any(m not in BLOCKS for m in argv):
-        print(__doc__, file=sys.stderr)
-        return 2
-    for m in argv:
-        try:
-            rows = read_mode(m)
-        except OSError as e:
-            print("%s: %s" % (m, e), file=sys.stderr)
-            return 1
-        report(m, stats(rows))
+    modes = argv[1:] or list(BLOCKS)
+    for mode in modes:
+        if mode not in BLOCKS:
+            sys.stderr.write("unknown mode %s\n" % mode)
+            return 2
+        report(mode, stats(read_entries(mode)))
     return 0
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1:]))
+    sys.exit(main(sys.argv))

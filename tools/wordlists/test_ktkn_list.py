@@ -5,12 +5,14 @@ Run: python3 tools/wordlists/test_ktkn_list.py
 """
 
 import os
+import re
 import sys
 import unicodedata
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import check_words  # noqa: E402
 import gen_words  # noqa: E402
 import list_stats  # noqa: E402
 
@@ -71,19 +73,6 @@ RARE_CODES = [
 KANJI_PLACES = {"中央アフリカ", "南アフリカ", "赤道ギニア", "東ティモール",
                 "南スーダン"}
 
-# Each code and the letter and code that must follow it.
-NEXT = {"z": ("k", "V"), "Q": ("k", "q"), "s": ("h", "0"), "t": ("s", "0"),
-        "c": ("h", "0"), "k": ("c", "c"), "l": ("h", "f"), "m": ("z", "j"),
-        "e": ("y", "1"), "b": ("y", "0"), "n": ("n", "1"), "u": ("n", "1"),
-        "o": ("w", "1"), "p": ("w", "q"), "w": ("h", "1"), "W": ("h", "Y")}
-# Each code and the codes that may stand right before it.
-PREV = {"V": "z", "Y": "W", "h": "g", "i": "g", "a": "0", "q": "pQ"}
-LETTER = {"x": "k", "z": "k", "V": "k", "Q": "k", "s": "s", "t": "t",
-          "c": "c", "k": "c", "g": "c", "f": "h", "l": "h", "j": "z",
-          "m": "z", "a": "h", "e": "z", "o": "f", "p": "f", "w": "w",
-          "W": "w", "Y": "h", "N": "n", "n": "n", "u": "n"}
-
-
 def load():
     rows = {}
     for name, first, last in BLOCK_RANGES:
@@ -96,27 +85,6 @@ def load():
                 cols = line.split("\t")
                 rows[int(cols[0])] = (name, cols[1:])
     return rows
-
-
-def neighbour_faults(romaji, pattern):
-    faults = []
-    for p, c in enumerate(pattern):
-        if c in LETTER and romaji[p] != LETTER[c]:
-            faults.append("%s on %s" % (c, romaji[p]))
-        if c in NEXT:
-            want = NEXT[c]
-            got = (romaji[p + 1], pattern[p + 1]) if p + 1 < len(romaji) \
-                else None
-            if got != want:
-                faults.append("%s followed by %s" % (c, got))
-        if c in PREV and (p == 0 or pattern[p - 1] not in PREV[c]):
-            faults.append("%s after %s" % (c, pattern[p - 1:p]))
-        if c == "N" and pattern[p + 1:p + 2] != "1" or \
-                c == "N" and pattern[p + 2:p + 3] not in ("v", "9"):
-            faults.append("N pair not followed by v or 9")
-        if c == "-" or romaji[p] == "-" and c != "1":
-            faults.append("long mark with %s" % c)
-    return faults
 
 
 def sort_key(text):
@@ -158,20 +126,21 @@ class KtknListTest(unittest.TestCase):
         for i, (_, cols) in self.rows.items():
             self.assertEqual(len(cols), 5 if i in (577, 1864) else 3, i)
 
-    def test_invariants_of_every_entry(self):
+    def test_invariants_and_expected_rows(self):
+        # entry invariants, the company of every code, and the rows and
+        # length bounds stated in expected/KTKN.tsv
+        self.assertEqual(check_words.check("KTKN"), [])
+
+    def test_model_spellings(self):
+        # ch, sh, ts, zi, hu and nn only; ty only in the SpellCha rows
         for i, (_, cols) in self.rows.items():
-            text, romaji, pattern = cols[:3]
-            for r in [romaji] + cols[3:]:
-                try:
-                    gen_words.check_entry(text, r, pattern)
-                except gen_words.RowError as e:
-                    self.fail("%d: %s" % (i, e))
-            self.assertEqual(neighbour_faults(romaji, pattern), [], i)
+            romaji = cols[1]
+            plain = re.sub("tsu|tsa|tse|chi|cha|chu|cho|che|shi|sha|shu|"
+                           "sho|she|thi|dhi|dhu|dwu", "", romaji)
             for bad in ("si", "ti", "tu", "fu", "ji", "ja", "sy", "cy"):
-                if bad == "tu" and "dwu" in romaji:
-                    continue
-                self.assertNotIn(bad, romaji.replace("tsu", "").replace(
-                    "chi", "").replace("shi", ""), (i, text))
+                self.assertNotIn(bad, plain, (i, cols[0], romaji))
+            if i not in (577, 1864):
+                self.assertNotIn("ty", romaji, i)
 
     def test_length_bounds_per_range(self):
         for i, (_, cols) in self.rows.items():

@@ -1,0 +1,29 @@
+#include <benchmark/benchmark.h>
+
+#include <QTemporaryDir>
+
+#include "run/settings_file.h"
+#include "run/shared_state.h"
+
+namespace {
+
+// Reading plus writing "ComQZ.kzb" as start-up and every save do.
+void BM_SettingsReadWrite(benchmark::State& bench) {
+  QTemporaryDir dir;
+  kt::SharedState state;
+  state.ProgramFolder = dir.path();
+  kt::ApplyStartupCorrections(state);
+  state.EntryHandleName() = QStringLiteral("ハンドル名");
+  kt::WriteSettingsFile(state);
+  for (auto _ : bench) {
+    kt::SharedState read;
+    read.ProgramFolder = dir.path();
+    kt::LoadSettingsAtStartup(read);
+    benchmark::DoNotOptimize(kt::WriteSettingsFile(read).ok);
+  }
+}
+BENCHMARK(BM_SettingsReadWrite)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

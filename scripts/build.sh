@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Configures and builds one build folder: scripts/build.sh <folder> [extra cmake options...]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+folder=$1; shift
+if [ ! -f "$folder/build.ninja" ]; then
+  cmake -S . -B "$folder" -G Ninja "$@"
+fi
+cmake --build "$folder" --parallel

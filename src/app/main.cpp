@@ -1,0 +1,25 @@
+#include <QApplication>
+#include <QDir>
+
+#include "platform/fonts.h"
+#include "platform/message_box.h"
+#include "run/main_window.h"
+#include "run/settings_file.h"
+#include "run/shared_state.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(kt::ProgramTitle());
+  kt::InstallFontSubstitutions();
+
+  kt::SharedState state;
+  state.ProgramFolder = QDir(QCoreApplication::applicationDirPath()).absolutePath();
+
+  kt::SaveResult loaded = kt::LoadSettingsAtStartup(state);
+  kt::ApplyStartupCorrections(state);
+
+  kt::frmMain window(state);
+  window.show();
+  if (!loaded.ok) kt::ShowMessage(&window, loaded.message);
+  return app.exec();
+}

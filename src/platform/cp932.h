@@ -1,0 +1,18 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+namespace kt {
+
+// Code page 932 as Windows writes it (not plain Shift_JIS: 〜, －, ② and the like differ).
+// A character that code page 932 cannot carry becomes "?".
+QByteArray ToCp932(const QString& text);
+QString FromCp932(const QByteArray& bytes);
+
+// Bytes that the text takes in code page 932: what fixed-width text columns count.
+int Cp932Width(const QString& text);
+
+// The longest prefix of text that fits in width bytes, without splitting a two-byte character.
+QString Cp932Left(const QString& text, int width);
+
+}  // namespace kt

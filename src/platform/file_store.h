@@ -1,0 +1,31 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+namespace kt {
+
+struct SaveResult {
+  bool ok = true;
+  QString message;  // for the user when !ok
+};
+
+// The whole file, or nothing when it is missing or unreadable.
+std::optional<QByteArray> ReadWholeFile(const QString& path);
+
+// Writes the new content to a temporary file beside the old one and renames it over it, so that a
+// crash or a full disk mid-save never destroys the previous file.
+SaveResult ReplaceFileContents(const QString& path, const QByteArray& bytes);
+
+// Appends to a text file (history lines, start logs); creates it when missing.
+SaveResult AppendToFile(const QString& path, const QByteArray& bytes);
+
+// Makes a file writable again (the record files may have been made read-only by hand).
+void ClearReadOnly(const QString& path);
+
+bool EnsureFolder(const QString& path);
+
+// "folder/name" with one separator.
+QString JoinPath(const QString& folder, const QString& name);
+
+}  // namespace kt

@@ -1,0 +1,46 @@
+#include "platform/fonts.h"
+
+#include <QFontDatabase>
+#include <QStringList>
+
+namespace kt {
+namespace {
+
+struct Substitute {
+  const char16_t* name;
+  const char* ipa;
+};
+
+constexpr Substitute kSubstitutes[] = {
+    {u"ＭＳ ゴシック", "IPAGothic"},   {u"ＭＳ Ｐゴシック", "IPAPGothic"}, {u"MS UI Gothic", "IPAPGothic"},
+    {u"ＭＳ 明朝", "IPAMincho"},       {u"ＭＳ Ｐ明朝", "IPAPMincho"},     {u"MS Gothic", "IPAGothic"},
+    {u"MS PGothic", "IPAPGothic"},
+};
+
+QString StandIn(const QString& specName) {
+  for (const auto& s : kSubstitutes)
+    if (specName == QString::fromUtf16(s.name)) return QString::fromLatin1(s.ipa);
+  return specName;
+}
+
+}  // namespace
+
+void InstallFontSubstitutions() {
+  for (const auto& s : kSubstitutes) {
+    QFont::insertSubstitutions(QString::fromUtf16(s.name),
+                               {QString::fromLatin1(s.ipa), QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans CJK JP")});
+  }
+}
+
+bool IsFontInstalled(const QString& specName) {
+  return QFontDatabase::families().contains(StandIn(specName), Qt::CaseInsensitive);
+}
+
+QFont SpecFont(const QString& specName, double pointSize, bool bold) {
+  QFont font(StandIn(specName));
+  font.setPointSizeF(pointSize > 0 ? pointSize : 9.0);
+  font.setBold(bold);
+  return font;
+}
+
+}  // namespace kt

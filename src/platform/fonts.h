@@ -1,0 +1,16 @@
+#pragma once
+#include <QFont>
+#include <QString>
+
+namespace kt {
+
+// The program stores and compares the classic Japanese font names ("ＭＳ ゴシック", "ＭＳ Ｐゴシック",
+// "MS UI Gothic", "ＭＳ 明朝", "ＭＳ Ｐ明朝"); on this desktop they are drawn with the IPA fonts.
+void InstallFontSubstitutions();
+
+// True when the named font, or the font that stands in for it, can be drawn.
+bool IsFontInstalled(const QString& specName);
+
+QFont SpecFont(const QString& specName, double pointSize, bool bold = false);
+
+}  // namespace kt

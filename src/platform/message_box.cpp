@@ -1,0 +1,14 @@
+#include "platform/message_box.h"
+
+#include <QMessageBox>
+
+namespace kt {
+
+QString ProgramTitle() { return QStringLiteral("ｶﾅﾄﾋﾞ"); }
+
+void ShowMessage(QWidget* parent, const QString& text) {
+  QMessageBox box(QMessageBox::NoIcon, ProgramTitle(), text, QMessageBox::Ok, parent);
+  box.exec();
+}
+
+}  // namespace kt

@@ -1,0 +1,58 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+
+namespace kt {
+
+// Little-endian record fields as the record files store them: Single = float32, Long = int32,
+// Integer = int16, Boolean = int16 (-1 true, 0 false), Byte = uint8, String = uint16 byte count
+// followed by code page 932 bytes, fixed strings = exactly `width` bytes padded with spaces.
+class RecordWriter {
+ public:
+  void putSingle(float v);
+  void putDouble(double v);
+  void putLong(int32_t v);
+  void putInteger(int16_t v);
+  void putBoolean(bool v) { putInteger(v ? -1 : 0); }
+  void putByte(uint8_t v);
+  void putString(const QString& text);
+  void putFixedString(const QString& text, int width);
+  void putBytes(const QByteArray& bytes) { bytes_.append(bytes); }
+
+  const QByteArray& bytes() const { return bytes_; }
+  int size() const { return int(bytes_.size()); }
+
+ private:
+  QByteArray bytes_;
+};
+
+// Reads the same fields back. Reading past the end gives zeros and empty strings, as reading a
+// short or missing record file must.
+class RecordReader {
+ public:
+  explicit RecordReader(QByteArray bytes) : bytes_(std::move(bytes)) {}
+
+  float getSingle();
+  double getDouble();
+  int32_t getLong();
+  int16_t getInteger();
+  bool getBoolean() { return getInteger() != 0; }
+  uint8_t getByte();
+  QString getString();
+  QString getFixedString(int width);
+
+  int pos() const { return pos_; }
+  void seek(int pos) { pos_ = pos < 0 ? 0 : pos; }
+  bool atEnd() const { return pos_ >= bytes_.size(); }
+  int size() const { return int(bytes_.size()); }
+
+ private:
+  // Copies n bytes from the current position, zero-filled past the end, and advances.
+  void take(void* out, int n);
+
+  QByteArray bytes_;
+  int pos_ = 0;
+};
+
+}  // namespace kt

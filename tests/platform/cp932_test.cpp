@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "platform/cp932.h"
+#include "platform/record_io.h"
+
+namespace kt {
+namespace {
+
+TEST(Cp932, WindowsMappingsDifferFromPlainShiftJis) {
+  struct Case {
+    const char16_t* text;
+    QByteArray bytes;
+  } cases[] = {
+      {u"〜", QByteArray("\x81\x60", 2)},  // WAVE DASH: the code page's own mapping
+      {u"～", QByteArray("\x81\x60", 2)},  // FULLWIDTH TILDE shares the byte pair
+      {u"②", QByteArray("\x87\x41", 2)},
+      {u"－", QByteArray("\x81\x7C", 2)},
+      {u"ｶﾅﾄﾋﾞ", QByteArray("\xB6\xC5\xC4\xCB\xDE", 5)},
+      {u"漢　字", QByteArray("\x8A\xBF\x81\x40\x8E\x9A", 6)},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ToCp932(QString::fromUtf16(c.text)), c.bytes) << QString::fromUtf16(c.text).toStdString();
+  }
+  EXPECT_EQ(FromCp932(QByteArray("\x81\x60", 2)), QString::fromUtf16(u"～"));
+  EXPECT_EQ(FromCp932(QByteArray("\x87\x41", 2)), QString::fromUtf16(u"②"));
+}
+
+TEST(Cp932, WidthsCountFullWidthAsTwo) {
+  EXPECT_EQ(Cp932Width(QStringLiteral("基本常用")), 8);
+  EXPECT_EQ(Cp932Width(QStringLiteral(" 漢　　字")), 9);
+  EXPECT_EQ(Cp932Width(QStringLiteral("ZS 12.345")), 9);
+  EXPECT_EQ(Cp932Width(QStringLiteral("ｶﾅ")), 2);
+  EXPECT_EQ(Cp932Left(QStringLiteral("あいう"), 5), QStringLiteral("あい"));
+}
+
+TEST(Cp932, UnmappableAndBrokenInputNeverThrow) {
+  EXPECT_EQ(ToCp932(QStringLiteral("a😀b")), QByteArray("a??b"));  // two UTF-16 units, two marks
+  QString broken = FromCp932(QByteArray("\x82", 1));  // a lead byte cut off at the end
+  EXPECT_EQ(broken.size(), 1);
+}
+
+TEST(RecordIo, RoundTripAndZerosPastTheEnd) {
+  RecordWriter w;
+  w.putSingle(12.5f);
+  w.putLong(-2);
+  w.putBoolean(true);
+  w.putString(QStringLiteral("漢字"));
+  w.putFixedString(QStringLiteral("ab"), 4);
+  EXPECT_EQ(w.bytes(), QByteArray("\x00\x00\x48\x41" "\xFE\xFF\xFF\xFF" "\xFF\xFF" "\x04\x00\x8A\xBF\x8E\x9A" "ab  ", 20));
+
+  RecordReader r(w.bytes());
+  EXPECT_EQ(r.getSingle(), 12.5f);
+  EXPECT_EQ(r.getLong(), -2);
+  EXPECT_TRUE(r.getBoolean());
+  EXPECT_EQ(r.getString(), QStringLiteral("漢字"));
+  EXPECT_EQ(r.getFixedString(4), QStringLiteral("ab  "));
+  EXPECT_EQ(r.getLong(), 0);
+  EXPECT_EQ(r.getString(), QString());
+
+  RecordReader truncated(QByteArray("\x10\x00\x41", 3));  // a string claiming 16 bytes, 1 present
+  EXPECT_EQ(truncated.getString(), QStringLiteral("A"));
+  EXPECT_EQ(truncated.getSingle(), 0.0f);
+}
+
+}  // namespace
+}  // namespace kt

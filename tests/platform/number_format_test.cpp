@@ -1,0 +1,31 @@
+#include <gtest/gtest.h>
+
+#include "platform/number_format.h"
+
+namespace kt {
+namespace {
+
+struct Case {
+  double value;
+  const char16_t* pattern;
+  const char* expected;
+};
+
+TEST(FormatNumber, Patterns) {
+  const Case cases[] = {
+      {7.25, u"#0.0", "7.3"},        {7.35, u"#0.0", "7.4"},       {-7.25, u"#0.0", "-7.3"},
+      {9.9999995, u"#0.000", "10.000"}, {0, u"#0.000", "0.000"},  {0.5, u"#0.000", "0.500"},
+      {123.4564, u"##0.000", "123.456"}, {5.0, u"#00.000", "05.000"}, {99.95, u"##0.0", "100.0"},
+      {2.5, u"0", "3"},              {-2.5, u"0", "-3"},           {0.4, u"0", "0"},
+      {-0.0004, u"0.00", "0.00"},    {0.125, u"0.0%", "12.5%"},    {1234567, u"#,##0", "1,234,567"},
+      {7, u"00", "07"},              {0, u"#", ""},                {3.456f, u"#0.00", "3.46"},
+      {12, u"0000", "0012"},         {0.05, u"#0.0", "0.1"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FormatNumber(c.value, QStringView(c.pattern)).toStdString(), c.expected)
+        << c.value << " with " << QString::fromUtf16(c.pattern).toStdString();
+  }
+}
+
+}  // namespace
+}  // namespace kt

@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "platform/cp932.h"
+#include "platform/file_store.h"
+#include "run/settings_file.h"
+#include "run/shared_state.h"
+
+namespace kt {
+namespace {
+
+QStringList LinesOf(const QString& path) {
+  QString text = FromCp932(ReadWholeFile(path).value_or(QByteArray()));
+  EXPECT_TRUE(text.endsWith(QStringLiteral("\r\n")));
+  QStringList lines = text.split(QStringLiteral("\r\n"));
+  lines.removeLast();
+  return lines;
+}
+
+class SettingsFileTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    state_.ProgramFolder = dir_.path();
+  }
+  QString path(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
+
+  QTemporaryDir dir_;
+  SharedState state_;
+};
+
+TEST_F(SettingsFileTest, FixtureRoundTripsByteForByte) {
+  const QByteArray fixture = *ReadWholeFile(QStringLiteral(KT_TEST_DATA_DIR "/settings/ComQZ.kzb"));
+  DecodeSettings(fixture, kSettingsLineCount, state_);
+  EXPECT_EQ(state_.ModeIndex, 2);
+  EXPECT_EQ(state_.MainLeft, -300);
+  EXPECT_FLOAT_EQ(state_.WeakThreshold, 0.25f);
+  EXPECT_EQ(state_.MissLimit(), 17);
+  EXPECT_EQ(state_.EntryHandleName(), QStringLiteral("タイパー～②"));
+  EXPECT_EQ(state_.SettingNum[150], -42);
+  EXPECT_EQ(state_.SettingStr[150], QStringLiteral("unused cell"));
+  EXPECT_EQ(EncodeSettings(state_), fixture);
+}
+
+TEST_F(SettingsFileTest, FirstStartCreatesTheFileThenTheFirstSaveHoldsTheCorrections) {
+  ASSERT_TRUE(LoadSettingsAtStartup(state_).ok);
+  QStringList created = LinesOf(path("ComQZ.kzb"));
+  ASSERT_EQ(created.size(), 436);
+  EXPECT_EQ(created[0], QStringLiteral("\"\""));
+  EXPECT_EQ(created[1], QStringLiteral("#FALSE#"));
+  EXPECT_EQ(created[2], QStringLiteral("0"));
+  EXPECT_EQ(created[12], QStringLiteral("0"));
+  EXPECT_EQ(created[435], QStringLiteral("\"\""));
+
+  EXPECT_TRUE(ApplyStartupCorrections(state_));  // the romaji settings open on the first start
+  ASSERT_TRUE(WriteSettingsFile(state_).ok);
+  QStringList saved = LinesOf(path("ComQZ.kzb"));
+  EXPECT_EQ(saved[12], QStringLiteral(".15"));
+  EXPECT_EQ(saved[13], QStringLiteral(".5"));
+  EXPECT_EQ(saved[14], QStringLiteral("1"));
+  EXPECT_EQ(saved[29], QStringLiteral("#TRUE#"));
+  EXPECT_EQ(saved[31], QStringLiteral("#TRUE#"));
+  EXPECT_EQ(saved[34], QStringLiteral("#TRUE#"));
+  EXPECT_EQ(saved[36 + 2 * 1], QStringLiteral("99"));                  // MissLimit
+  EXPECT_EQ(saved[37 + 2 * 1], QStringLiteral("\"ＭＳ Ｐゴシック\""));  // KanaFont
+  EXPECT_EQ(saved[37 + 2 * 2], QStringLiteral("\"ＭＳ ゴシック\""));    // RomajiFont
+  EXPECT_EQ(saved[36 + 2 * 102], QStringLiteral("4"));                  // DisplaySize
+  EXPECT_EQ(saved[25], QStringLiteral("1"));                            // SpellJa forced
+
+  // A second start no longer opens the romaji settings, and two saves write the same bytes.
+  SharedState again;
+  again.ProgramFolder = dir_.path();
+  ASSERT_TRUE(LoadSettingsAtStartup(again).ok);
+  EXPECT_FALSE(ApplyStartupCorrections(again));
+  EXPECT_EQ(EncodeSettings(again), *ReadWholeFile(path("ComQZ.kzb")));
+}
+
+TEST_F(SettingsFileTest, LegacyFileIsImportedOnceAndRemoved) {
+  // An existing settings file loses its cells to the import.
+  state_.SettingNum[150] = 5;
+  ASSERT_TRUE(WriteSettingsFile(state_).ok);
+  state_ = SharedState{};
+  state_.ProgramFolder = dir_.path();
+
+  QStringList legacy(36, QStringLiteral("0"));
+  legacy[0] = QStringLiteral("\"old\"");
+  legacy[2] = QStringLiteral("3");
+  legacy[31] = QStringLiteral("#TRUE#");  // MissLimit already given its first value
+  legacy << QStringLiteral("ignored line");
+  QFile file(path("CommonQZ.kzb"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(ToCp932(legacy.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+  file.close();
+
+  ASSERT_TRUE(LoadSettingsAtStartup(state_).ok);
+  EXPECT_FALSE(QFile::exists(path("CommonQZ.kzb")));
+  EXPECT_EQ(state_.ModeIndex, 3);
+  EXPECT_EQ(state_.SettingNum[150], 0);
+  QStringList written = LinesOf(path("ComQZ.kzb"));
+  ASSERT_EQ(written.size(), 436);
+  EXPECT_EQ(written[0], QStringLiteral("\"old\""));
+  EXPECT_EQ(written[36 + 2 * 150], QStringLiteral("0"));
+
+  ApplyStartupCorrections(state_);
+  EXPECT_EQ(state_.MissLimit(), 0);  // an imported true flag leaves the limit at 0
+  EXPECT_EQ(state_.DisplaySize(), 4);
+}
+
+TEST_F(SettingsFileTest, DamagedFilesReadWithoutShiftingOrCrashing) {
+  struct Case {
+    const char* name;
+    QByteArray bytes;
+  } cases[] = {
+      {"empty", QByteArray()},
+      {"short", QByteArray("\"x\"\r\n#TRUE#\r\n9\r\n")},
+      {"garbage", QByteArray("\xFF\xFE\x00\x81\r\n\"\r\nabc\r\n#MAYBE#\r\n1e400\r\n", 27)},
+      {"no line ends", QByteArray(5000, 'x')},
+  };
+  for (const Case& c : cases) {
+    SharedState state;
+    state.MissLimit() = 42;
+    DecodeSettings(c.bytes, kSettingsLineCount, state);
+    EXPECT_LE(state.ModeIndex, 3) << c.name;
+    EXPECT_EQ(state.MissLimit(), 42) << c.name;  // a missing item keeps its value
+  }
+  SharedState state;
+  DecodeSettings(QByteArray("\"x\"\r\n#TRUE#\r\n9\r\n"), kSettingsLineCount, state);
+  EXPECT_EQ(state.ModeIndex, 3);  // clamped to the last mode
+
+  QStringList lines(436, QStringLiteral("0"));
+  lines[16] = QStringLiteral("300");                 // SpellJi, a Byte of 0..1
+  lines[36 + 2] = QStringLiteral("100000");          // MissLimit
+  lines[36 + 2 * 102] = QStringLiteral("-7");        // DisplaySize
+  SharedState clamped;
+  DecodeSettings(ToCp932(lines.join(QStringLiteral("\r\n"))), kSettingsLineCount, clamped);
+  EXPECT_EQ(clamped.SpellJi, 1);
+  EXPECT_EQ(clamped.MissLimit(), 99);
+  EXPECT_EQ(clamped.DisplaySize(), 0);
+}
+
+TEST_F(SettingsFileTest, TypedStringsNeverShiftOtherLines) {
+  state_.EntryHandleName() = QStringLiteral("a\"b\r\nc😀");
+  state_.SettingStr[1] = QStringLiteral("font");
+  state_.MissLimit() = 7;
+  ASSERT_TRUE(WriteSettingsFile(state_).ok);
+  QStringList lines = LinesOf(path("ComQZ.kzb"));
+  ASSERT_EQ(lines.size(), 436);
+
+  SharedState read;
+  read.ProgramFolder = dir_.path();
+  ASSERT_TRUE(LoadSettingsAtStartup(read).ok);
+  EXPECT_EQ(read.EntryHandleName(), QStringLiteral("a＂b  c??"));
+  EXPECT_EQ(read.SettingStr[1], QStringLiteral("font"));
+  EXPECT_EQ(read.MissLimit(), 7);
+}
+
+TEST_F(SettingsFileTest, ReadOnlyFileIsReadAndSavedAndAFailedSaveIsReported) {
+  state_.MissLimit() = 12;
+  ASSERT_TRUE(WriteSettingsFile(state_).ok);
+  QFile::setPermissions(path("ComQZ.kzb"), QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+  SharedState read;
+  read.ProgramFolder = dir_.path();
+  ASSERT_TRUE(LoadSettingsAtStartup(read).ok);
+  EXPECT_EQ(read.MissLimit(), 12);
+  EXPECT_TRUE(QFileInfo(path("ComQZ.kzb")).isWritable());
+  EXPECT_TRUE(WriteSettingsFile(read).ok);
+
+  SharedState lost;
+  lost.ProgramFolder = dir_.filePath(QStringLiteral("no/such/folder"));
+  SaveResult failed = WriteSettingsFile(lost);
+  EXPECT_FALSE(failed.ok);
+  EXPECT_TRUE(failed.message.contains(QStringLiteral("ComQZ.kzb")));
+}
+
+TEST(SettingsItems, SinglesUseTheShortestForm) {
+  struct Case {
+    float value;
+    const char* text;
+  } cases[] = {{0, "0"}, {0.15f, ".15"}, {0.5f, ".5"}, {1, "1"}, {1.5f, "1.5"}, {-0.5f, "-.5"}, {12.25f, "12.25"}};
+  for (const Case& c : cases) EXPECT_EQ(WriteSingleItem(c.value).toStdString(), c.text);
+}
+
+}  // namespace
+}  // namespace kt

@@ -46,15 +46,30 @@ QByteArray Convert(iconv_t cd, const QByteArray& in, const QByteArray& bad, int 
   return out;
 }
 
+// Code page 932 keeps 0x00..0x7F as ASCII; most record strings (letters, codes, dates) are that.
+bool IsAscii(const QString& text) {
+  for (QChar c : text)
+    if (c.unicode() >= 0x80) return false;
+  return true;
+}
+
+bool IsAscii(const QByteArray& bytes) {
+  for (char c : bytes)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+
 }  // namespace
 
 QByteArray ToCp932(const QString& text) {
+  if (IsAscii(text)) return text.toLatin1();
   thread_local Converter to("CP932", "UTF-16LE");
   QByteArray utf16(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
   return Convert(to.cd, utf16, QByteArray("?"), 2);
 }
 
 QString FromCp932(const QByteArray& bytes) {
+  if (IsAscii(bytes)) return QString::fromLatin1(bytes);
   thread_local Converter from("UTF-16LE", "CP932");
   QByteArray utf16 = Convert(from.cd, bytes, QByteArray("\xFD\xFF", 2), 1);  // U+FFFD
   return QString(reinterpret_cast<const QChar*>(utf16.constData()), utf16.size() / 2);

@@ -25,6 +25,17 @@ TEST(Cp932, WindowsMappingsDifferFromPlainShiftJis) {
   EXPECT_EQ(FromCp932(QByteArray("\x87\x41", 2)), QString::fromUtf16(u"②"));
 }
 
+// Single-byte text takes a shortcut past the converter; it must give what the converter gives.
+TEST(Cp932, AsciiPassesThroughUnchanged) {
+  QByteArray all;
+  for (int c = 0; c < 0x80; ++c) all.append(char(c));
+  const QString text = FromCp932(all);
+  ASSERT_EQ(text.size(), 0x80);
+  for (int c = 0; c < 0x80; ++c) EXPECT_EQ(text[c].unicode(), c);
+  EXPECT_EQ(ToCp932(text), all);
+  EXPECT_EQ(ToCp932(QStringLiteral("a\\~é")), QByteArray("a\\~?"));  // é is not in the code page
+}
+
 TEST(Cp932, WidthsCountFullWidthAsTwo) {
   EXPECT_EQ(Cp932Width(QStringLiteral("基本常用")), 8);
   EXPECT_EQ(Cp932Width(QStringLiteral(" 漢　　字")), 9);

@@ -1,0 +1,56 @@
+#include "records/detail_log.h"
+
+#include "platform/record_io.h"
+
+namespace kt {
+
+void DetailRecord::read(RecordReader& in) {
+  for (QString& s : KeyLetter) s = in.getString();
+  for (float& v : KeyInterval) v = in.getSingle();
+  for (int32_t& v : KeyWordOrdinal) v = in.getLong();
+  for (float& v : MissLoss) v = in.getSingle();
+  for (QString& s : KeyPatternCode) s = in.getString();
+  Time = in.getSingle();
+  for (float& lap : Lap) lap = in.getSingle();
+  Misses = in.getLong();
+  for (QString& s : RunWordText) s = in.getString();
+  PlaceOrDay = in.getLong();
+}
+
+void DetailRecord::write(RecordWriter& out) const {
+  for (const QString& s : KeyLetter) out.putString(s);
+  for (float v : KeyInterval) out.putSingle(v);
+  for (int32_t v : KeyWordOrdinal) out.putLong(v);
+  for (float v : MissLoss) out.putSingle(v);
+  for (const QString& s : KeyPatternCode) out.putString(s);
+  out.putSingle(Time);
+  for (float lap : Lap) out.putSingle(lap);
+  out.putLong(Misses);
+  for (const QString& s : RunWordText) out.putString(s);
+  out.putLong(PlaceOrDay);
+}
+
+DetailLog DetailLog::FromBytes(const QByteArray& bytes) {
+  DetailLog log;
+  RecordReader in(bytes);
+  for (DetailRecord& r : log.records) r.read(in);
+  return log;
+}
+
+QByteArray DetailLog::toBytes() const {
+  RecordWriter out;
+  for (const DetailRecord& r : records) r.write(out);
+  return out.bytes();
+}
+
+int32_t DateSerial(const QDate& day) { return static_cast<int32_t>(QDate(1899, 12, 30).daysTo(day)); }
+
+void CopyDetail(DetailLog& log, int slot, const QDate& today) {
+  if (slot <= DetailLog::kLastRunSlot || slot >= DetailLog::kSlotCount) return;
+  DetailRecord& to = log[slot];
+  const int32_t keptPlace = to.PlaceOrDay;
+  to = log[DetailLog::kLastRunSlot];
+  to.PlaceOrDay = slot == DetailLog::kBestSlot ? keptPlace : DateSerial(today);
+}
+
+}  // namespace kt

@@ -1,0 +1,72 @@
+#include "records/end_of_run.h"
+
+#include "records/record_files.h"
+#include "run/run_text.h"
+#include "run/shared_state.h"
+
+namespace kt {
+namespace {
+
+// One-letter strings share one buffer each; a finished run has 800 of them.
+QString LetterText(char c) {
+  static const std::array<QString, 128> table = [] {
+    std::array<QString, 128> t;
+    for (int i = 1; i < 128; ++i) t[size_t(i)] = QString(QChar(i));
+    return t;
+  }();
+  const auto u = static_cast<unsigned char>(c);
+  if (u == 0) return {};
+  if (u < 128) return table[u];
+  return QString(QChar(u));
+}
+
+}  // namespace
+
+void FillDetail0(DetailLog& detail, const RunText& text, const TimeRecord& currentRun) {
+  DetailRecord& slot = detail[DetailLog::kLastRunSlot];
+  for (size_t i = 0; i < size_t(RunText::RunLength); ++i) {
+    slot.KeyLetter[i] = LetterText(text.RunRomaji[i]);
+    slot.KeyInterval[i] = float(text.PosTick[i + 1] - text.PosTick[i]);
+    slot.KeyWordOrdinal[i] = text.PosWord[i];
+    slot.MissLoss[i] = float(text.MissTick[i] - text.PosTick[i]);
+    slot.KeyPatternCode[i] = LetterText(text.RunPattern[i]);
+  }
+  slot.RunWordText = text.RunWordText;
+  slot.Time = currentRun.Time;
+  slot.Lap = currentRun.Lap;
+  slot.Misses = currentRun.Misses;
+}
+
+SaveResult UpdateDayLog(const SharedState& state, ModeRecords& records, const TimeRecord& currentRun) {
+  AddRunToPastLog(records.Past, currentRun.Date, currentRun.Time, state.JuniIndex, state.ModeIndex);
+  return SaveRecordFile(PastLogPath(state.ProgramFolder), records.Past.toBytes());
+}
+
+SaveResult RecordFinishedRun(EndOfRunContext& run) {
+  SaveResult result;
+
+  // 1. The run into slot 0; the per-keystroke steps below read their figures from it.
+  FillDetail0(run.records.Detail, run.text, run.currentRun);
+
+  // 2. UpdateSpeedLists: time log records 101..106 from slot 0's intervals.   [to be added here]
+  // 3. UpdateKanaStats: the mode's per-kana statistics file.                  [to be added here]
+  // 4. UpdateWordStats: the mode's per-word statistics file.                  [to be added here]
+  // 5. UpdateBestLaps: time log records 108 and 109.                          [to be added here]
+
+  // 6. RankRun: place, dialogs, detail copies, AppendDayLine, SaveAll and LoadModeAndReset.
+  //    [RankRun replaces this block.] Until then the run counts as not placed, so that a stale
+  //    JuniIndex of 0 cannot mark every run a new best in the day summary.
+  run.state.JuniIndex = TimeLog::kTopListSize;
+  run.state.TieCount = 0;
+  run.records.Detail[DetailLog::kLastRunSlot].PlaceOrDay = run.state.JuniIndex - run.state.TieCount;
+  AddFailure(result, SaveAll(run.state, run.records, run.windowTopTwips, run.windowLeftTwips));
+  if (run.loadModeAndReset) run.loadModeAndReset();
+
+  // 7. WriteDetailText: "Detail.txt" from slot 0.                             [to be added here]
+
+  // 8. The per-day summary, on the records as the reset read them back.
+  AddFailure(result, UpdateDayLog(run.state, run.records, run.currentRun));
+  return result;
+}
+
+}  // namespace kt

@@ -1,0 +1,65 @@
+#include "records/mode_records.h"
+
+#include <cmath>
+
+#include "records/record_files.h"
+#include "run/settings_file.h"
+#include "run/shared_state.h"
+
+namespace kt {
+namespace {
+
+QByteArray ReadOrEmpty(const QString& path) {
+  if (path.isEmpty()) return {};
+  return ReadWholeFile(path).value_or(QByteArray());
+}
+
+int32_t RoundTwips(double twips) {
+  if (!std::isfinite(twips)) return 0;
+  return int32_t(std::clamp(std::round(twips), -2147483648.0, 2147483647.0));
+}
+
+}  // namespace
+
+void LoadModeRecords(ModeRecords& records, const QString& folder, int modeIndex) {
+  records.Time = TimeLog::FromBytes(ReadOrEmpty(TimeLogPath(folder, modeIndex)));
+  records.Time.applyLoadDefaults();
+  records.Detail = DetailLog::FromBytes(ReadOrEmpty(DetailLogPath(folder, modeIndex)));
+  records.Past = PastLog::FromBytes(ReadOrEmpty(PastLogPath(folder)));
+  records.LapTarget = records.Time.lapTarget();
+  records.TargetKind = records.Time.targetKind();
+  records.LastEntryName = records.Time.lastEntryName();
+}
+
+SaveResult SaveRecordFile(const QString& path, const QByteArray& bytes) {
+  if (auto old = ReadWholeFile(path); old && old->size() > bytes.size())
+    return ReplaceFileContents(path, bytes + old->mid(bytes.size()));
+  return ReplaceFileContents(path, bytes);
+}
+
+void AddFailure(SaveResult& into, const SaveResult& result) {
+  if (result.ok) return;
+  into.ok = false;
+  into.message = into.message.isEmpty() ? result.message : into.message + u'\n' + result.message;
+}
+
+SaveResult SaveAll(SharedState& state, ModeRecords& records, double windowTopTwips, double windowLeftTwips) {
+  TimeRecord& target = records.Time[TimeLog::kTargetSlot];
+  target.Lap[0] = records.LapTarget;
+  target.Lap[1] = records.TargetKind;
+  target.Misses = 0;
+  target.Lap[4] = 100;
+  records.Time[TimeLog::kTopLap10 + 1].Name = records.LastEntryName;
+  state.MainTop = RoundTwips(windowTopTwips);
+  state.MainLeft = RoundTwips(windowLeftTwips);
+
+  SaveResult result;
+  const QString timePath = TimeLogPath(state.ProgramFolder, state.ModeIndex);
+  const QString detailPath = DetailLogPath(state.ProgramFolder, state.ModeIndex);
+  if (!timePath.isEmpty()) AddFailure(result, SaveRecordFile(timePath, records.Time.toBytes()));
+  if (!detailPath.isEmpty()) AddFailure(result, SaveRecordFile(detailPath, records.Detail.toBytes()));
+  AddFailure(result, WriteSettingsFile(state));
+  return result;
+}
+
+}  // namespace kt

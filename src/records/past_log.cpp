@@ -1,0 +1,89 @@
+#include "records/past_log.h"
+
+#include <utility>
+
+#include "platform/record_io.h"
+
+namespace kt {
+
+void DayRecord::read(RecordReader& in) {
+  DayDate = in.getString();
+  for (ModeDay& m : Modes) {
+    m.BestTime = in.getSingle();
+    m.NewBestFlag = in.getInteger();
+    m.RunCount = in.getLong();
+  }
+}
+
+void DayRecord::write(RecordWriter& out) const {
+  out.putString(DayDate);
+  for (const ModeDay& m : Modes) {
+    out.putSingle(m.BestTime);
+    out.putInteger(m.NewBestFlag);
+    out.putLong(m.RunCount);
+  }
+}
+
+PastLog PastLog::FromBytes(const QByteArray& bytes) {
+  PastLog log;
+  RecordReader in(bytes);
+  for (DayRecord& r : log.records) r.read(in);
+  return log;
+}
+
+QByteArray PastLog::toBytes() const {
+  RecordWriter out;
+  for (const DayRecord& r : records) r.write(out);
+  return out.bytes();
+}
+
+namespace {
+
+// The folded-day count is kept as text; like a numeric read of it, take its leading digits.
+long long LeadingNumber(const QString& text) {
+  long long value = 0;
+  for (QChar c : text.trimmed()) {
+    if (c < u'0' || c > u'9') break;
+    if (value < 1'000'000'000'000LL) value = value * 10 + (c.unicode() - u'0');
+  }
+  return value;
+}
+
+// Counts from a damaged file may sit at the limit; wrap like the 32-bit field instead of
+// overflowing.
+int32_t WrappingAdd(int32_t a, int32_t b) {
+  return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+}
+
+}  // namespace
+
+void AddRunToPastLog(PastLog& log, const QString& runDate, float runTime, int juniIndex, int modeIndex) {
+  if (modeIndex < 0 || modeIndex > 3) return;
+  const auto m = static_cast<size_t>(modeIndex);
+  const bool newBest = juniIndex == 0;
+
+  if (runDate != log[0].DayDate) {
+    DayRecord& folded = log[PastLog::kFoldedDays];
+    const DayRecord& oldest = log[PastLog::kLastDay];
+    if (!oldest.DayDate.isEmpty()) {
+      for (size_t k = 0; k < 4; ++k)
+        folded.Modes[k].RunCount = WrappingAdd(folded.Modes[k].RunCount, oldest.Modes[k].RunCount);
+      folded.DayDate = QString::number(LeadingNumber(folded.DayDate) + 1);
+    }
+    for (int i = PastLog::kLastDay; i > 0; --i) log[i] = std::move(log[i - 1]);
+    log[0] = DayRecord{};
+    log[0].DayDate = runDate;
+    ModeDay& day = log[0].Modes[m];
+    day.BestTime = runTime;
+    day.NewBestFlag = newBest ? -1 : 0;
+    day.RunCount = 1;
+    return;
+  }
+
+  ModeDay& day = log[0].Modes[m];
+  if (day.BestTime == 0 || day.BestTime > runTime) day.BestTime = runTime;
+  if (newBest) day.NewBestFlag = -1;
+  day.RunCount = WrappingAdd(day.RunCount, 1);
+}
+
+}  // namespace kt

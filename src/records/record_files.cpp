@@ -1,0 +1,63 @@
+#include "records/record_files.h"
+
+#include "platform/date_format.h"
+#include "platform/file_store.h"
+#include "run/mode_table.h"
+
+namespace kt {
+namespace {
+
+QString ModeFile(const QString& folder, const char16_t* prefix, int modeIndex) {
+  const PracticeMode* mode = FindMode(modeIndex);
+  if (!mode) return {};
+  return JoinPath(
+      folder, QString::fromUtf16(prefix) + mode->ModeCode + QString::fromUtf16(RecordFiles::kModeLogSuffix));
+}
+
+QString DayName(const QDate& day, const char16_t* suffix) {
+  return FormatStamp(QDateTime(day, QTime(0, 0)), u"yymmdd") + QString::fromUtf16(suffix);
+}
+
+}  // namespace
+
+QString TimeLogPath(const QString& folder, int modeIndex) {
+  return ModeFile(folder, RecordFiles::kTimeLogPrefix, modeIndex);
+}
+QString DetailLogPath(const QString& folder, int modeIndex) {
+  return ModeFile(folder, RecordFiles::kDetailLogPrefix, modeIndex);
+}
+QString KanaStatsLogPath(const QString& folder, int modeIndex) {
+  return ModeFile(folder, RecordFiles::kKanaStatsPrefix, modeIndex);
+}
+QString WordStatsLogPath(const QString& folder, int modeIndex) {
+  return ModeFile(folder, RecordFiles::kWordStatsPrefix, modeIndex);
+}
+
+QString Top99ReportPath(const QString& folder, int modeIndex, bool perDate, const QDate& today) {
+  const PracticeMode* mode = FindMode(modeIndex);
+  if (!mode) return {};
+  const QString name = perDate ? mode->ModeCode + DayName(today, u".txt")
+                               : mode->ModeCode + QString::fromUtf16(RecordFiles::kTop99Suffix);
+  return JoinPath(Top99FolderPath(folder), name);
+}
+
+QString PastLogPath(const QString& folder) {
+  return JoinPath(folder, QString::fromUtf16(RecordFiles::kPastLog));
+}
+QString DetailTextPath(const QString& folder) {
+  return JoinPath(folder, QString::fromUtf16(RecordFiles::kDetailText));
+}
+QString HistoryFolderPath(const QString& folder) {
+  return JoinPath(folder, QString::fromUtf16(RecordFiles::kHistoryFolder));
+}
+QString Top99FolderPath(const QString& folder) {
+  return JoinPath(folder, QString::fromUtf16(RecordFiles::kTop99Folder));
+}
+QString HistoryRecordPath(const QString& folder, const QDate& day) {
+  return JoinPath(HistoryFolderPath(folder), DayName(day, RecordFiles::kHistoryRecordSuffix));
+}
+QString HistoryEscapePath(const QString& folder, const QDate& day) {
+  return JoinPath(HistoryFolderPath(folder), DayName(day, RecordFiles::kHistoryEscapeSuffix));
+}
+
+}  // namespace kt

@@ -1,0 +1,48 @@
+#include "records/time_log.h"
+
+#include "platform/record_io.h"
+
+namespace kt {
+
+void TimeRecord::read(RecordReader& in) {
+  Name = in.getString();
+  Time = in.getSingle();
+  for (float& lap : Lap) lap = in.getSingle();
+  Misses = in.getLong();
+  Date = in.getString();
+}
+
+void TimeRecord::write(RecordWriter& out) const {
+  out.putString(Name);
+  out.putSingle(Time);
+  for (float lap : Lap) out.putSingle(lap);
+  out.putLong(Misses);
+  out.putString(Date);
+}
+
+TimeLog TimeLog::FromBytes(const QByteArray& bytes) {
+  TimeLog log;
+  RecordReader in(bytes);
+  for (TimeRecord& r : log.records) r.read(in);
+  return log;
+}
+
+QByteArray TimeLog::toBytes() const {
+  RecordWriter out;
+  for (const TimeRecord& r : records) r.write(out);
+  return out.bytes();
+}
+
+void TimeLog::applyLoadDefaults() {
+  if (records[0].Time == 0) {
+    for (int i = 0; i < kTopListSize; ++i) (*this)[i].Time = kEmptyPlaceTime;
+  }
+  for (int i : {kTopLap10, kTopLap10 + 1}) {
+    TimeRecord& r = (*this)[i];
+    if (r.Lap[0] == 0) {
+      for (int k = 0; k < 5; ++k) r.Lap[static_cast<size_t>(k)] = kEmptyLap;
+    }
+  }
+}
+
+}  // namespace kt

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <array>
+#include <cstdint>
+
+namespace kt {
+
+class RecordReader;
+class RecordWriter;
+
+// One run as the time log keeps it; also the type of the run being typed.
+struct TimeRecord {
+  QString Name;
+  float Time = 0;
+  std::array<float, 8> Lap{};
+  int32_t Misses = 0;
+  QString Date;
+
+  void read(RecordReader& in);
+  void write(RecordWriter& out) const;
+  bool operator==(const TimeRecord&) const = default;
+};
+
+// The mode's 110 time records: the top 100 and the value records behind them.
+struct TimeLog {
+  static constexpr int kRecordCount = 110;
+  static constexpr int kTopListSize = 100;
+  static constexpr int kTargetSlot = 100;
+  static constexpr int kTopSpeed10 = 101;    // and 102
+  static constexpr int kWorstSpeed10 = 103;  // and 104
+  static constexpr int kFirstSpeed10 = 105;  // and 106
+  static constexpr int kNewBestMarker = 107;
+  static constexpr int kTopLap10 = 108;  // and 109
+  static constexpr float kEmptyPlaceTime = 999.9f;
+  static constexpr float kEmptyLap = 99.999f;
+
+  std::array<TimeRecord, kRecordCount> records;
+
+  TimeRecord& operator[](int i) { return records[static_cast<size_t>(i)]; }
+  const TimeRecord& operator[](int i) const { return records[static_cast<size_t>(i)]; }
+
+  // Reads 110 records from the first byte; what the bytes lack reads as zeros.
+  static TimeLog FromBytes(const QByteArray& bytes);
+  QByteArray toBytes() const;
+
+  // In-memory defaults of a new or short file (never written by the load itself).
+  void applyLoadDefaults();
+
+  float lapTarget() const { return (*this)[kTargetSlot].Lap[0]; }
+  float targetKind() const { return (*this)[kTargetSlot].Lap[1]; }
+  QString lastEntryName() const { return (*this)[kTopLap10 + 1].Name; }
+  // A best run exists: enables the top-15, top-99 and per-kana menus.
+  bool hasBestRun() const { return (*this)[0].Lap[0] > 0; }
+};
+
+}  // namespace kt

@@ -1,0 +1,241 @@
+#include "records/end_of_run.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <numeric>
+
+#include "platform/cp932.h"
+#include "platform/file_store.h"
+#include "platform/wall_clock.h"
+#include "records/record_files.h"
+#include "run/run_text.h"
+#include "run/settings_file.h"
+#include "run/shared_state.h"
+
+namespace kt {
+namespace {
+
+// A run of 80 words of four letters, each followed by a gap; the last word keeps the letters that
+// an alternative spelling put in. Each position takes 150 ms plus 10 ms per (i mod 7).
+struct ScriptedRun {
+  RunText text;
+  TimeRecord current;
+
+  ScriptedRun() {
+    const char* words[] = {"kasa", "tori", "nuno", "hiza"};
+    for (int i = 0; i < 400; ++i) {
+      const int w = i / 5;
+      const bool gap = i % 5 == 4;
+      text.RunRomaji[size_t(i)] = gap ? '_' : words[w % 4][i % 5];
+      text.RunPattern[size_t(i)] = gap ? '\0' : (i % 5 == 3 ? '1' : '0');
+      text.PosWord[size_t(i)] = gap ? RunText::GapWord : w;
+    }
+    text.RunRomaji[396] = '-';
+    text.RunPattern[396] = 'H';
+    text.PosTick[0] = 5000;
+    for (int i = 0; i < 400; ++i) text.PosTick[size_t(i + 1)] = text.PosTick[size_t(i)] + 150 + (i % 7) * 10;
+    // A miss in this run at position 10, 40 ms after it became current; one of an earlier run at 20.
+    text.MissTick[10] = text.PosTick[10] + 40;
+    text.MissTick[20] = 1200;
+    for (int w = 0; w < 80; ++w) text.RunWordText[size_t(w)] = QStringLiteral("語%1").arg(w);
+    for (int w = 80; w < 201; ++w) text.RunWordText[size_t(w)] = QStringLiteral("古い");
+    current.Time = 70.5f;
+    current.Lap = {8, 8.5f, 9, 9, 9, 9, 9, 9};
+    current.Misses = 1;
+    current.Date = QStringLiteral("14.01.12");
+  }
+};
+
+TEST(FillDetail0, TheRunBecomesSlotZero) {
+  ScriptedRun run;
+  DetailLog log;
+  log[0].PlaceOrDay = 7;
+  log[1].Time = 60;
+  FillDetail0(log, run.text, run.current);
+  const DetailRecord& d = log[0];
+
+  EXPECT_EQ(d.KeyLetter[0], QStringLiteral("k"));
+  EXPECT_EQ(d.KeyLetter[4], QStringLiteral("_"));
+  EXPECT_EQ(d.KeyLetter[396], QStringLiteral("-"));
+  EXPECT_EQ(d.KeyPatternCode[3], QStringLiteral("1"));
+  EXPECT_TRUE(d.KeyPatternCode[4].isEmpty());
+  EXPECT_EQ(d.KeyPatternCode[396], QStringLiteral("H"));
+  EXPECT_FLOAT_EQ(d.KeyInterval[0], 150);
+  EXPECT_FLOAT_EQ(d.KeyInterval[6], 210);
+  EXPECT_FLOAT_EQ(std::accumulate(d.KeyInterval.begin(), d.KeyInterval.end(), 0.0f),
+                  float(run.text.PosTick[400] - run.text.PosTick[0]));
+  EXPECT_EQ(d.KeyWordOrdinal[0], 0);
+  EXPECT_EQ(d.KeyWordOrdinal[4], 400);
+  EXPECT_EQ(d.KeyWordOrdinal[398], 79);
+  EXPECT_FLOAT_EQ(d.MissLoss[10], 40);
+  EXPECT_FLOAT_EQ(d.MissLoss[20], float(1200 - run.text.PosTick[20]));
+  EXPECT_LT(d.MissLoss[20], 0);
+  EXPECT_FLOAT_EQ(d.MissLoss[11], float(-run.text.PosTick[11]));
+  EXPECT_EQ(d.RunWordText[79], QStringLiteral("語79"));
+  EXPECT_EQ(d.RunWordText[200], QStringLiteral("古い"));
+  EXPECT_FLOAT_EQ(d.Time, 70.5f);
+  EXPECT_EQ(d.Lap, run.current.Lap);
+  EXPECT_EQ(d.Misses, 1);
+  EXPECT_EQ(d.PlaceOrDay, 7);  // the ranking's to set
+  EXPECT_FLOAT_EQ(log[1].Time, 60);
+
+  // On disk: 6846 bytes of counts and numbers, a byte per letter, one per code (none at gaps)
+  // and the word texts.
+  int words = 0;
+  for (const QString& w : d.RunWordText) words += Cp932Width(w);
+  const QByteArray bytes = log.toBytes();
+  const int slot0 = 6846 + 400 + 320 + words;
+  EXPECT_EQ(bytes.size(), slot0 + 3 * 6846);
+  EXPECT_EQ(bytes.left(10), QByteArray::fromHex("01006b01006101007301"));
+  EXPECT_EQ(bytes.mid(1200, 8).toHex(), QByteArray("0000164300002043"));         // 150, 160
+  EXPECT_EQ(bytes.mid(1200 + 1600, 8).toHex(), QByteArray("0000000000000000"));  // ordinals 0, 0
+  EXPECT_EQ(bytes.mid(1200 + 1600 + 16, 4).toHex(), QByteArray("90010000"));     // a gap: 400
+}
+
+class SaveAllTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    state_.ProgramFolder = dir_.path();
+    state_.ModeIndex = 2;
+    LoadModeRecords(records_, dir_.path(), 2);
+  }
+  QTemporaryDir dir_;
+  SharedState state_;
+  ModeRecords records_;
+};
+
+TEST_F(SaveAllTest, WritesTargetNameAndPositionAndReadsBackTheSame) {
+  records_.LapTarget = 7.25f;
+  records_.TargetKind = 2;
+  records_.LastEntryName = QStringLiteral("ﾀﾛｳ");
+  records_.Time[100].Misses = 5;
+  ScriptedRun run;
+  FillDetail0(records_.Detail, run.text, run.current);
+  ASSERT_TRUE(SaveAll(state_, records_, 1234.6, -15.4).ok);
+
+  EXPECT_EQ(state_.MainTop, 1235);
+  EXPECT_EQ(state_.MainLeft, -15);
+  EXPECT_EQ(records_.Time[100].Lap[0], 7.25f);
+  EXPECT_EQ(records_.Time[100].Lap[1], 2);
+  EXPECT_EQ(records_.Time[100].Lap[4], 100);
+  EXPECT_EQ(records_.Time[100].Misses, 0);
+  EXPECT_EQ(records_.Time[109].Name, QStringLiteral("ﾀﾛｳ"));
+  EXPECT_EQ(ReadWholeFile(TimeLogPath(dir_.path(), 2))->size(), 4840 + 3);
+
+  ModeRecords back;
+  LoadModeRecords(back, dir_.path(), 2);
+  EXPECT_EQ(back.Time.toBytes(), records_.Time.toBytes());
+  EXPECT_TRUE(back.Detail[0] == records_.Detail[0]);
+  EXPECT_EQ(back.LapTarget, 7.25f);
+  EXPECT_EQ(back.TargetKind, 2);
+  EXPECT_EQ(back.LastEntryName, QStringLiteral("ﾀﾛｳ"));
+
+  // The settings file went out whole, with the position.
+  SharedState read;
+  DecodeSettings(*ReadWholeFile(dir_.filePath(SettingsFileName())), kSettingsLineCount, read);
+  EXPECT_EQ(read.MainTop, 1235);
+  EXPECT_EQ(read.ModeIndex, 2);
+}
+
+TEST_F(SaveAllTest, AFailedFileIsReportedAndTheOthersAreStillWritten) {
+  ASSERT_TRUE(QDir().mkpath(TimeLogPath(dir_.path(), 2)));  // the name is taken by a folder
+  const SaveResult r = SaveAll(state_, records_, 0, 0);
+  EXPECT_FALSE(r.ok);
+  EXPECT_TRUE(r.message.contains(QStringLiteral("TimeKNJ.log"))) << r.message.toStdString();
+  EXPECT_FALSE(r.message.contains(QStringLiteral("DtldKNJ.log")));
+  EXPECT_TRUE(QFile::exists(DetailLogPath(dir_.path(), 2)));
+  EXPECT_TRUE(QFile::exists(dir_.filePath(SettingsFileName())));
+}
+
+TEST_F(SaveAllTest, AFailedSaveLeavesThePreviousFile) {
+  ASSERT_TRUE(SaveAll(state_, records_, 0, 0).ok);
+  const QByteArray before = *ReadWholeFile(DetailLogPath(dir_.path(), 2));
+  // The folder can take no new file: the rewrite fails and the old file stays whole.
+  QFile::setPermissions(dir_.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+  const bool canStillWrite = QFile(dir_.filePath(QStringLiteral("probe"))).open(QIODevice::WriteOnly);
+  if (canStillWrite) {
+    QFile::setPermissions(dir_.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    GTEST_SKIP() << "running with rights that ignore folder permissions";
+  }
+  ScriptedRun run;
+  FillDetail0(records_.Detail, run.text, run.current);
+  const SaveResult r = SaveAll(state_, records_, 0, 0);
+  QFile::setPermissions(dir_.path(),
+                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(*ReadWholeFile(DetailLogPath(dir_.path(), 2)), before);
+}
+
+class EndOfRunTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    state_.ProgramFolder = dir_.path();
+    state_.ModeIndex = 1;
+    state_.JuniIndex = 0;  // as at program start
+    LoadModeRecords(records_, dir_.path(), 1);
+  }
+  EndOfRunContext context() {
+    EndOfRunContext c{state_, records_, run_.text, run_.current, clock_, 600, 900, {}};
+    c.loadModeAndReset = [this] {
+      savedBeforeReset_ = QFile::exists(TimeLogPath(dir_.path(), 1));
+      ++resets_;
+      LoadModeRecords(records_, dir_.path(), state_.ModeIndex);
+      run_.current.Lap = {};
+    };
+    return c;
+  }
+  QTemporaryDir dir_;
+  SharedState state_;
+  ModeRecords records_;
+  ScriptedRun run_;
+  FixedClock clock_{QDateTime(QDate(2014, 1, 12), QTime(10, 0, 0))};
+  bool savedBeforeReset_ = false;
+  int resets_ = 0;
+};
+
+TEST_F(EndOfRunTest, ChainSavesResetsAndCountsTheDay) {
+  EndOfRunContext c = context();
+  ASSERT_TRUE(RecordFinishedRun(c).ok);
+  EXPECT_EQ(resets_, 1);
+  EXPECT_TRUE(savedBeforeReset_);
+
+  // Slot 0 reached the disk and came back with the reset.
+  const DetailLog onDisk = DetailLog::FromBytes(*ReadWholeFile(DetailLogPath(dir_.path(), 1)));
+  EXPECT_FLOAT_EQ(onDisk[0].Time, 70.5f);
+  EXPECT_FLOAT_EQ(onDisk[0].MissLoss[10], 40);
+  EXPECT_TRUE(records_.Detail[0] == onDisk[0]);
+  EXPECT_EQ(state_.MainTop, 600);
+  EXPECT_EQ(state_.MainLeft, 900);
+  EXPECT_TRUE(QFile::exists(dir_.filePath(SettingsFileName())));
+
+  // The day summary works on what the reset read back, with the run's total and date.
+  const PastLog past = PastLog::FromBytes(*ReadWholeFile(PastLogPath(dir_.path())));
+  EXPECT_EQ(past[0].DayDate, QStringLiteral("14.01.12"));
+  EXPECT_EQ(past[0].Modes[1], (ModeDay{70.5f, 0, 1}));  // not taken for a new best
+  EXPECT_TRUE(past[0] == records_.Past[0]);
+
+  // A second run the same day counts into the same record.
+  run_.current.Time = 65.25f;
+  EndOfRunContext again = context();
+  ASSERT_TRUE(RecordFinishedRun(again).ok);
+  const PastLog past2 = PastLog::FromBytes(*ReadWholeFile(PastLogPath(dir_.path())));
+  EXPECT_EQ(past2[0].Modes[1], (ModeDay{65.25f, 0, 2}));
+  EXPECT_TRUE(past2[1].DayDate.isEmpty());
+}
+
+TEST_F(EndOfRunTest, FailedWritesAreReportedAndTheChainGoesOn) {
+  ASSERT_TRUE(QDir().mkpath(DetailLogPath(dir_.path(), 1)));
+  EndOfRunContext c = context();
+  const SaveResult r = RecordFinishedRun(c);
+  EXPECT_FALSE(r.ok);
+  EXPECT_TRUE(r.message.contains(QStringLiteral("DtldKTKN.log"))) << r.message.toStdString();
+  EXPECT_EQ(resets_, 1);
+  EXPECT_TRUE(QFile::exists(PastLogPath(dir_.path())));
+}
+
+}  // namespace
+}  // namespace kt

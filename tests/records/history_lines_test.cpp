@@ -1,0 +1,150 @@
+#include "records/history_lines.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "platform/cp932.h"
+#include "platform/file_store.h"
+#include "platform/wall_clock.h"
+#include "records/record_files.h"
+#include "run/shared_state.h"
+
+namespace kt {
+namespace {
+
+const QDateTime kNow(QDate(2014, 1, 12), QTime(9, 5, 3));
+
+TimeRecord MakeRun(float time, std::array<float, 8> laps, int misses) {
+  TimeRecord r;
+  r.Time = time;
+  r.Lap = laps;
+  r.Misses = misses;
+  r.Date = QStringLiteral("14.01.12");
+  return r;
+}
+
+TEST(HistoryLines, FinishedRunLines) {
+  struct Case {
+    const char* what;
+    int mode;
+    TimeRecord run;
+    const char* level;
+    int juniIndex;
+    int tieCount;
+    QString expected;
+  };
+  const Case cases[] = {
+      {"tied at place 4, full-width mode name", 2,
+       MakeRun(52.345f, {6.5f, 6.4f, 6.6f, 6.55f, 6.45f, 6.6f, 6.595f, 6.655f}, 3), "XJ", 4, 1,
+       QStringLiteral("Jan.12.14, 09:05:03, 漢　　字,  52.345, XJ,  6.500,  6.400,  6.600,  6.550,  6.450,"
+                      "  6.600,  6.595,  6.655,  3,  4,  97.813%")},
+      {"even run, not placed, no miss", 0,
+       MakeRun(60.0f, {7.5f, 7.5f, 7.5f, 7.5f, 7.5f, 7.5f, 7.5f, 7.5f}, 0), "SE", 100, 0,
+       QStringLiteral("Jan.12.14, 09:05:03, 基本常用,  60.000, SE,  7.500,  7.500,  7.500,  7.500,  7.500,"
+                      "  7.500,  7.500,  7.500,  0,  -, 100.000%")},
+      {"worst lap strays by more than the average", 3, MakeRun(137.0f, {1, 1, 1, 1, 1, 1, 1, 130}, 12), "F",
+       0, 0,
+       QStringLiteral("Jan.12.14, 09:05:03, 慣用こと, 137.000,  F,  1.000,  1.000,  1.000,  1.000,  1.000,"
+                      "  1.000,  1.000,130.000, 12,  1,   0.000%")},
+      {"new best at place 1", 1,
+       MakeRun(9.875f, {1.25f, 1.25f, 1.25f, 1.25f, 1.25f, 1.25f, 1.25f, 1.125f}, 0), "ZS", 0, 0,
+       QStringLiteral("Jan.12.14, 09:05:03, カタカナ,   9.875, ZS,  1.250,  1.250,  1.250,  1.250,  1.250,"
+                      "  1.250,  1.250,  1.125,  0,  1,  91.139%")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString line =
+        HistoryRecordLine(kNow, c.mode, c.run, QString::fromLatin1(c.level), c.juniIndex, c.tieCount);
+    EXPECT_EQ(line.toStdString(), c.expected.toStdString());
+    EXPECT_EQ(line.size(), 120);
+    EXPECT_EQ(Cp932Width(line), 124);
+  }
+}
+
+TEST(HistoryLines, InterruptedRunLines) {
+  const QString line =
+      HistoryEscapeLine(kNow, 2, 15.1234f, std::array<float, 8>{6.5f, 7.25f, 0, 0, 0, 0, 0, 0});
+  EXPECT_EQ(line, QStringLiteral("Jan.12.14, 09:05:03, 漢　　字,  15.123,  -,  6.500,  7.250,    -  ,    -  ,"
+                                 "    -  ,    -  ,    -  ,    -  "));
+  EXPECT_EQ(line.size(), 102);
+  EXPECT_EQ(Cp932Width(line), 106);
+  const QString first = HistoryEscapeLine(QDateTime(QDate(2013, 12, 1), QTime(23, 59, 59)), 0, 0.4f, {});
+  EXPECT_EQ(first,
+            QStringLiteral("Dec.01.13, 23:59:59, 基本常用,   0.400,  -,    -  ,    -  ,    -  ,    -  ,"
+                           "    -  ,    -  ,    -  ,    -  "));
+}
+
+class HistoryFiles : public testing::Test {
+ protected:
+  void SetUp() override {
+    state_.ProgramFolder = dir_.path();
+    state_.ModeIndex = 1;
+  }
+  QByteArray file(const char* name) const {
+    return ReadWholeFile(dir_.filePath(QStringLiteral("QZ全履歴/") + QLatin1String(name))).value_or("");
+  }
+  QTemporaryDir dir_;
+  SharedState state_;
+  FixedClock clock_{kNow};
+};
+
+TEST_F(HistoryFiles, DayLinesAppendToTheDaysFileAndCountTheSession) {
+  state_.LevelCode = QStringLiteral("XJ");
+  state_.JuniIndex = 100;
+  const TimeRecord run = MakeRun(50.5f, {6, 6, 6, 6, 6, 6, 7, 7.5f}, 2);
+  ASSERT_TRUE(AppendDayLine(state_, run, clock_).ok);  // creates the missing folder
+  ASSERT_TRUE(AppendDayLine(state_, run, clock_).ok);
+  clock_.set(kNow.addDays(1));
+  ASSERT_TRUE(AppendDayLine(state_, run, clock_).ok);
+
+  const QByteArray today = file("140112t.txt");
+  EXPECT_EQ(today.size(), 2 * 126);
+  const QByteArray line = ToCp932(HistoryRecordLine(kNow, 1, run, QStringLiteral("XJ"), 100, 0)) + "\r\n";
+  EXPECT_EQ(today, line + line);
+  EXPECT_EQ(file("140113t.txt").size(), 126);
+  EXPECT_TRUE(file("140112e.txt").isEmpty());
+  EXPECT_FLOAT_EQ(state_.SessionRunSeconds, 151.5f);
+  EXPECT_EQ(state_.SessionRunCount, 3);
+}
+
+TEST_F(HistoryFiles, AbortLinesOnlyWhenInterruptedRunsAreKept) {
+  const std::array<float, 8> laps{6.5f, 7.25f, 0, 0, 0, 0, 0, 0};
+  state_.SaveInterrupted = false;
+  EXPECT_TRUE(AppendAbortLine(state_, laps, 1000, 16123, clock_).ok);
+  EXPECT_FALSE(QDir(dir_.filePath(QStringLiteral("QZ全履歴"))).exists());
+  EXPECT_EQ(state_.SessionAbortCount, 0);
+  EXPECT_EQ(state_.SessionAbortSeconds, 0);
+
+  state_.SaveInterrupted = true;
+  ASSERT_TRUE(AppendAbortLine(state_, laps, 1000, 16123, clock_).ok);
+  ASSERT_TRUE(AppendAbortLine(state_, {}, 20000, 20500, clock_).ok);
+  const QByteArray bytes = file("140112e.txt");
+  EXPECT_EQ(bytes.size(), 2 * 108);
+  EXPECT_EQ(bytes.left(108), ToCp932(HistoryEscapeLine(kNow, 1, 15.123f, laps)) + "\r\n");
+  EXPECT_EQ(state_.SessionAbortCount, 2);
+  EXPECT_FLOAT_EQ(state_.SessionAbortSeconds, 15.623f);
+  EXPECT_TRUE(file("140112t.txt").isEmpty());
+}
+
+TEST_F(HistoryFiles, ReadOnlyDayFileIsMadeWritableFirst) {
+  state_.SaveInterrupted = true;
+  ASSERT_TRUE(AppendAbortLine(state_, {}, 0, 1000, clock_).ok);
+  QFile f(dir_.filePath(QStringLiteral("QZ全履歴/140112e.txt")));
+  ASSERT_TRUE(f.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadUser));
+  ASSERT_TRUE(AppendAbortLine(state_, {}, 0, 1000, clock_).ok);
+  EXPECT_EQ(file("140112e.txt").size(), 2 * 108);
+  EXPECT_TRUE(f.permissions() & QFileDevice::WriteOwner);
+}
+
+TEST_F(HistoryFiles, AFailedAppendIsReportedNotHidden) {
+  // The day's file name is taken by a folder: the line cannot be written.
+  ASSERT_TRUE(QDir().mkpath(dir_.filePath(QStringLiteral("QZ全履歴/140112t.txt"))));
+  const SaveResult r = AppendDayLine(state_, MakeRun(50, {}, 0), clock_);
+  EXPECT_FALSE(r.ok);
+  EXPECT_TRUE(r.message.contains(QStringLiteral("140112t.txt"))) << r.message.toStdString();
+}
+
+}  // namespace
+}  // namespace kt

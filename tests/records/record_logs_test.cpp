@@ -1,0 +1,254 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "platform/file_store.h"
+#include "records/detail_log.h"
+#include "records/mode_records.h"
+#include "records/past_log.h"
+#include "records/record_files.h"
+#include "records/time_log.h"
+#include "run/shared_state.h"
+
+namespace kt {
+namespace {
+
+QByteArray Fixture(const char* name) {
+  auto bytes = ReadWholeFile(QStringLiteral(KT_TEST_DATA_DIR "/records/") + QLatin1String(name));
+  EXPECT_TRUE(bytes.has_value()) << name;
+  return bytes.value_or(QByteArray());
+}
+
+QByteArray Hex(const char* hex) { return QByteArray::fromHex(hex); }
+
+TEST(RecordFileNames, OneTableRelativeToTheProgramFolder) {
+  const QString dir = QStringLiteral("/prog");
+  EXPECT_EQ(TimeLogPath(dir, 0), QStringLiteral("/prog/TimeKHJY.log"));
+  EXPECT_EQ(DetailLogPath(dir, 2), QStringLiteral("/prog/DtldKNJ.log"));
+  EXPECT_EQ(KanaStatsLogPath(dir, 1), QStringLiteral("/prog/BptnKTKN.log"));
+  EXPECT_EQ(WordStatsLogPath(dir, 3), QStringLiteral("/prog/PoorKTWZ.log"));
+  EXPECT_EQ(PastLogPath(dir), QStringLiteral("/prog/Past.Log"));
+  EXPECT_EQ(DetailTextPath(dir), QStringLiteral("/prog/Detail.txt"));
+  EXPECT_EQ(HistoryRecordPath(dir, QDate(2014, 1, 12)), QStringLiteral("/prog/QZ全履歴/140112t.txt"));
+  EXPECT_EQ(HistoryEscapePath(dir, QDate(2014, 1, 2)), QStringLiteral("/prog/QZ全履歴/140102e.txt"));
+  EXPECT_EQ(Top99ReportPath(dir, 2, false, QDate(2014, 1, 12)), QStringLiteral("/prog/QZTOP99/KNJTP99.txt"));
+  EXPECT_EQ(Top99ReportPath(dir, 2, true, QDate(2014, 1, 12)), QStringLiteral("/prog/QZTOP99/KNJ140112.txt"));
+  // A mode outside 0..3 has no files.
+  EXPECT_TRUE(TimeLogPath(dir, 4).isEmpty());
+  EXPECT_TRUE(DetailLogPath(dir, -1).isEmpty());
+}
+
+// What a new mode's time log holds after its first save, built byte by byte.
+QByteArray FreshTimeLogBytes() {
+  QByteArray out;
+  const QByteArray zeroString = Hex("0000");
+  const QByteArray zero = Hex("00000000");
+  for (int i = 0; i < 110; ++i) {
+    out += zeroString;
+    out += i < 100 ? Hex("9af97944") : zero;  // Time 999.9
+    for (int k = 0; k < 8; ++k) {
+      if (i == 100 && k == 4)
+        out += Hex("0000c842");  // 100
+      else if ((i == 108 || i == 109) && k < 5)
+        out += Hex("7dffc742");  // 99.999
+      else
+        out += zero;
+    }
+    out += zero;  // Misses
+    out += zeroString;
+  }
+  return out;
+}
+
+// Closing the program in a mode that was only selected writes its files from the defaults.
+TEST(TimeLogFormat, FreshLogsAfterFirstSaveAreByteExact) {
+  QTemporaryDir dir;
+  SharedState state;
+  state.ProgramFolder = dir.path();
+  state.ModeIndex = 3;
+  ModeRecords records;
+  LoadModeRecords(records, dir.path(), 3);  // nothing on disk
+  ASSERT_TRUE(SaveAll(state, records, 0, 0).ok);
+  const QByteArray time = *ReadWholeFile(dir.filePath(QStringLiteral("TimeKTWZ.log")));
+  EXPECT_EQ(time.size(), 4840);
+  EXPECT_EQ(time.toHex(), FreshTimeLogBytes().toHex());
+  const QByteArray detail = *ReadWholeFile(dir.filePath(QStringLiteral("DtldKTWZ.log")));
+  EXPECT_EQ(detail.size(), 4 * 6846);
+  EXPECT_EQ(detail, QByteArray(4 * 6846, '\0'));
+}
+
+TEST(TimeLogFormat, MissingFileLoadsWithTheEmptyDefaults) {
+  QTemporaryDir dir;
+  ModeRecords records;
+  LoadModeRecords(records, dir.path(), 1);
+  for (int i = 0; i < 100; ++i) EXPECT_FLOAT_EQ(records.Time[i].Time, 999.9f);
+  for (int i : {108, 109})
+    for (int k = 0; k < 5; ++k) EXPECT_FLOAT_EQ(records.Time[i].Lap[size_t(k)], 99.999f);
+  EXPECT_FLOAT_EQ(records.Time[105].Lap[0], 0);
+  EXPECT_FALSE(records.Time.hasBestRun());
+  EXPECT_EQ(records.LapTarget, 0);
+  EXPECT_TRUE(records.LastEntryName.isEmpty());
+  for (int slot = 0; slot < 4; ++slot) EXPECT_TRUE(records.Detail[slot].isEmpty());
+  EXPECT_TRUE(records.Past[0].DayDate.isEmpty());
+  // Reading writes nothing.
+  EXPECT_FALSE(QFile::exists(TimeLogPath(dir.path(), 1)));
+}
+
+TEST(TimeLogFormat, FixtureReadsItsValues) {
+  TimeLog log = TimeLog::FromBytes(Fixture("TimeKNJ.log"));
+  EXPECT_EQ(log[0].Name, QStringLiteral("山田ﾀﾛｳ～"));
+  EXPECT_FLOAT_EQ(log[0].Time, 52.345f);
+  EXPECT_FLOAT_EQ(log[0].Lap[7], 6.655f);
+  EXPECT_EQ(log[0].Misses, 3);
+  EXPECT_EQ(log[0].Date, QStringLiteral("14.01.12 *"));
+  EXPECT_EQ(log[1].Name, QStringLiteral("12:34:56"));
+  EXPECT_TRUE(log[2].Name.isEmpty());
+  EXPECT_FLOAT_EQ(log[99].Time, 999.9f);
+  EXPECT_FLOAT_EQ(log.lapTarget(), 6.5f);
+  EXPECT_FLOAT_EQ(log.targetKind(), 1);
+  EXPECT_EQ(log.lastEntryName(), QStringLiteral("山田ﾀﾛｳ～"));
+  EXPECT_EQ(log[107].Misses, 20140112);
+  // A file with runs keeps its values: no defaults over them.
+  TimeLog loaded = log;
+  loaded.applyLoadDefaults();
+  EXPECT_EQ(loaded.toBytes(), log.toBytes());
+}
+
+// Each fixture reads and writes back unchanged, and a save over it keeps it byte for byte (the
+// stale tail included).
+TEST(RecordFormats, FixturesRoundTripByteForByte) {
+  struct Case {
+    const char* name;
+    QByteArray (*roundTrip)(const QByteArray&);
+    int recordBytes;  // the records without any tail
+  };
+  const Case cases[] = {
+      {"TimeKNJ.log", [](const QByteArray& b) { return TimeLog::FromBytes(b).toBytes(); }, 4901 - 7},
+      {"DtldKNJ.log", [](const QByteArray& b) { return DetailLog::FromBytes(b).toBytes(); }, 31092},
+      {"Past.Log", [](const QByteArray& b) { return PastLog::FromBytes(b).toBytes(); }, 15187},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QByteArray fixture = Fixture(c.name);
+    const QByteArray written = c.roundTrip(fixture);
+    EXPECT_EQ(written.size(), c.recordBytes);
+    EXPECT_EQ(written.toHex(), fixture.left(c.recordBytes).toHex());
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QLatin1String(c.name));
+    ASSERT_TRUE(ReplaceFileContents(path, fixture).ok);
+    ASSERT_TRUE(SaveRecordFile(path, written).ok);
+    EXPECT_EQ(ReadWholeFile(path)->toHex(), fixture.toHex());
+  }
+}
+
+TEST(RecordFormats, ShorterRewriteKeepsTheOldTailAndReadsBackTheSame) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("TimeKHJY.log"));
+  TimeLog log;
+  log.applyLoadDefaults();
+  log[0].Name = QStringLiteral("ABCDEFGHIJKL");  // 12 bytes
+  ASSERT_TRUE(SaveRecordFile(path, log.toBytes()).ok);
+  const QByteArray first = *ReadWholeFile(path);
+
+  log[0].Name = QStringLiteral("AB");
+  ASSERT_TRUE(SaveRecordFile(path, log.toBytes()).ok);
+  const QByteArray second = *ReadWholeFile(path);
+  EXPECT_EQ(second.size(), first.size());
+  EXPECT_EQ(second.right(10), first.right(10));
+  EXPECT_EQ(TimeLog::FromBytes(second).toBytes(), log.toBytes());
+}
+
+TEST(DetailLogFormat, FixtureReadsItsValues) {
+  const DetailLog log = DetailLog::FromBytes(Fixture("DtldKNJ.log"));
+  const DetailRecord& last = log[DetailLog::kLastRunSlot];
+  EXPECT_EQ(last.KeyLetter[0], QStringLiteral("k"));
+  EXPECT_EQ(last.KeyLetter[8], QStringLiteral("_"));
+  EXPECT_TRUE(last.KeyPatternCode[8].isEmpty());
+  EXPECT_EQ(last.KeyPatternCode[1], QStringLiteral("1"));
+  EXPECT_FLOAT_EQ(last.KeyInterval[1], 107);
+  EXPECT_EQ(last.KeyWordOrdinal[8], 400);
+  EXPECT_EQ(last.KeyWordOrdinal[10], 1);
+  EXPECT_FLOAT_EQ(last.MissLoss[0], 35);
+  EXPECT_FLOAT_EQ(last.MissLoss[1], -123456);
+  EXPECT_FLOAT_EQ(last.Time, 52.345f);
+  EXPECT_EQ(last.RunWordText[2], QStringLiteral("東京都"));
+  EXPECT_EQ(last.RunWordText[4], QStringLiteral("～"));
+  EXPECT_EQ(last.PlaceOrDay, 3);
+  EXPECT_EQ(log[2].PlaceOrDay, 41651);
+  EXPECT_EQ(log[3].Misses, 3);
+}
+
+TEST(DetailLogFormat, CopyDetailKeepsOrStampsThePlaceField) {
+  DetailLog log = DetailLog::FromBytes(Fixture("DtldKNJ.log"));
+  log[0].Time = 40.5f;
+  log[0].PlaceOrDay = 0;
+  const int32_t bestPlace = log[1].PlaceOrDay;
+  CopyDetail(log, DetailLog::kBestSlot, QDate(2014, 1, 12));
+  CopyDetail(log, DetailLog::kNoMissBestSlot, QDate(2014, 1, 12));
+  CopyDetail(log, DetailLog::kFewMissBestSlot, QDate(1899, 12, 31));
+  EXPECT_FLOAT_EQ(log[1].Time, 40.5f);
+  EXPECT_EQ(log[1].PlaceOrDay, bestPlace);
+  EXPECT_EQ(log[2].PlaceOrDay, 41651);
+  EXPECT_EQ(log[3].PlaceOrDay, 1);
+  EXPECT_EQ(log[3].KeyLetter, log[0].KeyLetter);
+  EXPECT_EQ(log[3].RunWordText, log[0].RunWordText);
+}
+
+TEST(PastLogFormat, FixtureReadsItsValues) {
+  const PastLog log = PastLog::FromBytes(Fixture("Past.Log"));
+  EXPECT_EQ(log[0].DayDate, QStringLiteral("14.01.12"));
+  EXPECT_FLOAT_EQ(log[0].Modes[2].BestTime, 70.5f);
+  EXPECT_EQ(log[0].Modes[0].NewBestFlag, -1);
+  EXPECT_EQ(log[2].Modes[1].RunCount, 12);
+  EXPECT_TRUE(log[3].DayDate.isEmpty());
+  EXPECT_EQ(log[360].DayDate, QStringLiteral("3"));
+  EXPECT_EQ(log[360].Modes[3].RunCount, 7);
+}
+
+// Damaged files of every kind load without a crash: cut anywhere, or filled with noise whose
+// string counts point far past the end.
+TEST(RecordFormats, TruncatedAndGarbageFilesLoad) {
+  const QByteArray time = Fixture("TimeKNJ.log");
+  const QByteArray detail = Fixture("DtldKNJ.log");
+  const QByteArray past = Fixture("Past.Log");
+  for (int cut : {0, 1, 2, 3, 7, 45, 1000, 4000}) {
+    const TimeLog t = TimeLog::FromBytes(time.left(cut));
+    if (cut < 2) {
+      EXPECT_TRUE(t[0].Name.isEmpty());
+    }
+    EXPECT_FLOAT_EQ(t[109].Lap[0], 0);
+  }
+  // Cut inside the first record's name: what is there reads, the rest is zeros.
+  EXPECT_EQ(TimeLog::FromBytes(time.left(6))[0].Name, QStringLiteral("山田"));
+  for (int cut : {1, 801, 6846, 20000}) EXPECT_EQ(DetailLog::FromBytes(detail.left(cut))[3].Time, 0);
+  for (int cut : {5, 42, 9000}) EXPECT_TRUE(PastLog::FromBytes(past.left(cut))[360].DayDate.isEmpty());
+
+  uint32_t seed = 12345;
+  for (int size : {1, 2, 3, 100, 4840, 30000}) {
+    QByteArray noise(size, '\0');
+    for (char& c : noise) {
+      seed = seed * 1103515245u + 12345u;
+      c = char(seed >> 24);
+    }
+    TimeLog::FromBytes(noise);
+    DetailLog::FromBytes(noise);
+    PastLog::FromBytes(noise);
+    // Every string claims 65535 bytes.
+    QByteArray counts(size, '\xFF');
+    TimeLog::FromBytes(counts);
+    DetailLog::FromBytes(counts);
+    PastLog::FromBytes(counts);
+  }
+  // A garbage file in the program's folder loads through the mode load too.
+  QTemporaryDir dir;
+  ASSERT_TRUE(ReplaceFileContents(TimeLogPath(dir.path(), 0), QByteArray(77, '\xFF')).ok);
+  ASSERT_TRUE(ReplaceFileContents(PastLogPath(dir.path()), QByteArray(5, '\x7F')).ok);
+  ModeRecords records;
+  LoadModeRecords(records, dir.path(), 0);
+  EXPECT_TRUE(records.Detail[0].isEmpty());
+}
+
+}  // namespace
+}  // namespace kt

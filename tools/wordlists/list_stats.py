@@ -5,7 +5,8 @@ Usage:
   list_stats.py MODE [MODE ...]     e.g. list_stats.py KTWZ
 
 For each mode: entry count, display length and romaji length (min, max,
-median, mean) and how often each pattern code occurs. Reads the block tables
+median, mean), readings shared by several entries and how often each pattern
+code occurs. Reads the block tables
 in src/words/data; standard library only.
 """
 
@@ -51,7 +52,10 @@ def stats(entries):
     codes = collections.Counter()
     for _, _, _, pattern in entries:
         codes.update(pattern)
+    by_reading = collections.Counter(romaji for _, _, romaji, _ in entries)
+    shared = [n for n in by_reading.values() if n > 1]
     return {
+        "shared": (len(shared), sum(shared)),
         "count": len(entries),
         "display": (min(disp), max(disp), statistics.median(disp), statistics.mean(disp)),
         "romaji": (min(roma), max(roma), statistics.median(roma), statistics.mean(roma)),
@@ -64,6 +68,7 @@ def report(mode, s, out=sys.stdout):
     for name in ("display", "romaji"):
         lo, hi, med, mean = s[name]
         out.write("  %-7s min %d  max %d  median %g  mean %.2f\n" % (name, lo, hi, med, mean))
+    out.write("  readings shared: %d readings by %d entries\n" % s["shared"])
     out.write("  codes:\n")
     shown = set()
     for key in CODE_ORDER:

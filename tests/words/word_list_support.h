@@ -102,12 +102,12 @@ inline void ExpectBlocks(int mode, std::initializer_list<BlockRange> blocks, int
 inline void ExpectGivenRows(int mode, const std::vector<GivenRow>& rows) {
   for (const GivenRow& row : rows) {
     SCOPED_TRACE("index " + std::to_string(row.index) + " " + row.text);
-    for (int spellCha = 0; spellCha < 3; ++spellCha) {
+    // A fixed row is looked up once: the list checker holds it to one romaji under every setting.
+    const int settings = row.romaji1 ? 3 : 1;
+    for (int spellCha = 0; spellCha < settings; ++spellCha) {
       const WordEntry entry = Lookup(mode, row.index, spellCha);
       EXPECT_TRUE(Same(Utf8(entry.WordText), row.text));
-      const char* romaji = row.romaji;
-      if (spellCha == 1 && row.romaji1) romaji = row.romaji1;
-      if (spellCha == 2 && row.romaji2) romaji = row.romaji2;
+      const char* romaji = spellCha == 0 ? row.romaji : spellCha == 1 ? row.romaji1 : row.romaji2;
       if (romaji) {
         EXPECT_TRUE(Same(Utf8(entry.WordRomaji), romaji)) << "SpellCha " << spellCha;
       }

@@ -19,6 +19,7 @@
 #include "platform/twips.h"
 #include "platform/wall_clock.h"
 #include "run/mode_table.h"
+#include "run/run_text_builder.h"
 #include "run/settings_file.h"
 #include "run/shared_state.h"
 #include "run/warning_box.h"
@@ -351,7 +352,12 @@ void frmMain::ReadyClicked() {
   MovePointerOutOfText();
   Start->setEnabled(false);
   SetTopMenusEnabled(false);
-  if (!run_.Build(builder_)) return;  // stays disabled until やり直し or a mode choice resets it
+  if (!run_.Build(builder_)) {
+    // Never leave the window disabled: back to READY, then say why nothing started.
+    LoadModeAndReset();
+    ShowMessage(this, RunTextBuildFailedText());
+    return;
+  }
   Timer2->start();
   QApplication::restoreOverrideCursor();
   busyPointer_ = false;

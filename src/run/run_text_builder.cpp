@@ -23,6 +23,8 @@ void ClearAttempt(RunText& text, int positions, int cells) {
 
 }  // namespace
 
+QString RunTextBuildFailedText() { return QStringLiteral("練習文を作成できませんでした。"); }
+
 bool IsPlaceNameIndex(int mode, int32_t index) {
   return (mode == 1 && index >= kFirstKtknPlaceName) || (mode == 2 && index >= kFirstKnjPlaceName);
 }
@@ -104,7 +106,7 @@ int AppendWordPositions(RunText& text, const WordEntry& word, int ordinal, int f
 
 RunTextBuild BuildRunText(const WordSource& source, const SpellingSettings& spelling, Random& random) {
   RunTextBuild build;
-  build.Message = QStringLiteral("練習文を作成できませんでした。");
+  build.Message = RunTextBuildFailedText();
   if (source.WordCount <= 0 || !source.Lookup) return build;
 
   RunText& text = build.Text;

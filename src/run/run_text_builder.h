@@ -54,6 +54,9 @@ bool IsLeftAlignedKana(QChar c);
 
 constexpr int kMaxBuildAttempts = 1001;
 
+// What the user is told when no attempt fitted.
+QString RunTextBuildFailedText();
+
 struct RunTextBuild {
   bool Ok = false;
   int Attempts = 0;   // attempts made, the kept one included

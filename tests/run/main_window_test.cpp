@@ -295,6 +295,22 @@ TEST_F(MainWindowTest, MissLimitStopsWithTheWarningBox) {
   ExpectReady();
 }
 
+TEST_F(MainWindowTest, ABuildWithNoFittingAttemptSaysSoAndReturnsToReady) {
+  MainWindowServices services;
+  services.ticks = &ticks_;
+  services.clock = &clock_;
+  services.records = &records_;
+  services.builder = [](RunText&, const SharedState&) { return false; };
+  window_ = std::make_unique<frmMain>(state_, services);
+  window_->show();
+  ModalCatcher catcher;
+  Press(Qt::Key_Return, QStringLiteral("\r"), window_->Start);
+  EXPECT_EQ(catcher.text, QStringLiteral("練習文を作成できませんでした。"));
+  EXPECT_FALSE(window_->Timer2->isActive());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  ExpectReady();
+}
+
 TEST_F(MainWindowTest, SlowLapStopsWithoutAnInterruptedLine) {
   ReadyAndGo();
   TypeTo(49, 100);

@@ -25,6 +25,9 @@ bool IsRomajiLetter(char16_t c) {
 
 bool IsConsonant(char16_t c) { return c >= u'a' && c <= u'z' && !IsVowel(c); }
 
+// The vowels a small ャ, ュ, ョ or ェ leaves after y, sh, ch or zy.
+bool IsSmallKanaVowel(char16_t c) { return c == u'a' || c == u'u' || c == u'o' || c == u'e'; }
+
 bool IsDisplayCharacter(char16_t c) {
   return (c >= 0x3041 && c <= 0x3096)     // hiragana
          || (c >= 0x30A1 && c <= 0x30FA)  // katakana, ヶ included
@@ -56,10 +59,12 @@ class EntryChecker {
     }
     if (!codesKnown || romaji_.isEmpty()) return problems_;
     CheckCompletingCount();
-    if (C(pattern_.size() - 1) != u'1' && C(pattern_.size() - 1) != u'9')
-      FailAt(pattern_.size() - 1, QStringLiteral("ends the pattern; the last code must be 1 (or 9 after an N pair)"));
+    const int last = int(pattern_.size()) - 1;
+    if (C(last) != u'1' && !(C(last) == u'9' && Is(last - 1, u'n', u'1') && C(last - 2) == u'N'))
+      FailAt(last, QStringLiteral("ends the pattern; the last code must be 1 (or 9 after an N pair)"));
     for (int i = 0; i < romaji_.size(); ++i) CheckCode(i);
     CheckSpelling();
+    CheckModelCodes();
     return problems_;
   }
 
@@ -134,15 +139,22 @@ class EntryChecker {
           need(L(i - 1) == u'n' && (C(i - 1) == u'n' || C(i - 1) == u'u' || C(i - 1) == u'N'),
                "must be the second n of the nn of ん");
         } else if (l == u'y') {
-          need(IsConsonant(L(i - 1)), "must follow the consonant of a consonant + y + vowel");
+          need(IsConsonant(L(i - 1)) && IsSmallKanaVowel(L(i + 1)) && (L(i - 1) != u'z' || C(i - 1) == u'e'),
+               "must be the y of a consonant + y + vowel (after z only with e)");
         } else if (l == u'h' && L(i + 1) != u'h') {
-          need(L(i - 1) == u't' || L(i - 1) == u'd' || L(i - 1) == u'w', "must be the h of thi, dhi, dhu, whi or whe");
+          const char16_t before = L(i - 1), after = L(i + 1);
+          need((before == u't' && after == u'i') || (before == u'd' && (after == u'i' || after == u'u')) ||
+                   (before == u'w' && (after == u'i' || after == u'e')),
+               "must be the h of thi, dhi, dhu, whi or whe");
         } else if (l == u'w') {
-          need(L(i - 1) == u'f' || L(i - 1) == u'd', "must be the w of fwa, fwo or dwu");
+          need((L(i - 1) == u'f' && C(i - 1) == u'o' && (L(i + 1) == u'a' || L(i + 1) == u'o')) ||
+                   (L(i - 1) == u'd' && L(i + 1) == u'u'),
+               "must be the w of fwa, fwo or dwu");
         } else if (l == u's' && L(i + 1) != u's') {
-          need(L(i - 1) == u't', "must be the s of tsa or tse");
+          need(L(i - 1) == u't' && (L(i + 1) == u'a' || L(i + 1) == u'e'), "must be the s of tsa or tse");
         } else {
           need(L(i + 1) == l, "sits on a consonant; it must be the first letter of a doubled consonant");
+          need(QStringView(u"tpsdghkzf").contains(QChar(l)), "doubles a consonant that っ never doubles");
           if (l == u'k') need(L(i + 2) == u'i' || L(i + 2) == u'e' || L(i + 2) == u'y', "doubles k only before i, e or y");
           if (l == u'z') need(L(i + 2) == u'u', "doubles z only before u");
           if (l == u'f') need(L(i + 2) == u'w', "doubles f only before w");
@@ -168,19 +180,19 @@ class EntryChecker {
              "must be the w right after p or the k right after Q");
         break;
       case u's':
-        need(l == u's' && Is(i + 1, u'h', u'0'), "must be the s of shi, followed by h with 0");
+        need(l == u's' && Is(i + 1, u'h', u'0') && L(i + 2) == u'i', "must be the s of shi, followed by h with 0");
         break;
       case u't':
-        need(l == u't' && Is(i + 1, u's', u'0'), "must be the t of tsu, followed by s with 0");
+        need(l == u't' && Is(i + 1, u's', u'0') && L(i + 2) == u'u', "must be the t of tsu, followed by s with 0");
         break;
       case u'c':
-        need(l == u'c' && Is(i + 1, u'h', u'0'), "must be the c of chi, followed by h with 0");
+        need(l == u'c' && Is(i + 1, u'h', u'0') && L(i + 2) == u'i', "must be the c of chi, followed by h with 0");
         break;
       case u'k':
         need(l == u'c' && Is(i + 1, u'c', u'c'), "must be the first c of cch, followed by c with c");
         break;
       case u'g':
-        need(l == u'c' && L(i + 1) == u'h' && (C(i + 1) == u'h' || C(i + 1) == u'i'),
+        need(l == u'c' && L(i + 1) == u'h' && (C(i + 1) == u'h' || C(i + 1) == u'i') && IsSmallKanaVowel(L(i + 2)),
              "must be the c of cha, chu, cho or che, followed by h with h or i");
         break;
       case u'h':
@@ -200,17 +212,21 @@ class EntryChecker {
         need(l == u'z' && Is(i + 1, u'z', u'j'), "must be the first z of zzi, followed by z with j");
         break;
       case u'a':
-        need(l == u'h' && Is(i - 1, u's', u'0'), "must be the h right after s with 0");
+        need(l == u'h' && Is(i - 1, u's', u'0') && IsSmallKanaVowel(L(i + 1)),
+             "must be the h of sha, shu, sho or she, right after s with 0");
         break;
       case u'd':
-        need((l == u'h' && Is(i - 1, u's', u'0')) || ((l == u'y' || l == u'h') && afterSixPair()),
+        need((l == u'h' && Is(i - 1, u's', u'0') && (L(i + 1) == u'a' || L(i + 1) == u'u' || L(i + 1) == u'o')) ||
+                 ((l == u'y' || l == u'h') && afterSixPair()),
              "must be the h right after s with 0, or the third letter of a 6 group");
         break;
       case u'e':
-        need(l == u'z' && Is(i + 1, u'y', u'1'), "must be the z of zy + vowel, followed by y with 1");
+        need(l == u'z' && Is(i + 1, u'y', u'1') && IsSmallKanaVowel(L(i + 2)),
+             "must be the z of zy + vowel, followed by y with 1");
         break;
       case u'b':
-        need(l == u'z' && Is(i + 1, u'y', u'0'), "must be the z of zy + vowel, followed by y with 0");
+        need(l == u'z' && Is(i + 1, u'y', u'0') && IsSmallKanaVowel(L(i + 2)),
+             "must be the z of zy + vowel, followed by y with 0");
         break;
       case u'n':
         need(l == u'n' && Is(i + 1, u'n', u'1') && IsConsonant(L(i + 2)) && L(i + 2) != u'n' && L(i + 2) != u'y',
@@ -244,13 +260,16 @@ class EntryChecker {
              "must be a single n before g, d or b");
         break;
       case u'o':
-        need(l == u'f' && Is(i + 1, u'w', u'1'), "must be the f of fwa or fwo, followed by w with 1");
+        need(l == u'f' && Is(i + 1, u'w', u'1') && (L(i + 2) == u'a' || L(i + 2) == u'o'),
+             "must be the f of fwa or fwo, followed by w with 1");
         break;
       case u'p':
-        need(l == u'f' && Is(i + 1, u'w', u'q'), "must be the f of fwi or fwe, followed by w with q");
+        need(l == u'f' && Is(i + 1, u'w', u'q') && (L(i + 2) == u'i' || L(i + 2) == u'e'),
+             "must be the f of fwi or fwe, followed by w with q");
         break;
       case u'w':
-        need(l == u'w' && Is(i + 1, u'h', u'1'), "must be the w of whi or whe, followed by h with 1");
+        need(l == u'w' && Is(i + 1, u'h', u'1') && (L(i + 2) == u'i' || L(i + 2) == u'e'),
+             "must be the w of whi or whe, followed by h with 1");
         break;
       case u'W':
         need(l == u'w' && Is(i + 1, u'h', u'Y') && Is(i + 2, u'o', u'1'),
@@ -288,6 +307,57 @@ class EntryChecker {
     for (int i = 0; i < romaji_.size(); ++i)
       if (L(i) == u'f' && L(i + 1) != u'w' && L(i + 1) != u'f')
         Fail(QStringLiteral("letter %1 \"f\" is not part of fwa, fwi, fwe, fwo or ff; ふ is hu").arg(i + 1));
+  }
+
+  // The other side of the code table: a sound that a setting or the matcher spells otherwise must carry
+  // its code, never the plain 0 (the builder and matcher key on the code, not on the letters).
+  void CheckModelCodes() {
+    auto need = [&](int i, bool ok, const char* what) {
+      if (!ok) FailAt(i, QString::fromUtf8(what));
+    };
+    for (int i = 0; i < romaji_.size(); ++i) {
+      const char16_t l = L(i), next = L(i + 1), after = L(i + 2), c = C(i);
+      switch (l) {
+        case u'k':
+          if (next == u'a' || next == u'u' || next == u'o')
+            need(i, c == u'x' || c == u'V' || c == u'q',
+                 "begins か, く or こ and needs x (V or q after a doubled k)");
+          break;
+        case u'n':
+          if (c == u'0')
+            need(i, IsVowel(next) || next == u'y', "spells ん with a single n; ん is nn (or n with 3)");
+          break;
+        case u's':
+          if (next == u'h' && after == u'i') need(i, c == u's', "begins し (shi) and needs s");
+          break;
+        case u't':
+          if (next == u's' && after == u'u') need(i, c == u't', "begins つ (tsu) and needs t");
+          break;
+        case u'c':
+          if (next == u'h' && after == u'i') need(i, c == u'c', "begins ち (chi) and needs c");
+          if (next == u'h' && IsSmallKanaVowel(after))
+            need(i, c == u'g' || (c == u'0' && C(i - 1) == u'6'), "begins ちゃ, ちゅ, ちょ or ちぇ and needs g");
+          break;
+        case u'z':
+          if (next == u'i') need(i, c == u'j', "begins じ (zi) and needs j");
+          if (next == u'y') need(i, c == u'e' || c == u'b', "begins じゃ, じゅ, じょ or じぇ and needs e or b");
+          break;
+        case u'h':
+          if (next == u'u' && L(i - 1) != u's' && L(i - 1) != u'c')
+            need(i, c == u'f' || (c == u'1' && L(i - 1) == u'd'), "begins ふ (hu) and needs f");
+          if (L(i - 1) == u's' && IsSmallKanaVowel(next))
+            need(i, c == u'a' || c == u'd', "is the h of sha, shu, sho or she and needs a or d");
+          break;
+        case u'f':
+          if (next == u'w') need(i, c == u'o' || c == u'p', "begins fwa, fwi, fwe or fwo and needs o or p");
+          break;
+        case u'w':
+          if (next == u'h') need(i, c == u'w' || c == u'W', "begins whi, whe or who and needs w or W");
+          break;
+        default:
+          break;
+      }
+    }
   }
 
   const WordEntry& entry_;

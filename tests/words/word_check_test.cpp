@@ -30,6 +30,9 @@ TEST(CheckWordEntry, SoundEntriesPass) {
       Entry("ウィスキー", "whisuki-", "w1101011"), Entry("ストップウォッチ", "sutoppuwhocchi", "0101101WY1kc01"),
       Entry("考える", "kangaeru", "x0301101"),     Entry("一丁目", "ittyoume", "060d0101"),
       Entry("ピッチャー", "piccya-", "0160911"),   Entry("龍ヶ崎", "ryuugasaki", "0001010001"),
+      Entry("デュエット", "dhuetto", "0111101"),   Entry("ツァ", "tsa", "011"),
+      Entry("フォーク", "fwo-ku", "o111x1"),       Entry("ドゥ", "dwu", "011"),
+      Entry("きゃ", "kya", "011"),                 Entry("ジェット", "zyetto", "e11101"),
   };
   for (const WordEntry& entry : good) EXPECT_EQ(Joined(CheckWordEntry(entry)), "") << entry.WordText.toStdString();
 }
@@ -64,6 +67,39 @@ TEST(CheckWordEntry, BrokenEntriesAreNamed) {
       {Entry("ジャ", "zya", "e01"), "followed by y with 1"},
       {Entry("ウォ", "who", "W01"), "followed by h with Y and o with 1"},
       {Entry("一丁目", "ittyoume", "060y0101"), "is not one of the 35 codes"},
+      // Each code only on the letters of its own sound.
+      {Entry("あっむ", "ammu", "1101"), "doubles a consonant that っ never doubles"},
+      {Entry("こっち", "kocchi", "x11c01"), "doubles a consonant that っ never doubles"},
+      {Entry("きい", "kyi", "011"), "must be the y of a consonant + y + vowel"},
+      {Entry("じゃ", "zya", "011"), "must be the y of a consonant + y + vowel (after z only with e)"},
+      {Entry("てぁ", "tha", "011"), "must be the h of thi, dhi, dhu, whi or whe"},
+      {Entry("ファ", "fwa", "011"), "must be the w of fwa, fwo or dwu"},
+      {Entry("つぃ", "tsi", "011"), "must be the s of tsa or tse"},
+      {Entry("し", "sha", "s01"), "must be the s of shi"},
+      {Entry("つ", "tsa", "t01"), "must be the t of tsu"},
+      {Entry("ち", "cha", "c01"), "must be the c of chi"},
+      {Entry("ちい", "chi", "gi1"), "must be the c of cha, chu, cho or che"},
+      {Entry("しい", "shi", "0a1"), "must be the h of sha, shu, sho or she"},
+      {Entry("仕", "shi", "0d1"), "must be the h right after s with 0"},
+      {Entry("じい", "zyi", "e11"), "must be the z of zy + vowel, followed by y with 1"},
+      {Entry("字", "zyi", "b01"), "must be the z of zy + vowel, followed by y with 0"},
+      {Entry("フィ", "fwi", "o11"), "must be the f of fwa or fwo"},
+      {Entry("ファ", "fwa", "pq1"), "must be the f of fwi or fwe"},
+      {Entry("ウォ", "who", "w11"), "must be the w of whi or whe"},
+      {Entry("ピッチ", "pitty", "01609"), "the last code must be 1"},
+      // A sound whose spelling a setting or the matcher changes carries its code, never 0.
+      {Entry("か", "ka", "01"), "begins か, く or こ"},
+      {Entry("本気", "bonki", "01001"), "spells ん with a single n"},
+      {Entry("し", "shi", "001"), "begins し (shi)"},
+      {Entry("つ", "tsu", "001"), "begins つ (tsu)"},
+      {Entry("ち", "chi", "001"), "begins ち (chi)"},
+      {Entry("茶", "cha", "001"), "begins ちゃ, ちゅ, ちょ or ちぇ"},
+      {Entry("じ", "zi", "01"), "begins じ (zi)"},
+      {Entry("蛇", "zya", "001"), "begins じゃ, じゅ, じょ or じぇ"},
+      {Entry("ふ", "hu", "01"), "begins ふ (hu)"},
+      {Entry("社", "sha", "001"), "is the h of sha, shu, sho or she"},
+      {Entry("ファ", "fwa", "011"), "begins fwa, fwi, fwe or fwo"},
+      {Entry("ウィ", "whi", "011"), "begins whi, whe or who"},
   };
   for (const Case& c : cases) {
     const std::string problems = Joined(CheckWordEntry(c.entry));

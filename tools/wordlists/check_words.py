@@ -54,75 +54,193 @@ def read_blocks(mode, data_dir):
     return entries, faults
 
 
+VOWELS = set("aiueo")
+SMALL_VOWELS = set("auoe")  # what a small ャ, ュ, ョ or ェ leaves after y, sh, ch or zy
+DOUBLED_BY_SOKUON = set("tpsdghkzf")
+FORBIDDEN_PAIRS = ("si", "ti", "tu", "sy", "cy", "ty")
+
+
 def company_faults(romaji, pat):
-    """Codes that stand without the neighbours they need."""
+    """Codes off the letters and neighbours they need, sounds without their
+    code, and spellings no model romaji holds; the same rules as the
+    program's own entry checker."""
     out = []
     n = len(pat)
 
-    def at(i):
-        return (romaji[i], pat[i]) if 0 <= i < n else (None, None)
+    def L(i):
+        return romaji[i] if 0 <= i < n else ""
 
-    for i, c in enumerate(pat):
-        nl, nc = at(i + 1)
-        pl, pc = at(i - 1)
-        ok = True
+    def C(i):
+        return pat[i] if 0 <= i < n else ""
+
+    def at(i, letter, code):
+        return L(i) == letter and C(i) == code
+
+    def after_n_pair(i):
+        return at(i - 1, "n", "1") and C(i - 2) == "N"
+
+    def after_six_pair(i):
+        return C(i - 1) == "0" and C(i - 2) == "6"
+
+    def consonant(ch):
+        return ch != "" and "a" <= ch <= "z" and ch not in VOWELS
+
+    def one_ok(i):
+        l, b, a = L(i), L(i - 1), L(i + 1)
+        if l in VOWELS or l == "-":
+            return True
+        if l == "n":
+            return b == "n" and C(i - 1) in ("n", "u", "N")
+        if l == "y":
+            return (consonant(b) and a != "" and a in SMALL_VOWELS
+                    and (b != "z" or C(i - 1) == "e"))
+        if l == "h" and a != "h":
+            return (b, a) in (("t", "i"), ("d", "i"), ("d", "u"),
+                              ("w", "i"), ("w", "e"))
+        if l == "w":
+            return ((b == "f" and C(i - 1) == "o" and a in ("a", "o"))
+                    or (b == "d" and a == "u"))
+        if l == "s" and a != "s":
+            return b == "t" and a in ("a", "e")
+        if a != l or l not in DOUBLED_BY_SOKUON:
+            return False
+        return {"k": L(i + 2) in ("i", "e", "y"), "z": L(i + 2) == "u",
+                "f": L(i + 2) == "w"}.get(l, True)
+
+    def code_ok(i):
+        l, c = L(i), C(i)
+        v2 = L(i + 2) != "" and L(i + 2) in SMALL_VOWELS
+        if c == "1":
+            return one_ok(i)
+        if c == "0":
+            return l != "-"
+        if c == "x":
+            return l == "k" and L(i + 1) in ("a", "u", "o")
         if c == "z":
-            ok = (nl, nc) == ("k", "V") and romaji[i] == "k"
-        elif c == "V":
-            ok = pc == "z"
-        elif c == "Q":
-            ok = (nl, nc) == ("k", "q")
-        elif c == "q":
-            ok = pc in ("p", "Q")
-        elif c in "stc":
-            ok = (nl, nc) == ({"s": "h", "t": "s", "c": "h"}[c], "0")
-        elif c == "k":
-            ok = (nl, nc) == ("c", "c")
-        elif c == "g":
-            ok = nl == "h" and nc in ("h", "i")
-        elif c in "hi":
-            ok = pc == "g"
-        elif c == "f":
-            ok = romaji[i] == "h" and nl == "u" or (pc == "l")
-        elif c == "l":
-            ok = (nl, nc) == ("h", "f")
-        elif c == "j":
-            ok = romaji[i] == "z" and (nl == "i" or pc == "m")
-        elif c == "m":
-            ok = (nl, nc) == ("z", "j")
-        elif c == "a":
-            ok = (pl, pc) == ("s", "0")
-        elif c == "d":
-            ok = (pl, pc) == ("s", "0") or (pc == "0" and at(i - 2)[1] == "6")
-        elif c == "e":
-            ok = (nl, nc) == ("y", "1")
-        elif c == "b":
-            ok = (nl, nc) == ("y", "0")
-        elif c in "nu":
-            ok = (nl, nc) == ("n", "1") and romaji[i] == "n"
-        elif c == "N":
-            ok = nl == "n" and nc in ("1", "2")
-        elif c in "v9":
-            ok = ((pl, pc) == ("n", "1") and at(i - 2)[1] == "N") or \
-                (c == "9" and pc == "0" and at(i - 2)[1] == "6")
-        elif c == "o":
-            ok = (nl, nc) == ("w", "1")
-        elif c == "p":
-            ok = (nl, nc) == ("w", "q")
-        elif c == "w":
-            ok = (nl, nc) == ("h", "1")
-        elif c == "W":
-            ok = (nl, nc) == ("h", "Y") and at(i + 2) == ("o", "1")
-        elif c == "Y":
-            ok = pc == "W"
-        elif c == "6":
-            ok = nl == romaji[i] and nc == "0" and at(i + 2)[1] in ("d", "9")
-        elif c == "3":
-            ok = romaji[i] == "n" and nl in ("g", "d", "b")
-        elif c == "x":
-            ok = romaji[i] == "k"
-        if not ok:
-            out.append("code %s at letter %d" % (c, i))
+            return l == "k" and at(i + 1, "k", "V")
+        if c == "V":
+            return l == "k" and C(i - 1) == "z" and L(i + 1) in ("a", "u", "o")
+        if c == "Q":
+            return l == "k" and at(i + 1, "k", "q")
+        if c == "q":
+            return ((l == "w" and C(i - 1) == "p")
+                    or (l == "k" and C(i - 1) == "Q"
+                        and L(i + 1) in ("a", "u", "o")))
+        if c in "stc":
+            nxt, vowel = {"s": ("h", "i"), "t": ("s", "u"), "c": ("h", "i")}[c]
+            return l == c and at(i + 1, nxt, "0") and L(i + 2) == vowel
+        if c == "k":
+            return l == "c" and at(i + 1, "c", "c")
+        if c == "g":
+            return l == "c" and L(i + 1) == "h" and C(i + 1) in ("h", "i") and v2
+        if c in "hi":
+            return l == "h" and C(i - 1) == "g"
+        if c == "f":
+            return l == "h" and L(i + 1) == "u"
+        if c == "l":
+            return l == "h" and at(i + 1, "h", "f")
+        if c == "j":
+            return l == "z" and L(i + 1) == "i"
+        if c == "m":
+            return l == "z" and at(i + 1, "z", "j")
+        if c == "a":
+            return (l == "h" and at(i - 1, "s", "0") and L(i + 1) != ""
+                    and L(i + 1) in SMALL_VOWELS)
+        if c == "d":
+            return ((l == "h" and at(i - 1, "s", "0")
+                     and L(i + 1) in ("a", "u", "o"))
+                    or (l in ("y", "h") and after_six_pair(i)))
+        if c == "e":
+            return l == "z" and at(i + 1, "y", "1") and v2
+        if c == "b":
+            return l == "z" and at(i + 1, "y", "0") and v2
+        if c == "n":
+            return (l == "n" and at(i + 1, "n", "1") and consonant(L(i + 2))
+                    and L(i + 2) not in ("n", "y"))
+        if c == "u":
+            return l == "n" and at(i + 1, "n", "1") and i + 2 == n
+        if c == "N":
+            nxt = L(i + 2)
+            pair = (at(i + 1, "n", "1") and C(i + 2) in ("v", "9")
+                    and nxt != "" and (nxt in VOWELS or nxt in ("n", "y")))
+            triple = at(i + 1, "n", "2") and at(i + 2, "n", "0")
+            return l == "n" and (pair or triple)
+        if c == "v":
+            return after_n_pair(i)
+        if c == "9":
+            return ((l in VOWELS and after_n_pair(i))
+                    or (l in ("y", "h") and after_six_pair(i)))
+        if c == "2":
+            return l == "n" and C(i - 1) == "N"
+        if c == "3":
+            return l == "n" and L(i + 1) in ("g", "d", "b")
+        if c == "o":
+            return l == "f" and at(i + 1, "w", "1") and L(i + 2) in ("a", "o")
+        if c == "p":
+            return l == "f" and at(i + 1, "w", "q") and L(i + 2) in ("i", "e")
+        if c == "w":
+            return l == "w" and at(i + 1, "h", "1") and L(i + 2) in ("i", "e")
+        if c == "W":
+            return l == "w" and at(i + 1, "h", "Y") and at(i + 2, "o", "1")
+        if c == "Y":
+            return l == "h" and C(i - 1) == "W"
+        if c == "6":
+            return (l in ("t", "c") and at(i + 1, l, "0")
+                    and L(i + 2) in ("y", "h") and L(i + 2) != ""
+                    and C(i + 2) in ("d", "9"))
+        return True
+
+    def sound_ok(i):
+        """A sound that a setting or the matcher spells otherwise carries
+        its code, never the plain 0."""
+        l, nx, af, c, b = L(i), L(i + 1), L(i + 2), C(i), L(i - 1)
+        small = af != "" and af in SMALL_VOWELS
+        if l == "k" and nx in ("a", "u", "o") and nx != "":
+            return c in ("x", "V", "q")
+        if l == "n" and c == "0":
+            return nx != "" and (nx in VOWELS or nx == "y")
+        if l == "s" and nx == "h" and af == "i":
+            return c == "s"
+        if l == "t" and nx == "s" and af == "u":
+            return c == "t"
+        if l == "c" and nx == "h" and af == "i":
+            return c == "c"
+        if l == "c" and nx == "h" and small:
+            return c == "g" or (c == "0" and C(i - 1) == "6")
+        if l == "z" and nx == "i":
+            return c == "j"
+        if l == "z" and nx == "y":
+            return c in ("e", "b")
+        if l == "h" and nx == "u" and b not in ("s", "c"):
+            return c == "f" or (c == "1" and b == "d")
+        if l == "h" and b == "s" and nx != "" and nx in SMALL_VOWELS:
+            return c in ("a", "d")
+        if l == "f" and nx == "w":
+            return c in ("o", "p")
+        if l == "w" and nx == "h":
+            return c in ("w", "W")
+        return True
+
+    for i in range(n):
+        if not code_ok(i):
+            out.append("code %s at letter %d" % (pat[i], i))
+        if not sound_ok(i):
+            out.append("letter %s at %d needs its own code, not %s"
+                       % (romaji[i], i, pat[i]))
+    if n and not (pat[-1] == "1" or (pat[-1] == "9" and after_n_pair(n - 1))):
+        out.append("last code %s: must be 1, or 9 after an N pair" % pat[-1])
+    six = set()
+    for i in range(n):
+        if pat[i] == "6":
+            six.update(range(i, min(i + 3, n)))
+    for i in range(n - 1):
+        if i in six and i + 1 in six:
+            continue
+        if romaji[i:i + 2] in FORBIDDEN_PAIRS:
+            out.append("letters %d, %d spell %s" % (i, i + 1, romaji[i:i + 2]))
+    for i in range(n):
+        if romaji[i] == "f" and L(i + 1) not in ("w", "f"):
+            out.append("letter %d: f outside fwa, fwi, fwe, fwo, ff" % i)
     return out
 
 
@@ -139,11 +257,21 @@ def check(mode, data_dir=None):
                 gen_words.check_entry(text, r, pat)
         except gen_words.RowError as e:
             faults.append("%d: %s" % (idx, e))
-        for f in company_faults(romaji, pat):
-            faults.append("%d %s: %s" % (idx, text, f))
+        for r in spellings:
+            if len(r) != len(pat):
+                continue
+            for f in company_faults(r, pat):
+                faults.append("%d %s %s: %s" % (idx, text, r, f))
         if ("6" in pat) != (len(cols) == 5):
             faults.append("%d %s: three spellings go with code 6 only"
                           % (idx, text))
+        elif len(cols) == 5:
+            k = pat.index("6")
+            for r, group in zip(spellings, ("tty", "cch", "ccy")):
+                if r[k:k + 3] != group or r[:k] + r[k + 3:] != \
+                        romaji[:k] + romaji[k + 3:]:
+                    faults.append("%d %s: %s is not the %s spelling"
+                                  % (idx, text, r, group))
         if text in texts:
             faults.append("%d: %s also at %d" % (idx, text, texts[text]))
         texts[text] = idx

@@ -42,6 +42,7 @@ TEST(AppendWordPositions, SpellingsBySetting) {
   cha1sha1.SpellSha = 1;
   const LayoutCase cases[] = {
       {Entry("あいさつ", "aisatsu", "1101t01"), AllSpellings(0), "aisatu", "1101t1"},
+      {Entry("愛情", "aizyou", "01b001"), AllSpellings(0), "aijou", "01b01"},
       {Entry("シチュー", "shichu-", "s01gi11"), AllSpellings(0), "sityu-", "s1g911"},
       {Entry("オークション", "o-kushonn", "11x10a1u1"), AllSpellings(0), "o-kusyon", "11x10911"},
       {Entry("エンジン", "ennzinn", "1n1j1u1"), AllSpellings(0), "enzin", "11j11"},
@@ -123,6 +124,12 @@ TEST(DrawWordIndex, RepeatRuleAndRange) {
 
   int32_t single = kNoRememberedDraw;
   for (int i = 0; i < 100; ++i) EXPECT_EQ(DrawWordIndex(random, 1, single), 0);
+}
+
+TEST(IsLeftAlignedKana, TheNineKanaOnly) {
+  for (QChar c : QStringView(u"みのぬかふへがぶべ")) EXPECT_TRUE(IsLeftAlignedKana(c)) << int(c.unicode());
+  // Katakana look-alikes and the voiced/half-voiced neighbours stay centred.
+  for (QChar c : QStringView(u"あむぷぺばヘカミノ一_")) EXPECT_FALSE(IsLeftAlignedKana(c)) << int(c.unicode());
 }
 
 TEST(IsPlaceNameIndex, Bounds) {

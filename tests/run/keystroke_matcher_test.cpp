@@ -286,6 +286,8 @@ TEST(KeystrokeJudge, DrillPolicyDiffersWhereItShould) {
       {"letter at a gap", {gann}, "gank", "aaax", "aaax"},
       {"jya", {zyazu}, "jyazu ", "aoaaag", "aoaaag"},
       {"zya", {zyazu}, "zyazu ", "aoaaag", "aoaaag"},
+      {"zya after a miss", {zyazu}, "qzyazu ", "xaoaaag", "xaoaaag"},
+      {"jya after a miss", {zyazu}, "qjyazu ", "xaoaaag", "xaoaaag"},
       {"uxo", {whokusuru}, "uxo-", "aaaa", "aaaa"},
       {"who", {whokusuru}, "who-", "aaaa", "aaaa"},
       {"fwi", {fwirumu}, "fwi", "aoa", "aoa"},

@@ -99,14 +99,14 @@ void Judge::MarkNext(char k) {
     Next() = SpellingMarker::againfi;
   } else if (letter == 'j' && (code == 'b' || code == 'e')) {
     const SpellingMarker ja = code == 'b' ? SpellingMarker::jakanji : SpellingMarker::jakana;
-    if (code == 'e') code = '1';
     if (policy_.markerSlot) {
-      // One slot holds either the z start here or the y absorbed next.
-      if (k == 'z')
-        s_.slot = ja;
-      else if (k == 'j')
-        s_.slot = SpellingMarker::againja;
+      // One slot holds either the z start here or the y absorbed next. Any other key leaves
+      // the code alone, so that j or z after a miss here still starts a longer spelling.
+      if (k != 'z' && k != 'j') return;
+      s_.slot = k == 'z' ? ja : SpellingMarker::againja;
+      if (code == 'e') code = '1';
     } else {
+      if (code == 'e') code = '1';
       Here() = ja;
       Next() = SpellingMarker::againja;
     }

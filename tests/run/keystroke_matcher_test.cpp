@@ -195,6 +195,11 @@ std::vector<Case> RunCases() {
       {"uxo for ulo", {whokusuru}, "uxo- ", "aaaax", "uxo-", "1Y11", kWho1},
       {"who for ulo", {whokusuru}, "who-", "aaaa", "who-", "1Y11", kWho1},
       {"ulo for uxo", {whokusuru}, "ulo-", "aaaa", "ulo-", "1Y11", kWho2},
+      // Spellings of neighbouring kana mixed in one word.
+      {"nn then zya", {{"kannzya", "x0n1b01"}}, "kannzya ", "aaaoaoag", "kanza_", "x01b1_", {}, 4},
+      {"xn then jya", {{"kannzya", "x0n1b01"}}, "kaxnjya ", "aaoaaoag", "kanja_", "x01b1_"},
+      {"shi then cyu", {{"shichu-", "s01gi11"}}, "shicyu- ", "aoaaaaag", "sicyu-_", "s1g911_"},
+      {"shi then tha", {{"shichu-", "s01gi11"}}, "shith", "aoaax", "sityu", "s1g11"},
       // Keys that are never letters of the text.
       {"upper case", {ai}, "Aai ", "xaag"},
       {"space, digit, enter at a letter", {ai}, " 1\ra", "xxxa"},
@@ -286,6 +291,8 @@ TEST(KeystrokeJudge, DrillPolicyDiffersWhereItShould) {
       {"letter at a gap", {gann}, "gank", "aaax", "aaax"},
       {"jya", {zyazu}, "jyazu ", "aoaaag", "aoaaag"},
       {"zya", {zyazu}, "zyazu ", "aoaaag", "aoaaag"},
+      {"zya after a miss", {zyazu}, "qzyazu ", "xaoaaag", "xaoaaag"},
+      {"jya after a miss", {zyazu}, "qjyazu ", "xaoaaag", "xaoaaag"},
       {"uxo", {whokusuru}, "uxo-", "aaaa", "aaaa"},
       {"who", {whokusuru}, "who-", "aaaa", "aaaa"},
       {"fwi", {fwirumu}, "fwi", "aoa", "aoa"},

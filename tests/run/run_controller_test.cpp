@@ -5,6 +5,7 @@
 #include "run/run_controller.h"
 #include "run/shared_state.h"
 #include "run_fixture.h"
+#include "run_text_fixture.h"
 
 namespace kt {
 namespace {
@@ -229,6 +230,42 @@ TEST_F(RunControllerTest, ResetReturnsEverythingToReady) {
   EXPECT_FALSE(run_.text.KanaMissed[0]);
   EXPECT_EQ(run_.text.RunRomaji[0], '\0');
   EXPECT_FLOAT_EQ(run_.CurrentRun.Lap[0], 0.0f);
+}
+
+TEST_F(RunControllerTest, RewrittenAndAbsorbedLettersShowInTheChosenCase) {
+  // ika, kechi (shown keti), zyazu (shown jazu)
+  const auto build = [](RunText& t, const SharedState&) {
+    test::LayOut(t, {{"ika", "1x1"}, {"kechi", "01c01"}, {"zyazu", "e1101"}});
+    return true;
+  };
+  struct {
+    int romajiCase;
+    const char16_t* keys;
+    const char* shown;  // romaji cells 0..13 after the keys
+  } cases[] = {
+      {0, u"ic", "ICA_KETI_JAZU_"},
+      {1, u"ic", "ica_keti_jazu_"},
+      {0, u"ica kec", "ICA_KECH_JAZU_"},
+      {0, u"ica kech", "ICA_KECI_JAZU_"},
+      {1, u"ica kech", "ica_keci_jazu_"},
+      {0, u"ica kechi z", "ICA_KECI_ZYZU_"},
+      {0, u"ica kechi zy", "ICA_KECI_ZAZU_"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown);
+    state_.SettingNum[9] = c.romajiCase;
+    run_.Reset();
+    run_.CountdownDelay = 1;
+    ASSERT_TRUE(run_.Build(build));
+    while (run_.phase() == RunPhase::Countdown) {
+      ticks_.now += 50;
+      run_.CountdownTick();
+    }
+    for (const char16_t* k = c.keys; *k; ++k) run_.Key(*k);
+    QString shown;
+    for (int p = 0; p < 14; ++p) shown += run_.display.moji[size_t(p)].text;
+    EXPECT_EQ(shown, QString::fromLatin1(c.shown));
+  }
 }
 
 }  // namespace

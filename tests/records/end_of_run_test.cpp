@@ -10,6 +10,7 @@
 #include "platform/cp932.h"
 #include "platform/file_store.h"
 #include "platform/wall_clock.h"
+#include "file_size_limit.h"
 #include "records/record_files.h"
 #include "run/run_text.h"
 #include "run/settings_file.h"
@@ -152,22 +153,30 @@ TEST_F(SaveAllTest, AFailedFileIsReportedAndTheOthersAreStillWritten) {
 
 TEST_F(SaveAllTest, AFailedSaveLeavesThePreviousFile) {
   ASSERT_TRUE(SaveAll(state_, records_, 0, 0).ok);
-  const QByteArray before = *ReadWholeFile(DetailLogPath(dir_.path(), 2));
-  // The folder can take no new file: the rewrite fails and the old file stays whole.
-  QFile::setPermissions(dir_.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-  const bool canStillWrite = QFile(dir_.filePath(QStringLiteral("probe"))).open(QIODevice::WriteOnly);
-  if (canStillWrite) {
-    QFile::setPermissions(dir_.path(),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    GTEST_SKIP() << "running with rights that ignore folder permissions";
-  }
+  const QByteArray timeBefore = *ReadWholeFile(TimeLogPath(dir_.path(), 2));
+  const QByteArray detailBefore = *ReadWholeFile(DetailLogPath(dir_.path(), 2));
   ScriptedRun run;
   FillDetail0(records_.Detail, run.text, run.current);
-  const SaveResult r = SaveAll(state_, records_, 0, 0);
-  QFile::setPermissions(dir_.path(),
-                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  records_.LapTarget = 7.5f;
+  SaveResult r;
+  {
+    // Room for the settings file, not for either record file.
+    testing_fixture::FileSizeLimit limit(4000);
+    ASSERT_TRUE(limit.ok());
+    r = SaveAll(state_, records_, 0, 0);
+  }
   EXPECT_FALSE(r.ok);
-  EXPECT_EQ(*ReadWholeFile(DetailLogPath(dir_.path(), 2)), before);
+  EXPECT_TRUE(r.message.contains(QStringLiteral("TimeKNJ.log"))) << r.message.toStdString();
+  EXPECT_TRUE(r.message.contains(QStringLiteral("DtldKNJ.log"))) << r.message.toStdString();
+  EXPECT_EQ(*ReadWholeFile(TimeLogPath(dir_.path(), 2)), timeBefore);
+  EXPECT_EQ(*ReadWholeFile(DetailLogPath(dir_.path(), 2)), detailBefore);
+  // No half-written temporary file is left beside them.
+  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden).size(), 3)
+      << QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden).join(u' ').toStdString();
+
+  // Once there is room again the next save goes through.
+  ASSERT_TRUE(SaveAll(state_, records_, 0, 0).ok);
+  EXPECT_FLOAT_EQ(DetailLog::FromBytes(*ReadWholeFile(DetailLogPath(dir_.path(), 2)))[0].Time, 70.5f);
 }
 
 class EndOfRunTest : public testing::Test {

@@ -462,8 +462,8 @@ void frmMain::Stop(RunStop stop) {
 
 void frmMain::FinishRun() {
   Timer1->stop();
-  const QPointF topLeft(PixelsToTwips(frameGeometry().left()), PixelsToTwips(frameGeometry().top()));
-  const SaveResult saved = records_.FinishRun(state_, run_.text, run_.CurrentRun, topLeft, [this] { LoadModeAndReset(); });
+  const SaveResult saved =
+      records_.FinishRun(state_, run_.text, run_.CurrentRun, TopLeftTwips(), [this] { LoadModeAndReset(); });
   if (!saved.ok) ShowMessage(this, saved.message);
   if (endAfterNext_) {
     ShowMessage(this, QStringLiteral("終了します。"));
@@ -473,13 +473,18 @@ void frmMain::FinishRun() {
   SetKeyPreview(false);
 }
 
+QPointF frmMain::TopLeftTwips() const {
+  return {PixelsToTwips(frameGeometry().left()), PixelsToTwips(frameGeometry().top())};
+}
+
 int frmMain::PanelBottomTwips() const {
   return int(PixelsToTwips(Picture1->geometry().bottom() + 1));
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
   if (run_.RunClockRunning()) records_.AppendAbortLine(state_, run_.CurrentRun, run_.clock.StartTick(), ticks_.Now());
-  SaveResult saved = WriteSettingsFile(state_);
+  // The mode's records and the settings reach the disk after every session.
+  const SaveResult saved = records_.SaveAll(state_, TopLeftTwips());
   if (!saved.ok) ShowMessage(this, saved.message);
   event->accept();
 }

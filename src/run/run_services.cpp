@@ -36,4 +36,8 @@ SaveResult ModeRecordKeeping::FinishRun(SharedState& state, const RunText& text,
   return RecordFinishedRun(context);
 }
 
+SaveResult ModeRecordKeeping::SaveAll(SharedState& state, QPointF windowTopLeftTwips) {
+  return kt::SaveAll(state, records_, windowTopLeftTwips.y(), windowTopLeftTwips.x());
+}
+
 }  // namespace kt

@@ -33,6 +33,8 @@ class RunRecordKeeping {
   // The end-of-run chain after lap 8; calls resetToReady where ranking resets the window.
   virtual SaveResult FinishRun(SharedState& state, const RunText& text, TimeRecord& run, QPointF windowTopLeftTwips,
                                const std::function<void()>& resetToReady) = 0;
+  // The mode's time log and detail log and the settings file, with the window's position.
+  virtual SaveResult SaveAll(SharedState& state, QPointF windowTopLeftTwips) = 0;
 };
 
 // The record files of the program's folder.
@@ -44,6 +46,7 @@ class ModeRecordKeeping final : public RunRecordKeeping {
   void AppendAbortLine(SharedState& state, const TimeRecord& run, int64_t startTick, int64_t nowTick) override;
   SaveResult FinishRun(SharedState& state, const RunText& text, TimeRecord& run, QPointF windowTopLeftTwips,
                        const std::function<void()>& resetToReady) override;
+  SaveResult SaveAll(SharedState& state, QPointF windowTopLeftTwips) override;
   ModeRecords& records() { return records_; }
 
  private:

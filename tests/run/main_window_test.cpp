@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "platform/file_store.h"
 #include "platform/wall_clock.h"
 #include "run/main_window.h"
 #include "platform/twips.h"
@@ -39,6 +40,7 @@ class FakeRecords final : public RunRecordKeeping {
   float LapTarget() const override { return files.LapTarget(); }
   void AppendAbortLine(SharedState& state, const TimeRecord& run, int64_t startTick, int64_t nowTick) override {
     ++abortLines;
+    calls += u'a';
     abortedLaps = run.Lap;
     files.AppendAbortLine(state, run, startTick, nowTick);
   }
@@ -49,7 +51,12 @@ class FakeRecords final : public RunRecordKeeping {
     if (onFinish) onFinish();
     return files.FinishRun(state, text, run, topLeft, resetToReady);
   }
+  SaveResult SaveAll(SharedState& state, QPointF topLeft) override {
+    calls += u's';
+    return files.SaveAll(state, topLeft);
+  }
   ModeRecordKeeping files;
+  QString calls;  // a: interrupted-run line, s: SaveAll, in the order made
   int loads = 0;
   int abortLines = 0;
   int finished = 0;
@@ -468,12 +475,33 @@ TEST(MainWindowWordsTest, RunOfDrawnWordsTypedAsShownIsRecorded) {
 namespace kt {
 namespace {
 
-TEST_F(MainWindowTest, ClosingDuringARunWritesTheInterruptedLine) {
+TEST_F(MainWindowTest, ClosingDuringARunWritesTheInterruptedLineThenSaves) {
   ReadyAndGo();
   TypeTo(30, 100);
   window_->close();
   EXPECT_EQ(records_.abortLines, 1);
+  EXPECT_EQ(records_.calls, QStringLiteral("as"));
   EXPECT_TRUE(QFile::exists(dir_.filePath(QStringLiteral("ComQZ.kzb"))));
+  EXPECT_TRUE(QFile::exists(dir_.filePath(QStringLiteral("TimeKHJY.log"))));
+}
+
+// A mode that was only selected has its records on disk after the session, from the in-memory
+// defaults, and the window's place is kept in the settings.
+TEST_F(MainWindowTest, ClosingSavesTheModesRecordsAndThePosition) {
+  state_.ModeIndex = 3;
+  window_->LoadModeAndReset();
+  window_->move(40, 20);
+  window_->close();
+  EXPECT_EQ(records_.calls, QStringLiteral("s"));
+  const auto time = ReadWholeFile(dir_.filePath(QStringLiteral("TimeKTWZ.log")));
+  ASSERT_TRUE(time.has_value());
+  EXPECT_EQ(time->size(), 4840);
+  EXPECT_FLOAT_EQ(TimeLog::FromBytes(*time)[0].Time, 999.9f);
+  EXPECT_FLOAT_EQ(TimeLog::FromBytes(*time)[109].Lap[4], 99.999f);
+  EXPECT_EQ(ReadWholeFile(dir_.filePath(QStringLiteral("DtldKTWZ.log")))->size(), 4 * 6846);
+  EXPECT_FALSE(QFile::exists(dir_.filePath(QStringLiteral("TimeKHJY.log"))));
+  EXPECT_EQ(state_.MainLeft, int(PixelsToTwips(window_->frameGeometry().left())));
+  EXPECT_EQ(state_.MainTop, int(PixelsToTwips(window_->frameGeometry().top())));
 }
 
 }  // namespace

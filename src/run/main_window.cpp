@@ -20,7 +20,6 @@
 #include "platform/wall_clock.h"
 #include "run/mode_table.h"
 #include "run/run_text_builder.h"
-#include "run/settings_file.h"
 #include "run/shared_state.h"
 #include "run/warning_box.h"
 

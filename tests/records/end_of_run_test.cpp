@@ -11,6 +11,7 @@
 #include "platform/file_store.h"
 #include "platform/wall_clock.h"
 #include "file_size_limit.h"
+#include "records/history_lines.h"
 #include "records/record_files.h"
 #include "run/run_text.h"
 #include "run/settings_file.h"
@@ -185,6 +186,7 @@ class EndOfRunTest : public testing::Test {
     state_.ProgramFolder = dir_.path();
     state_.ModeIndex = 1;
     state_.JuniIndex = 0;  // as at program start
+    state_.LevelCode = QStringLiteral("SC");  // set at the end of lap 8
     LoadModeRecords(records_, dir_.path(), 1);
   }
   EndOfRunContext context() {
@@ -207,6 +209,7 @@ class EndOfRunTest : public testing::Test {
 };
 
 TEST_F(EndOfRunTest, ChainSavesResetsAndCountsTheDay) {
+  const TimeRecord finished = run_.current;
   EndOfRunContext c = context();
   ASSERT_TRUE(RecordFinishedRun(c).ok);
   EXPECT_EQ(resets_, 1);
@@ -227,12 +230,23 @@ TEST_F(EndOfRunTest, ChainSavesResetsAndCountsTheDay) {
   EXPECT_EQ(past[0].Modes[1], (ModeDay{70.5f, 0, 1}));  // not taken for a new best
   EXPECT_TRUE(past[0] == records_.Past[0]);
 
+  // The day's history line, unplaced until ranking places it, and the session totals.
+  const auto history = ReadWholeFile(HistoryRecordPath(dir_.path(), QDate(2014, 1, 12)));
+  ASSERT_TRUE(history.has_value());
+  EXPECT_EQ(*history, ToCp932(HistoryRecordLine(clock_.now(), 1, finished, QStringLiteral("SC"), 100, 0)) +
+                          "\r\n");
+  EXPECT_EQ(history->mid(110, 5), QByteArray(",  -,"));  // columns 107-111
+  EXPECT_FLOAT_EQ(state_.SessionRunSeconds, 70.5f);
+  EXPECT_EQ(state_.SessionRunCount, 1);
+
   // A second run the same day counts into the same record.
   run_.current.Time = 65.25f;
   EndOfRunContext again = context();
   ASSERT_TRUE(RecordFinishedRun(again).ok);
   const PastLog past2 = PastLog::FromBytes(*ReadWholeFile(PastLogPath(dir_.path())));
   EXPECT_EQ(past2[0].Modes[1], (ModeDay{65.25f, 0, 2}));
+  EXPECT_EQ(ReadWholeFile(HistoryRecordPath(dir_.path(), QDate(2014, 1, 12)))->size(), 2 * 126);
+  EXPECT_EQ(state_.SessionRunCount, 2);
   EXPECT_TRUE(past2[1].DayDate.isEmpty());
 }
 

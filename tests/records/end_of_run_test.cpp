@@ -143,7 +143,9 @@ TEST_F(SaveAllTest, WritesTargetNameAndPositionAndReadsBackTheSame) {
 }
 
 TEST_F(SaveAllTest, AFailedFileIsReportedAndTheOthersAreStillWritten) {
-  ASSERT_TRUE(QDir().mkpath(TimeLogPath(dir_.path(), 2)));  // the name is taken by a folder
+  // The name is taken by a folder.
+  ASSERT_TRUE(QFile::remove(TimeLogPath(dir_.path(), 2)));
+  ASSERT_TRUE(QDir().mkpath(TimeLogPath(dir_.path(), 2)));
   const SaveResult r = SaveAll(state_, records_, 0, 0);
   EXPECT_FALSE(r.ok);
   EXPECT_TRUE(r.message.contains(QStringLiteral("TimeKNJ.log"))) << r.message.toStdString();
@@ -172,7 +174,7 @@ TEST_F(SaveAllTest, AFailedSaveLeavesThePreviousFile) {
   EXPECT_EQ(*ReadWholeFile(TimeLogPath(dir_.path(), 2)), timeBefore);
   EXPECT_EQ(*ReadWholeFile(DetailLogPath(dir_.path(), 2)), detailBefore);
   // No half-written temporary file is left beside them.
-  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden).size(), 3)
+  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden).size(), 4)
       << QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden).join(u' ').toStdString();
 
   // Once there is room again the next save goes through.
@@ -251,6 +253,7 @@ TEST_F(EndOfRunTest, ChainSavesResetsAndCountsTheDay) {
 }
 
 TEST_F(EndOfRunTest, FailedWritesAreReportedAndTheChainGoesOn) {
+  ASSERT_TRUE(QFile::remove(DetailLogPath(dir_.path(), 1)));
   ASSERT_TRUE(QDir().mkpath(DetailLogPath(dir_.path(), 1)));
   EndOfRunContext c = context();
   const SaveResult r = RecordFinishedRun(c);

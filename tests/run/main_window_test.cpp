@@ -499,7 +499,8 @@ TEST_F(MainWindowTest, ClosingSavesTheModesRecordsAndThePosition) {
   EXPECT_FLOAT_EQ(TimeLog::FromBytes(*time)[0].Time, 999.9f);
   EXPECT_FLOAT_EQ(TimeLog::FromBytes(*time)[109].Lap[4], 99.999f);
   EXPECT_EQ(ReadWholeFile(dir_.filePath(QStringLiteral("DtldKTWZ.log")))->size(), 4 * 6846);
-  EXPECT_FALSE(QFile::exists(dir_.filePath(QStringLiteral("TimeKHJY.log"))));
+  // The first mode's file was only opened at start-up, never saved.
+  EXPECT_EQ(ReadWholeFile(dir_.filePath(QStringLiteral("TimeKHJY.log"))), QByteArray());
   EXPECT_EQ(state_.MainLeft, int(PixelsToTwips(window_->frameGeometry().left())));
   EXPECT_EQ(state_.MainTop, int(PixelsToTwips(window_->frameGeometry().top())));
 }

@@ -451,9 +451,12 @@ void frmMain::Stop(RunStop stop) {
   const StopPlan plan = PlanStop(stop, run_.RunClockRunning(), state_.MissLimit());
   if (plan.stopRunClockFirst) Timer1->stop();
   if (plan.keyPreviewOff) SetKeyPreview(false);
-  if (plan.interruptedLine) records_.AppendAbortLine(state_, run_.CurrentRun, run_.clock.StartTick(), ticks_.Now());
+  SaveResult line;
+  if (plan.interruptedLine)
+    line = records_.AppendAbortLine(state_, run_.CurrentRun, run_.clock.StartTick(), ticks_.Now());
   if (plan.guardMessage) ShowMessage(this, GuardMessageText());
   LoadModeAndReset();
+  if (!line.ok) ShowMessage(this, line.message);
   if (!plan.warning.isEmpty())
     ShowWarningBox(this, state_.DisplaySize(), state_.CompactMode() == 1, state_.FrameHeight, PanelBottomTwips(),
                    plan.warning);
@@ -481,9 +484,11 @@ int frmMain::PanelBottomTwips() const {
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
-  if (run_.RunClockRunning()) records_.AppendAbortLine(state_, run_.CurrentRun, run_.clock.StartTick(), ticks_.Now());
+  SaveResult saved;
+  if (run_.RunClockRunning())
+    saved = records_.AppendAbortLine(state_, run_.CurrentRun, run_.clock.StartTick(), ticks_.Now());
   // The mode's records and the settings reach the disk after every session.
-  const SaveResult saved = records_.SaveAll(state_, TopLeftTwips());
+  AddFailure(saved, records_.SaveAll(state_, TopLeftTwips()));
   if (!saved.ok) ShowMessage(this, saved.message);
   event->accept();
 }

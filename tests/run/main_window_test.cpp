@@ -38,11 +38,11 @@ class FakeRecords final : public RunRecordKeeping {
     files.LoadMode(state);
   }
   float LapTarget() const override { return files.LapTarget(); }
-  void AppendAbortLine(SharedState& state, const TimeRecord& run, int64_t startTick, int64_t nowTick) override {
+  SaveResult AppendAbortLine(SharedState& state, const TimeRecord& run, int64_t startTick, int64_t nowTick) override {
     ++abortLines;
     calls += u'a';
     abortedLaps = run.Lap;
-    files.AppendAbortLine(state, run, startTick, nowTick);
+    return files.AppendAbortLine(state, run, startTick, nowTick);
   }
   SaveResult FinishRun(SharedState& state, const RunText& text, TimeRecord& run, QPointF topLeft,
                        const std::function<void()>& resetToReady) override {
@@ -276,6 +276,21 @@ TEST_F(MainWindowTest, EscapeAbandonsTheRun) {
   Press(Qt::Key_Return, QStringLiteral("\r"), window_->Start);
   Press(Qt::Key_Escape, QStringLiteral("\x1b"));
   EXPECT_EQ(records_.abortLines, 1);
+  ExpectReady();
+}
+
+// The day's interruption file cannot be written (its name is taken by a folder): the user is told,
+// and the window still returns to READY.
+TEST_F(MainWindowTest, AnInterruptedLineThatCannotBeWrittenIsReported) {
+  state_.SaveInterrupted = true;
+  ASSERT_TRUE(QDir().mkpath(dir_.filePath(QStringLiteral("QZ全履歴/") + clock_.now().toString(QStringLiteral("yyMMdd")) +
+                                          QStringLiteral("e.txt"))));
+  ReadyAndGo();
+  TypeTo(10, 100);
+  ModalCatcher catcher;
+  Press(Qt::Key_Escape, QStringLiteral("\x1b"));
+  EXPECT_TRUE(catcher.text.startsWith(clock_.now().toString(QStringLiteral("yyMMdd")) + QStringLiteral("e.txt に書き込めませんでした。")))
+      << catcher.text.toStdString();
   ExpectReady();
 }
 

@@ -1,5 +1,6 @@
 #include "records/end_of_run.h"
 
+#include "records/history_lines.h"
 #include "records/record_files.h"
 #include "run/run_text.h"
 #include "run/shared_state.h"
@@ -59,6 +60,7 @@ SaveResult RecordFinishedRun(EndOfRunContext& run) {
   run.state.JuniIndex = TimeLog::kTopListSize;
   run.state.TieCount = 0;
   run.records.Detail[DetailLog::kLastRunSlot].PlaceOrDay = run.state.JuniIndex - run.state.TieCount;
+  AddFailure(result, AppendDayLine(run.state, run.currentRun, run.clock));
   AddFailure(result, SaveAll(run.state, run.records, run.windowTopTwips, run.windowLeftTwips));
   if (run.loadModeAndReset) run.loadModeAndReset();
 

@@ -1,5 +1,6 @@
 #include "records/mode_records.h"
 
+#include <QFileInfo>
 #include <cmath>
 
 #include "records/record_files.h"
@@ -9,9 +10,12 @@
 namespace kt {
 namespace {
 
-QByteArray ReadOrEmpty(const QString& path) {
+// A missing record file is created empty and reads as zeros.
+QByteArray OpenRecordFile(const QString& path) {
   if (path.isEmpty()) return {};
-  return ReadWholeFile(path).value_or(QByteArray());
+  if (auto bytes = ReadWholeFile(path)) return *bytes;
+  if (!QFileInfo::exists(path)) AppendToFile(path, {});
+  return {};
 }
 
 int32_t RoundTwips(double twips) {
@@ -22,10 +26,10 @@ int32_t RoundTwips(double twips) {
 }  // namespace
 
 void LoadModeRecords(ModeRecords& records, const QString& folder, int modeIndex) {
-  records.Time = TimeLog::FromBytes(ReadOrEmpty(TimeLogPath(folder, modeIndex)));
+  records.Time = TimeLog::FromBytes(OpenRecordFile(TimeLogPath(folder, modeIndex)));
   records.Time.applyLoadDefaults();
-  records.Detail = DetailLog::FromBytes(ReadOrEmpty(DetailLogPath(folder, modeIndex)));
-  records.Past = PastLog::FromBytes(ReadOrEmpty(PastLogPath(folder)));
+  records.Detail = DetailLog::FromBytes(OpenRecordFile(DetailLogPath(folder, modeIndex)));
+  records.Past = PastLog::FromBytes(OpenRecordFile(PastLogPath(folder)));
   records.LapTarget = records.Time.lapTarget();
   records.TargetKind = records.Time.targetKind();
   records.LastEntryName = records.Time.lastEntryName();

@@ -21,9 +21,9 @@ struct ModeRecords {
   QString LastEntryName;
 };
 
-// Reads the mode's time log and detail log and the per-day summary (a missing or short file reads
-// as zeros), applies the in-memory defaults and takes the target and the last name from the time
-// log. Nothing is written.
+// Reads the mode's time log and detail log and the per-day summary (a missing file is created empty;
+// a missing or short file reads as zeros), applies the in-memory defaults and takes the target and
+// the last name from the time log. Nothing else is written.
 void LoadModeRecords(ModeRecords& records, const QString& programFolder, int modeIndex);
 
 // Rewrites a record file whole. A shorter new content keeps the old file's bytes beyond it, as a

@@ -20,7 +20,6 @@
 #include "platform/wall_clock.h"
 #include "run/mode_table.h"
 #include "run/run_text_builder.h"
-#include "run/settings_file.h"
 #include "run/shared_state.h"
 #include "run/warning_box.h"
 
@@ -452,9 +451,12 @@ void frmMain::Stop(RunStop stop) {
   const StopPlan plan = PlanStop(stop, run_.RunClockRunning(), state_.MissLimit());
   if (plan.stopRunClockFirst) Timer1->stop();
   if (plan.keyPreviewOff) SetKeyPreview(false);
-  if (plan.interruptedLine) records_.AppendAbortLine(state_, run_.CurrentRun, run_.clock.StartTick(), ticks_.Now());
+  SaveResult line;
+  if (plan.interruptedLine)
+    line = records_.AppendAbortLine(state_, run_.CurrentRun, run_.clock.StartTick(), ticks_.Now());
   if (plan.guardMessage) ShowMessage(this, GuardMessageText());
   LoadModeAndReset();
+  if (!line.ok) ShowMessage(this, line.message);
   if (!plan.warning.isEmpty())
     ShowWarningBox(this, state_.DisplaySize(), state_.CompactMode() == 1, state_.FrameHeight, PanelBottomTwips(),
                    plan.warning);
@@ -462,8 +464,8 @@ void frmMain::Stop(RunStop stop) {
 
 void frmMain::FinishRun() {
   Timer1->stop();
-  const QPointF topLeft(PixelsToTwips(frameGeometry().left()), PixelsToTwips(frameGeometry().top()));
-  const SaveResult saved = records_.FinishRun(state_, run_.text, run_.CurrentRun, topLeft, [this] { LoadModeAndReset(); });
+  const SaveResult saved =
+      records_.FinishRun(state_, run_.text, run_.CurrentRun, TopLeftTwips(), [this] { LoadModeAndReset(); });
   if (!saved.ok) ShowMessage(this, saved.message);
   if (endAfterNext_) {
     ShowMessage(this, QStringLiteral("終了します。"));
@@ -473,13 +475,20 @@ void frmMain::FinishRun() {
   SetKeyPreview(false);
 }
 
+QPointF frmMain::TopLeftTwips() const {
+  return {PixelsToTwips(frameGeometry().left()), PixelsToTwips(frameGeometry().top())};
+}
+
 int frmMain::PanelBottomTwips() const {
   return int(PixelsToTwips(Picture1->geometry().bottom() + 1));
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
-  if (run_.RunClockRunning()) records_.AppendAbortLine(state_, run_.CurrentRun, run_.clock.StartTick(), ticks_.Now());
-  SaveResult saved = WriteSettingsFile(state_);
+  SaveResult saved;
+  if (run_.RunClockRunning())
+    saved = records_.AppendAbortLine(state_, run_.CurrentRun, run_.clock.StartTick(), ticks_.Now());
+  // The mode's records and the settings reach the disk after every session.
+  AddFailure(saved, records_.SaveAll(state_, TopLeftTwips()));
   if (!saved.ok) ShowMessage(this, saved.message);
   event->accept();
 }

@@ -114,6 +114,7 @@ class frmMain : public QMainWindow {
   void SyncKana(int c);
   void SyncBig();
   int PanelBottomTwips() const;
+  QPointF TopLeftTwips() const;
 
   SharedState& state_;
   std::unique_ptr<TickSource> ownTicks_;

@@ -23,10 +23,9 @@ void ModeRecordKeeping::LoadMode(SharedState& state) {
   LoadModeRecords(records_, state.ProgramFolder, state.ModeIndex);
 }
 
-void ModeRecordKeeping::AppendAbortLine(SharedState& state, const TimeRecord& run, int64_t startTick,
-                                        int64_t nowTick) {
-  // A failed append is not reported: the line is a convenience, the run is over either way.
-  kt::AppendAbortLine(state, run.Lap, startTick, nowTick, clock_);
+SaveResult ModeRecordKeeping::AppendAbortLine(SharedState& state, const TimeRecord& run, int64_t startTick,
+                                              int64_t nowTick) {
+  return kt::AppendAbortLine(state, run.Lap, startTick, nowTick, clock_);
 }
 
 SaveResult ModeRecordKeeping::FinishRun(SharedState& state, const RunText& text, TimeRecord& run,
@@ -34,6 +33,10 @@ SaveResult ModeRecordKeeping::FinishRun(SharedState& state, const RunText& text,
   EndOfRunContext context{state, records_, text, run, clock_, windowTopLeftTwips.y(), windowTopLeftTwips.x(),
                           resetToReady};
   return RecordFinishedRun(context);
+}
+
+SaveResult ModeRecordKeeping::SaveAll(SharedState& state, QPointF windowTopLeftTwips) {
+  return kt::SaveAll(state, records_, windowTopLeftTwips.y(), windowTopLeftTwips.x());
 }
 
 }  // namespace kt

@@ -28,11 +28,13 @@ class RunRecordKeeping {
   virtual void LoadMode(SharedState& state) = 0;
   // Seconds per lap of the mode's target, 0 = none.
   virtual float LapTarget() const = 0;
-  // The interrupted-run line of a stop that writes one.
-  virtual void AppendAbortLine(SharedState& state, const TimeRecord& run, int64_t startTick, int64_t nowTick) = 0;
+  // The interrupted-run line of a stop that writes one; a failed write is returned for the user.
+  virtual SaveResult AppendAbortLine(SharedState& state, const TimeRecord& run, int64_t startTick, int64_t nowTick) = 0;
   // The end-of-run chain after lap 8; calls resetToReady where ranking resets the window.
   virtual SaveResult FinishRun(SharedState& state, const RunText& text, TimeRecord& run, QPointF windowTopLeftTwips,
                                const std::function<void()>& resetToReady) = 0;
+  // The mode's time log and detail log and the settings file, with the window's position.
+  virtual SaveResult SaveAll(SharedState& state, QPointF windowTopLeftTwips) = 0;
 };
 
 // The record files of the program's folder.
@@ -41,9 +43,10 @@ class ModeRecordKeeping final : public RunRecordKeeping {
   explicit ModeRecordKeeping(const WallClock& clock) : clock_(clock) {}
   void LoadMode(SharedState& state) override;
   float LapTarget() const override { return records_.LapTarget; }
-  void AppendAbortLine(SharedState& state, const TimeRecord& run, int64_t startTick, int64_t nowTick) override;
+  SaveResult AppendAbortLine(SharedState& state, const TimeRecord& run, int64_t startTick, int64_t nowTick) override;
   SaveResult FinishRun(SharedState& state, const RunText& text, TimeRecord& run, QPointF windowTopLeftTwips,
                        const std::function<void()>& resetToReady) override;
+  SaveResult SaveAll(SharedState& state, QPointF windowTopLeftTwips) override;
   ModeRecords& records() { return records_; }
 
  private:

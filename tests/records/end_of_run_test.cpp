@@ -10,6 +10,8 @@
 #include "platform/cp932.h"
 #include "platform/file_store.h"
 #include "platform/wall_clock.h"
+#include "file_size_limit.h"
+#include "records/history_lines.h"
 #include "records/record_files.h"
 #include "run/run_text.h"
 #include "run/settings_file.h"
@@ -141,7 +143,9 @@ TEST_F(SaveAllTest, WritesTargetNameAndPositionAndReadsBackTheSame) {
 }
 
 TEST_F(SaveAllTest, AFailedFileIsReportedAndTheOthersAreStillWritten) {
-  ASSERT_TRUE(QDir().mkpath(TimeLogPath(dir_.path(), 2)));  // the name is taken by a folder
+  // The name is taken by a folder.
+  ASSERT_TRUE(QFile::remove(TimeLogPath(dir_.path(), 2)));
+  ASSERT_TRUE(QDir().mkpath(TimeLogPath(dir_.path(), 2)));
   const SaveResult r = SaveAll(state_, records_, 0, 0);
   EXPECT_FALSE(r.ok);
   EXPECT_TRUE(r.message.contains(QStringLiteral("TimeKNJ.log"))) << r.message.toStdString();
@@ -152,22 +156,30 @@ TEST_F(SaveAllTest, AFailedFileIsReportedAndTheOthersAreStillWritten) {
 
 TEST_F(SaveAllTest, AFailedSaveLeavesThePreviousFile) {
   ASSERT_TRUE(SaveAll(state_, records_, 0, 0).ok);
-  const QByteArray before = *ReadWholeFile(DetailLogPath(dir_.path(), 2));
-  // The folder can take no new file: the rewrite fails and the old file stays whole.
-  QFile::setPermissions(dir_.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-  const bool canStillWrite = QFile(dir_.filePath(QStringLiteral("probe"))).open(QIODevice::WriteOnly);
-  if (canStillWrite) {
-    QFile::setPermissions(dir_.path(),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    GTEST_SKIP() << "running with rights that ignore folder permissions";
-  }
+  const QByteArray timeBefore = *ReadWholeFile(TimeLogPath(dir_.path(), 2));
+  const QByteArray detailBefore = *ReadWholeFile(DetailLogPath(dir_.path(), 2));
   ScriptedRun run;
   FillDetail0(records_.Detail, run.text, run.current);
-  const SaveResult r = SaveAll(state_, records_, 0, 0);
-  QFile::setPermissions(dir_.path(),
-                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  records_.LapTarget = 7.5f;
+  SaveResult r;
+  {
+    // Room for the settings file, not for either record file.
+    testing_fixture::FileSizeLimit limit(4000);
+    ASSERT_TRUE(limit.ok());
+    r = SaveAll(state_, records_, 0, 0);
+  }
   EXPECT_FALSE(r.ok);
-  EXPECT_EQ(*ReadWholeFile(DetailLogPath(dir_.path(), 2)), before);
+  EXPECT_TRUE(r.message.contains(QStringLiteral("TimeKNJ.log"))) << r.message.toStdString();
+  EXPECT_TRUE(r.message.contains(QStringLiteral("DtldKNJ.log"))) << r.message.toStdString();
+  EXPECT_EQ(*ReadWholeFile(TimeLogPath(dir_.path(), 2)), timeBefore);
+  EXPECT_EQ(*ReadWholeFile(DetailLogPath(dir_.path(), 2)), detailBefore);
+  // No half-written temporary file is left beside them.
+  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden).size(), 4)
+      << QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden).join(u' ').toStdString();
+
+  // Once there is room again the next save goes through.
+  ASSERT_TRUE(SaveAll(state_, records_, 0, 0).ok);
+  EXPECT_FLOAT_EQ(DetailLog::FromBytes(*ReadWholeFile(DetailLogPath(dir_.path(), 2)))[0].Time, 70.5f);
 }
 
 class EndOfRunTest : public testing::Test {
@@ -176,6 +188,7 @@ class EndOfRunTest : public testing::Test {
     state_.ProgramFolder = dir_.path();
     state_.ModeIndex = 1;
     state_.JuniIndex = 0;  // as at program start
+    state_.LevelCode = QStringLiteral("SC");  // set at the end of lap 8
     LoadModeRecords(records_, dir_.path(), 1);
   }
   EndOfRunContext context() {
@@ -198,6 +211,7 @@ class EndOfRunTest : public testing::Test {
 };
 
 TEST_F(EndOfRunTest, ChainSavesResetsAndCountsTheDay) {
+  const TimeRecord finished = run_.current;
   EndOfRunContext c = context();
   ASSERT_TRUE(RecordFinishedRun(c).ok);
   EXPECT_EQ(resets_, 1);
@@ -218,16 +232,28 @@ TEST_F(EndOfRunTest, ChainSavesResetsAndCountsTheDay) {
   EXPECT_EQ(past[0].Modes[1], (ModeDay{70.5f, 0, 1}));  // not taken for a new best
   EXPECT_TRUE(past[0] == records_.Past[0]);
 
+  // The day's history line, unplaced until ranking places it, and the session totals.
+  const auto history = ReadWholeFile(HistoryRecordPath(dir_.path(), QDate(2014, 1, 12)));
+  ASSERT_TRUE(history.has_value());
+  EXPECT_EQ(*history, ToCp932(HistoryRecordLine(clock_.now(), 1, finished, QStringLiteral("SC"), 100, 0)) +
+                          "\r\n");
+  EXPECT_EQ(history->mid(110, 5), QByteArray(",  -,"));  // columns 107-111
+  EXPECT_FLOAT_EQ(state_.SessionRunSeconds, 70.5f);
+  EXPECT_EQ(state_.SessionRunCount, 1);
+
   // A second run the same day counts into the same record.
   run_.current.Time = 65.25f;
   EndOfRunContext again = context();
   ASSERT_TRUE(RecordFinishedRun(again).ok);
   const PastLog past2 = PastLog::FromBytes(*ReadWholeFile(PastLogPath(dir_.path())));
   EXPECT_EQ(past2[0].Modes[1], (ModeDay{65.25f, 0, 2}));
+  EXPECT_EQ(ReadWholeFile(HistoryRecordPath(dir_.path(), QDate(2014, 1, 12)))->size(), 2 * 126);
+  EXPECT_EQ(state_.SessionRunCount, 2);
   EXPECT_TRUE(past2[1].DayDate.isEmpty());
 }
 
 TEST_F(EndOfRunTest, FailedWritesAreReportedAndTheChainGoesOn) {
+  ASSERT_TRUE(QFile::remove(DetailLogPath(dir_.path(), 1)));
   ASSERT_TRUE(QDir().mkpath(DetailLogPath(dir_.path(), 1)));
   EndOfRunContext c = context();
   const SaveResult r = RecordFinishedRun(c);

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "platform/file_store.h"
 #include "platform/wall_clock.h"
 #include "run/main_window.h"
 #include "platform/twips.h"
@@ -37,10 +38,11 @@ class FakeRecords final : public RunRecordKeeping {
     files.LoadMode(state);
   }
   float LapTarget() const override { return files.LapTarget(); }
-  void AppendAbortLine(SharedState& state, const TimeRecord& run, int64_t startTick, int64_t nowTick) override {
+  SaveResult AppendAbortLine(SharedState& state, const TimeRecord& run, int64_t startTick, int64_t nowTick) override {
     ++abortLines;
+    calls += u'a';
     abortedLaps = run.Lap;
-    files.AppendAbortLine(state, run, startTick, nowTick);
+    return files.AppendAbortLine(state, run, startTick, nowTick);
   }
   SaveResult FinishRun(SharedState& state, const RunText& text, TimeRecord& run, QPointF topLeft,
                        const std::function<void()>& resetToReady) override {
@@ -49,7 +51,12 @@ class FakeRecords final : public RunRecordKeeping {
     if (onFinish) onFinish();
     return files.FinishRun(state, text, run, topLeft, resetToReady);
   }
+  SaveResult SaveAll(SharedState& state, QPointF topLeft) override {
+    calls += u's';
+    return files.SaveAll(state, topLeft);
+  }
   ModeRecordKeeping files;
+  QString calls;  // a: interrupted-run line, s: SaveAll, in the order made
   int loads = 0;
   int abortLines = 0;
   int finished = 0;
@@ -272,6 +279,21 @@ TEST_F(MainWindowTest, EscapeAbandonsTheRun) {
   ExpectReady();
 }
 
+// The day's interruption file cannot be written (its name is taken by a folder): the user is told,
+// and the window still returns to READY.
+TEST_F(MainWindowTest, AnInterruptedLineThatCannotBeWrittenIsReported) {
+  state_.SaveInterrupted = true;
+  ASSERT_TRUE(QDir().mkpath(dir_.filePath(QStringLiteral("QZ全履歴/") + clock_.now().toString(QStringLiteral("yyMMdd")) +
+                                          QStringLiteral("e.txt"))));
+  ReadyAndGo();
+  TypeTo(10, 100);
+  ModalCatcher catcher;
+  Press(Qt::Key_Escape, QStringLiteral("\x1b"));
+  EXPECT_TRUE(catcher.text.startsWith(clock_.now().toString(QStringLiteral("yyMMdd")) + QStringLiteral("e.txt に書き込めませんでした。")))
+      << catcher.text.toStdString();
+  ExpectReady();
+}
+
 TEST_F(MainWindowTest, RedoMenuDoesWhatEscapeDoes) {
   ReadyAndGo();
   TypeTo(10, 100);
@@ -468,12 +490,34 @@ TEST(MainWindowWordsTest, RunOfDrawnWordsTypedAsShownIsRecorded) {
 namespace kt {
 namespace {
 
-TEST_F(MainWindowTest, ClosingDuringARunWritesTheInterruptedLine) {
+TEST_F(MainWindowTest, ClosingDuringARunWritesTheInterruptedLineThenSaves) {
   ReadyAndGo();
   TypeTo(30, 100);
   window_->close();
   EXPECT_EQ(records_.abortLines, 1);
+  EXPECT_EQ(records_.calls, QStringLiteral("as"));
   EXPECT_TRUE(QFile::exists(dir_.filePath(QStringLiteral("ComQZ.kzb"))));
+  EXPECT_TRUE(QFile::exists(dir_.filePath(QStringLiteral("TimeKHJY.log"))));
+}
+
+// A mode that was only selected has its records on disk after the session, from the in-memory
+// defaults, and the window's place is kept in the settings.
+TEST_F(MainWindowTest, ClosingSavesTheModesRecordsAndThePosition) {
+  state_.ModeIndex = 3;
+  window_->LoadModeAndReset();
+  window_->move(40, 20);
+  window_->close();
+  EXPECT_EQ(records_.calls, QStringLiteral("s"));
+  const auto time = ReadWholeFile(dir_.filePath(QStringLiteral("TimeKTWZ.log")));
+  ASSERT_TRUE(time.has_value());
+  EXPECT_EQ(time->size(), 4840);
+  EXPECT_FLOAT_EQ(TimeLog::FromBytes(*time)[0].Time, 999.9f);
+  EXPECT_FLOAT_EQ(TimeLog::FromBytes(*time)[109].Lap[4], 99.999f);
+  EXPECT_EQ(ReadWholeFile(dir_.filePath(QStringLiteral("DtldKTWZ.log")))->size(), 4 * 6846);
+  // The first mode's file was only opened at start-up, never saved.
+  EXPECT_EQ(ReadWholeFile(dir_.filePath(QStringLiteral("TimeKHJY.log"))), QByteArray());
+  EXPECT_EQ(state_.MainLeft, int(PixelsToTwips(window_->frameGeometry().left())));
+  EXPECT_EQ(state_.MainTop, int(PixelsToTwips(window_->frameGeometry().top())));
 }
 
 }  // namespace

@@ -397,7 +397,8 @@ void frmMain::SetKeyPreview(bool on) {
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Start && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
-    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !keyPreview_) {
+    // Only at READY: key preview stays on after an abort, and Enter must still start a run.
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && run_.phase() == RunPhase::Ready && Start->isEnabled()) {
       Start->click();
       return true;
     }

@@ -270,6 +270,10 @@ TEST_F(MainWindowTest, EscapeAbandonsTheRun) {
   Press(Qt::Key_Escape, QStringLiteral("\x1b"));
   EXPECT_EQ(records_.abortLines, 1);
   ExpectReady();
+
+  // Key preview stays on after Esc; Enter on READY still starts the next run.
+  Press(Qt::Key_Return, QStringLiteral("\r"), window_->Start);
+  EXPECT_TRUE(window_->Timer2->isActive());
 }
 
 TEST_F(MainWindowTest, RedoMenuDoesWhatEscapeDoes) {

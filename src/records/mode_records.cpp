@@ -1,5 +1,6 @@
 #include "records/mode_records.h"
 
+#include <QFile>
 #include <cmath>
 
 #include "records/record_files.h"
@@ -9,9 +10,16 @@
 namespace kt {
 namespace {
 
-QByteArray ReadOrEmpty(const QString& path) {
+// A missing record file is created empty, as opening it for binary access would; a file that
+// cannot be created reads as empty all the same.
+QByteArray ReadOrCreateEmpty(const QString& path) {
   if (path.isEmpty()) return {};
-  return ReadWholeFile(path).value_or(QByteArray());
+  if (auto bytes = ReadWholeFile(path)) return *bytes;
+  if (!QFile::exists(path)) {
+    QFile created(path);
+    if (created.open(QIODevice::WriteOnly | QIODevice::Append)) created.close();
+  }
+  return {};
 }
 
 int32_t RoundTwips(double twips) {
@@ -22,10 +30,10 @@ int32_t RoundTwips(double twips) {
 }  // namespace
 
 void LoadModeRecords(ModeRecords& records, const QString& folder, int modeIndex) {
-  records.Time = TimeLog::FromBytes(ReadOrEmpty(TimeLogPath(folder, modeIndex)));
+  records.Time = TimeLog::FromBytes(ReadOrCreateEmpty(TimeLogPath(folder, modeIndex)));
   records.Time.applyLoadDefaults();
-  records.Detail = DetailLog::FromBytes(ReadOrEmpty(DetailLogPath(folder, modeIndex)));
-  records.Past = PastLog::FromBytes(ReadOrEmpty(PastLogPath(folder)));
+  records.Detail = DetailLog::FromBytes(ReadOrCreateEmpty(DetailLogPath(folder, modeIndex)));
+  records.Past = PastLog::FromBytes(ReadOrCreateEmpty(PastLogPath(folder)));
   records.LapTarget = records.Time.lapTarget();
   records.TargetKind = records.Time.targetKind();
   records.LastEntryName = records.Time.lastEntryName();

@@ -141,6 +141,7 @@ TEST_F(SaveAllTest, WritesTargetNameAndPositionAndReadsBackTheSame) {
 }
 
 TEST_F(SaveAllTest, AFailedFileIsReportedAndTheOthersAreStillWritten) {
+  QFile::remove(TimeLogPath(dir_.path(), 2));  // created empty when the fixture loaded the mode
   ASSERT_TRUE(QDir().mkpath(TimeLogPath(dir_.path(), 2)));  // the name is taken by a folder
   const SaveResult r = SaveAll(state_, records_, 0, 0);
   EXPECT_FALSE(r.ok);
@@ -228,6 +229,7 @@ TEST_F(EndOfRunTest, ChainSavesResetsAndCountsTheDay) {
 }
 
 TEST_F(EndOfRunTest, FailedWritesAreReportedAndTheChainGoesOn) {
+  QFile::remove(DetailLogPath(dir_.path(), 1));  // created empty when the fixture loaded the mode
   ASSERT_TRUE(QDir().mkpath(DetailLogPath(dir_.path(), 1)));
   EndOfRunContext c = context();
   const SaveResult r = RecordFinishedRun(c);

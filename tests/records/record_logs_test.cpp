@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "platform/file_store.h"
@@ -91,8 +92,11 @@ TEST(TimeLogFormat, MissingFileLoadsWithTheEmptyDefaults) {
   EXPECT_TRUE(records.LastEntryName.isEmpty());
   for (int slot = 0; slot < 4; ++slot) EXPECT_TRUE(records.Detail[slot].isEmpty());
   EXPECT_TRUE(records.Past[0].DayDate.isEmpty());
-  // Reading writes nothing.
-  EXPECT_FALSE(QFile::exists(TimeLogPath(dir.path(), 1)));
+  // Reading writes nothing; the missing files are created empty.
+  for (const QString& path : {TimeLogPath(dir.path(), 1), DetailLogPath(dir.path(), 1), PastLogPath(dir.path())}) {
+    EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
+    EXPECT_EQ(QFileInfo(path).size(), 0) << path.toStdString();
+  }
 }
 
 TEST(TimeLogFormat, FixtureReadsItsValues) {

@@ -5,6 +5,7 @@
 #include <QCursor>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -182,6 +183,12 @@ TEST_F(MainWindowTest, StartsAtReadyDressedForTheMode) {
   EXPECT_EQ(window_->Picture1->geometry(), QRect(152, 266, 348, 31));
   EXPECT_GT(state_.FrameHeight, 15);
   EXPECT_EQ(records_.loads, 1);
+  // A mode never practised: its two record files and the day log are created empty.
+  for (const char* name : {"TimeKHJY.log", "DtldKHJY.log", "Past.Log"}) {
+    const QFileInfo file(dir_.filePath(QString::fromLatin1(name)));
+    EXPECT_TRUE(file.exists()) << name;
+    EXPECT_EQ(file.size(), 0) << name;
+  }
 }
 
 TEST_F(MainWindowTest, CountdownThenAWholeTypedRunShowsTotalAndLevel) {

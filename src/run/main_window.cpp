@@ -93,6 +93,7 @@ frmMain::frmMain(SharedState& state, MainWindowServices services, QWidget* paren
   }
   connect(Timer1, &QTimer::timeout, this, &frmMain::Timer1Tick);
   connect(Timer2, &QTimer::timeout, this, &frmMain::Timer2Tick);
+  run_.GridsFilled = [this] { SyncDisplay(); };
 
   if (state_.DisplaySize() < 1 || state_.DisplaySize() > 5) state_.DisplaySize() = 4;
   ApplyLayout();

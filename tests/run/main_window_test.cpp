@@ -418,6 +418,33 @@ TEST_F(MainWindowTest, WarningBoxIsCentredWithOkUnderTheMessage) {
   ASSERT_TRUE(box.grab().save(GrabFolder() + QStringLiteral("/warning_box.png")));
 }
 
+// Reads as 5 ms later once the window shows the run's letters.
+class DrawnGridTicks final : public TickSource {
+ public:
+  int64_t Now() const override { return now + (window && !window->lblMoji[0]->text().isEmpty() ? 5 : 0); }
+  int64_t Boot() const override { return Now(); }
+  int64_t now = 1000;
+  const frmMain* window = nullptr;
+};
+
+TEST_F(MainWindowTest, GoStampsTheFirstPositionAfterTheGridsAreDrawn) {
+  DrawnGridTicks ticks;
+  MainWindowServices services;
+  services.ticks = &ticks;
+  services.clock = &clock_;
+  services.records = &records_;
+  services.builder = BuildSakuraText;
+  frmMain window(state_, services);
+  ticks.window = &window;
+  window.show();
+  window.Start->click();
+  ticks.now += 50;
+  window.Timer2Tick();
+  ASSERT_TRUE(window.Timer1->isActive());
+  EXPECT_EQ(window.run().clock.StartTick(), 1050);
+  EXPECT_EQ(window.run().text.PosTick[0], 1055);
+}
+
 TEST_F(MainWindowTest, InputMethodIsOffFromTheCountdownOn) {
   window_->ChooseCountdown(0);
   Press(Qt::Key_Return, QStringLiteral("\r"), window_->Start);

@@ -92,6 +92,7 @@ frmMain::frmMain(SharedState& state, MainWindowServices services, QWidget* paren
   }
   connect(Timer1, &QTimer::timeout, this, &frmMain::Timer1Tick);
   connect(Timer2, &QTimer::timeout, this, &frmMain::Timer2Tick);
+  run_.GridsFilled = [this] { SyncDisplay(); };
 
   if (state_.DisplaySize() < 1 || state_.DisplaySize() > 5) state_.DisplaySize() = 4;
   ApplyLayout();
@@ -396,7 +397,8 @@ void frmMain::SetKeyPreview(bool on) {
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Start && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
-    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !keyPreview_) {
+    // Only at READY: key preview stays on after an abort, and Enter must still start a run.
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && run_.phase() == RunPhase::Ready && Start->isEnabled()) {
       Start->click();
       return true;
     }

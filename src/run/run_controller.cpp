@@ -73,6 +73,7 @@ void RunController::Go(int64_t startTick) {
   clock.Start(startTick, ticks_.Boot());
   labels.lapTimesVisible = true;
   display.Go(text, LowerCase(), state_.FlowingCharsOff);
+  if (GridsFilled) GridsFilled();
   // PosTick(0) is read after the grids are filled; the first lap counts from StartTick.
   matcher_.Start(MatchSettingsOf(state_), ticks_.Now());
   labels.label3 = QStringLiteral(" GO!");

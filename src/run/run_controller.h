@@ -2,6 +2,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "run/keystroke_matcher.h"
@@ -74,6 +75,8 @@ class RunController {
   int64_t ReadyTick = 0;
   int CountdownDelay = 4;  // 4 shows 3, 2, 1 before GO; 1 starts at the first tick
   float LapTarget = 0;     // seconds per lap; 0 = no target
+  // GO calls this once the grids are filled, before PosTick(0) is read: the window draws them here.
+  std::function<void()> GridsFilled;
 
  private:
   void Go(int64_t startTick);

@@ -5,6 +5,7 @@
 #include <QCursor>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -189,6 +190,12 @@ TEST_F(MainWindowTest, StartsAtReadyDressedForTheMode) {
   EXPECT_EQ(window_->Picture1->geometry(), QRect(152, 266, 348, 31));
   EXPECT_GT(state_.FrameHeight, 15);
   EXPECT_EQ(records_.loads, 1);
+  // A mode never practised: its two record files and the day log are created empty.
+  for (const char* name : {"TimeKHJY.log", "DtldKHJY.log", "Past.Log"}) {
+    const QFileInfo file(dir_.filePath(QString::fromLatin1(name)));
+    EXPECT_TRUE(file.exists()) << name;
+    EXPECT_EQ(file.size(), 0) << name;
+  }
 }
 
 TEST_F(MainWindowTest, CountdownThenAWholeTypedRunShowsTotalAndLevel) {
@@ -277,6 +284,10 @@ TEST_F(MainWindowTest, EscapeAbandonsTheRun) {
   Press(Qt::Key_Escape, QStringLiteral("\x1b"));
   EXPECT_EQ(records_.abortLines, 1);
   ExpectReady();
+
+  // Key preview stays on after Esc; Enter on READY still starts the next run.
+  Press(Qt::Key_Return, QStringLiteral("\r"), window_->Start);
+  EXPECT_TRUE(window_->Timer2->isActive());
 }
 
 // The day's interruption file cannot be written (its name is taken by a folder): the user is told,
@@ -427,6 +438,33 @@ TEST_F(MainWindowTest, WarningBoxIsCentredWithOkUnderTheMessage) {
   EXPECT_EQ(box.Label1->font().pointSize(), 10);
   box.show();
   ASSERT_TRUE(box.grab().save(GrabFolder() + QStringLiteral("/warning_box.png")));
+}
+
+// Reads as 5 ms later once the window shows the run's letters.
+class DrawnGridTicks final : public TickSource {
+ public:
+  int64_t Now() const override { return now + (window && !window->lblMoji[0]->text().isEmpty() ? 5 : 0); }
+  int64_t Boot() const override { return Now(); }
+  int64_t now = 1000;
+  const frmMain* window = nullptr;
+};
+
+TEST_F(MainWindowTest, GoStampsTheFirstPositionAfterTheGridsAreDrawn) {
+  DrawnGridTicks ticks;
+  MainWindowServices services;
+  services.ticks = &ticks;
+  services.clock = &clock_;
+  services.records = &records_;
+  services.builder = BuildSakuraText;
+  frmMain window(state_, services);
+  ticks.window = &window;
+  window.show();
+  window.Start->click();
+  ticks.now += 50;
+  window.Timer2Tick();
+  ASSERT_TRUE(window.Timer1->isActive());
+  EXPECT_EQ(window.run().clock.StartTick(), 1050);
+  EXPECT_EQ(window.run().text.PosTick[0], 1055);
 }
 
 TEST_F(MainWindowTest, InputMethodIsOffFromTheCountdownOn) {

@@ -439,7 +439,8 @@ void frmMain::HandleKey(QKeyEvent* event) {
   char16_t key = 0;
   if (event->key() == Qt::Key_Backspace) key = 8;
   else if (!event->text().isEmpty()) key = event->text().at(0).unicode();
-  if (key == 0) return;
+  // Delete carries a character on X11 but is no character keystroke: judging it would count a miss.
+  if (key == 0 || key == 0x7F) return;
   const RunController::KeyOutcome outcome = run_.Key(key);
   if (run_.phase() == RunPhase::Finishing) Timer1->stop();
   SyncDisplay();

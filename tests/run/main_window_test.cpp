@@ -228,6 +228,8 @@ TEST_F(MainWindowTest, CountdownThenAWholeTypedRunShowsTotalAndLevel) {
 
   TypeTo(120, 150);
   Type(u'q');  // one miss, marked red
+  Press(Qt::Key_Delete, QStringLiteral("\x7f"));  // no character keystroke: not judged
+  Press(Qt::Key_Left, QString());
   ticks_.now += 500;
   window_->Timer1Tick();
   EXPECT_EQ(window_->lblMissNo->text(), QStringLiteral("1"));

@@ -130,11 +130,10 @@ QString LegacySettingsFileName() { return QStringLiteral("CommonQZ.kzb"); }
 
 QString WriteSingleItem(float value) {
   if (value == 0) return QStringLiteral("0");
-  char buffer[32];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  // Plain decimal digits even where an exponent would be shorter (100000, not 1e+05).
+  char buffer[64];
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
   std::string text(buffer, result.ptr);
-  for (char& c : text)
-    if (c == 'e') c = 'E';
   // The period stands without a 0 before it below 1: ".15", "-.5".
   if (text.rfind("0.", 0) == 0) text.erase(0, 1);
   else if (text.rfind("-0.", 0) == 0) text.erase(1, 1);

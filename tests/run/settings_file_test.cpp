@@ -179,7 +179,9 @@ TEST(SettingsItems, SinglesUseTheShortestForm) {
   struct Case {
     float value;
     const char* text;
-  } cases[] = {{0, "0"}, {0.15f, ".15"}, {0.5f, ".5"}, {1, "1"}, {1.5f, "1.5"}, {-0.5f, "-.5"}, {12.25f, "12.25"}};
+  } cases[] = {{0, "0"},          {0.15f, ".15"},     {0.5f, ".5"},     {1, "1"},
+               {1.5f, "1.5"},     {-0.5f, "-.5"},     {12.25f, "12.25"}, {100000, "100000"},
+               {1e-5f, ".00001"}, {-1e-5f, "-.00001"}, {0.01f, ".01"}};
   for (const Case& c : cases) EXPECT_EQ(WriteSingleItem(c.value).toStdString(), c.text);
 }
 

@@ -139,6 +139,20 @@ TEST_F(SettingsFileTest, DamagedFilesReadWithoutShiftingOrCrashing) {
   EXPECT_EQ(clamped.SpellJi, 1);
   EXPECT_EQ(clamped.MissLimit(), 99);
   EXPECT_EQ(clamped.DisplaySize(), 0);
+
+  // Singles keep 0 (start-up gives it the default) and are otherwise held to what the dialogs allow.
+  lines[12] = QStringLiteral("-3");     // WeakThreshold, 0.01..0.5
+  lines[13] = QStringLiteral("1E+30");  // IndicatorStepAhead, 0.1..2
+  lines[14] = QStringLiteral(".125");   // IndicatorStepBehind, within its range
+  SharedState singles;
+  DecodeSettings(ToCp932(lines.join(QStringLiteral("\r\n"))), kSettingsLineCount, singles);
+  EXPECT_FLOAT_EQ(singles.WeakThreshold, 0.01f);
+  EXPECT_FLOAT_EQ(singles.IndicatorStepAhead, 2.0f);
+  EXPECT_FLOAT_EQ(singles.IndicatorStepBehind, 0.125f);
+  lines[12] = QStringLiteral("0");
+  SharedState zero;
+  DecodeSettings(ToCp932(lines.join(QStringLiteral("\r\n"))), kSettingsLineCount, zero);
+  EXPECT_EQ(zero.WeakThreshold, 0.0f);
 }
 
 TEST_F(SettingsFileTest, TypedStringsNeverShiftOtherLines) {

@@ -24,6 +24,20 @@ void BM_SettingsReadWrite(benchmark::State& bench) {
 }
 BENCHMARK(BM_SettingsReadWrite)->Unit(benchmark::kMicrosecond);
 
+// The same without the file system: what the item forms and the code page cost.
+void BM_SettingsDecodeEncode(benchmark::State& bench) {
+  kt::SharedState state;
+  kt::ApplyStartupCorrections(state);
+  state.EntryHandleName() = QStringLiteral("ハンドル名");
+  const QByteArray bytes = kt::EncodeSettings(state);
+  for (auto _ : bench) {
+    kt::SharedState read;
+    kt::DecodeSettings(bytes, kt::kSettingsLineCount, read);
+    benchmark::DoNotOptimize(kt::EncodeSettings(read));
+  }
+}
+BENCHMARK(BM_SettingsDecodeEncode)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

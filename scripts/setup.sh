@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the program and the tests need, only those missing.
 set -euo pipefail
-packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev fonts-ipafont
-          qt6-qpa-plugins)
+# qt6-base-dev brings the OpenGL headers its CMake files ask for, the offscreen platform (in libqt6gui6)
+# that the tests use and the desktop platform plugins (qt6-qpa-plugins) that scripts/run.sh uses.
+packages=(g++ cmake ninja-build qt6-base-dev libgtest-dev libbenchmark-dev fonts-ipafont)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace kt {
@@ -112,6 +113,13 @@ QString FormatNumber(double value, QStringView pattern) {
   if (!fracDigits.empty()) out += '.' + fracDigits;
   if (p.percent) out += '%';
   return QString::fromLatin1(out.c_str());
+}
+
+QString FormatSingle(float value, QStringView pattern) {
+  if (!std::isfinite(value)) return FormatNumber(double(value), pattern);
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.6e", double(value));
+  return FormatNumber(std::strtod(buffer, nullptr), pattern);
 }
 
 }  // namespace kt

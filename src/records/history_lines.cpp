@@ -17,7 +17,7 @@ namespace {
 // Right-aligned in a field of `width` characters; a longer text is kept whole.
 QString Field(const QString& text, int width) { return text.rightJustified(width, u' ', false); }
 
-QString Seconds(float value) { return FormatNumber(double(value), u"#0.000"); }
+QString Seconds(float value) { return FormatNumber(value, u"#0.000"); }
 
 // Date, clock and mode: the first 26 columns shared by both lines.
 QString LineHead(const QDateTime& now, int modeIndex) {

@@ -100,7 +100,7 @@ TargetResult JudgeTarget(float lapTarget, float total) {
     r.textColor = 0x0000FF;
     r.indicatorColor = 0xFF0000;
   } else {
-    r.text = QStringLiteral("目標まであと　") + FormatNumber(double(total - lapTarget * 8 + 0.001f), u"#0.000") +
+    r.text = QStringLiteral("目標まであと　") + FormatNumber(double(total - lapTarget * 8) + 0.001, u"#0.000") +
              QStringLiteral("　秒");
     r.textColor = 0x000000;
     r.indicatorColor = 0x0FFFFF;

@@ -113,12 +113,19 @@ void ReadItem(const QString& line, const Item& item) {
   }
 }
 
-// Named cells whose values the program relies on being within range.
+// Values the program relies on being within range.
 void ClampCells(SharedState& s) {
   s.MissLimit() = std::clamp(s.MissLimit(), 0, 99);
   s.DisplaySize() = std::clamp(s.DisplaySize(), 0, 5);
   s.CompactMode() = std::clamp(s.CompactMode(), 0, 1);
   s.RomajiCase() = std::clamp(s.RomajiCase(), 0, 1);
+  // 0 stays 0 for start-up to replace with the default; other values keep to the dialogs' ranges.
+  auto clampStep = [](float& v, float low, float high) {
+    if (v != 0) v = std::clamp(v, low, high);
+  };
+  clampStep(s.WeakThreshold, 0.01f, 0.5f);
+  clampStep(s.IndicatorStepAhead, 0.1f, 2.0f);
+  clampStep(s.IndicatorStepBehind, 0.1f, 2.0f);
 }
 
 QString PathIn(const SharedState& state, const QString& name) { return JoinPath(state.ProgramFolder, name); }
@@ -130,11 +137,10 @@ QString LegacySettingsFileName() { return QStringLiteral("CommonQZ.kzb"); }
 
 QString WriteSingleItem(float value) {
   if (value == 0) return QStringLiteral("0");
-  char buffer[32];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  // Plain decimal digits even where an exponent would be shorter (100000, not 1e+05).
+  char buffer[64];
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
   std::string text(buffer, result.ptr);
-  for (char& c : text)
-    if (c == 'e') c = 'E';
   // The period stands without a 0 before it below 1: ".15", "-.5".
   if (text.rfind("0.", 0) == 0) text.erase(0, 1);
   else if (text.rfind("-0.", 0) == 0) text.erase(1, 1);

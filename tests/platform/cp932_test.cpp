@@ -15,6 +15,16 @@ TEST(Cp932, WindowsMappingsDifferFromPlainShiftJis) {
       {u"～", QByteArray("\x81\x60", 2)},  // FULLWIDTH TILDE shares the byte pair
       {u"②", QByteArray("\x87\x41", 2)},
       {u"－", QByteArray("\x81\x7C", 2)},
+      {u"∥", QByteArray("\x81\x61", 2)},  // PARALLEL TO, where plain Shift_JIS has DOUBLE VERTICAL LINE
+      {u"‖", QByteArray("\x81\x61", 2)},
+      {u"−", QByteArray("\x81\x7C", 2)},  // MINUS SIGN shares the full-width hyphen-minus's pair
+      {u"―", QByteArray("\x81\x5C", 2)},
+      {u"￢", QByteArray("\x81\xCA", 2)},  // the JIS row, not the NEC or IBM duplicates
+      {u"∵", QByteArray("\x81\xE6", 2)},
+      {u"Ⅰ", QByteArray("\x87\x54", 2)},  // NEC row 13
+      {u"ⅰ", QByteArray("\xFA\x40", 2)},  // IBM extension
+      {u"纊", QByteArray("\xFA\x5C", 2)},  // IBM extension kanji, not the NEC-selected copy
+      {u"＂", QByteArray("\xFA\x57", 2)},  // what a double quote in a settings string becomes
       {u"ｶﾅﾄﾋﾞ", QByteArray("\xB6\xC5\xC4\xCB\xDE", 5)},
       {u"漢　字", QByteArray("\x8A\xBF\x81\x40\x8E\x9A", 6)},
   };
@@ -23,6 +33,10 @@ TEST(Cp932, WindowsMappingsDifferFromPlainShiftJis) {
   }
   EXPECT_EQ(FromCp932(QByteArray("\x81\x60", 2)), QString::fromUtf16(u"～"));
   EXPECT_EQ(FromCp932(QByteArray("\x87\x41", 2)), QString::fromUtf16(u"②"));
+  // Duplicated codes read as the one character they stand for.
+  EXPECT_EQ(FromCp932(QByteArray("\xED\x40\xFA\x5C", 4)), QString::fromUtf16(u"纊纊"));
+  EXPECT_EQ(FromCp932(QByteArray("\xEE\xF9\xFA\x54\x81\xCA", 6)), QString::fromUtf16(u"￢￢￢"));
+  EXPECT_EQ(FromCp932(QByteArray("\x81\x61\x81\x7C", 4)), QString::fromUtf16(u"∥－"));
 }
 
 // Single-byte text takes a shortcut past the converter; it must give what the converter gives.

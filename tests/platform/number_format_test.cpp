@@ -27,5 +27,23 @@ TEST(FormatNumber, Patterns) {
   }
 }
 
+// Times are 32-bit floats: they round on the digits they stand for, not on the bits of a double.
+TEST(FormatNumber, SinglesRoundOnTheirOwnDigits) {
+  const struct {
+    float value;
+    const char16_t* pattern;
+    const char* expected;
+  } cases[] = {
+      {60.05f, u"##0.0", "60.1"},  {7.35f, u"#0.0", "7.4"},        {0.285f, u"0.00", "0.29"},
+      {9.9999995f, u"#0.000", "10.000"}, {12.345f, u"#0.000", "12.345"}, {-7.35f, u"#0.0", "-7.4"},
+      {999.9f, u"#00.0", "999.9"}, {0.0f, u"#0.000", "0.000"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FormatNumber(c.value, QStringView(c.pattern)).toStdString(), c.expected)
+        << c.value << " with " << QString::fromUtf16(c.pattern).toStdString();
+  }
+  EXPECT_EQ(FormatNumber(5, u"00"), QStringLiteral("05"));  // an integer still takes the double form
+}
+
 }  // namespace
 }  // namespace kt

@@ -139,6 +139,20 @@ TEST_F(SettingsFileTest, DamagedFilesReadWithoutShiftingOrCrashing) {
   EXPECT_EQ(clamped.SpellJi, 1);
   EXPECT_EQ(clamped.MissLimit(), 99);
   EXPECT_EQ(clamped.DisplaySize(), 0);
+
+  // Singles keep 0 (start-up gives it the default) and are otherwise held to what the dialogs allow.
+  lines[12] = QStringLiteral("-3");     // WeakThreshold, 0.01..0.5
+  lines[13] = QStringLiteral("1E+30");  // IndicatorStepAhead, 0.1..2
+  lines[14] = QStringLiteral(".125");   // IndicatorStepBehind, within its range
+  SharedState singles;
+  DecodeSettings(ToCp932(lines.join(QStringLiteral("\r\n"))), kSettingsLineCount, singles);
+  EXPECT_FLOAT_EQ(singles.WeakThreshold, 0.01f);
+  EXPECT_FLOAT_EQ(singles.IndicatorStepAhead, 2.0f);
+  EXPECT_FLOAT_EQ(singles.IndicatorStepBehind, 0.125f);
+  lines[12] = QStringLiteral("0");
+  SharedState zero;
+  DecodeSettings(ToCp932(lines.join(QStringLiteral("\r\n"))), kSettingsLineCount, zero);
+  EXPECT_EQ(zero.WeakThreshold, 0.0f);
 }
 
 TEST_F(SettingsFileTest, TypedStringsNeverShiftOtherLines) {
@@ -179,7 +193,9 @@ TEST(SettingsItems, SinglesUseTheShortestForm) {
   struct Case {
     float value;
     const char* text;
-  } cases[] = {{0, "0"}, {0.15f, ".15"}, {0.5f, ".5"}, {1, "1"}, {1.5f, "1.5"}, {-0.5f, "-.5"}, {12.25f, "12.25"}};
+  } cases[] = {{0, "0"},          {0.15f, ".15"},     {0.5f, ".5"},     {1, "1"},
+               {1.5f, "1.5"},     {-0.5f, "-.5"},     {12.25f, "12.25"}, {100000, "100000"},
+               {1e-5f, ".00001"}, {-1e-5f, "-.00001"}, {0.01f, ".01"}};
   for (const Case& c : cases) EXPECT_EQ(WriteSingleItem(c.value).toStdString(), c.text);
 }
 

@@ -1,0 +1,54 @@
+// A seeded robustness loop over the record reader: random bytes, read as any sequence of fields,
+// never read outside the data, and past the end every field is zero or empty.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "platform/record_io.h"
+
+namespace kt {
+namespace {
+
+TEST(RecordReaderFuzz, RandomBytesAndFieldSequences) {
+  std::mt19937_64 random(4242);
+  auto draw = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+  for (int round = 0; round < 3000; ++round) {
+    QByteArray bytes(draw(0, round % 3 ? 64 : 4000), '\0');
+    for (char& b : bytes) b = char(draw(0, 255));
+    RecordReader reader(bytes);
+    for (int field = draw(0, 200); field > 0; --field) {
+      const int before = reader.pos();
+      switch (draw(0, 8)) {
+        case 0: reader.getSingle(); break;
+        case 1: reader.getLong(); break;
+        case 2: reader.getInteger(); break;
+        case 3: reader.getBoolean(); break;
+        case 4: reader.getByte(); break;
+        case 5: reader.getDouble(); break;
+        case 6: {
+          const QString text = reader.getString();
+          // A byte never turns into more than one UTF-16 unit.
+          EXPECT_LE(text.size(), reader.pos() - before);
+          break;
+        }
+        case 7: {
+          const int width = draw(0, 70);
+          EXPECT_LE(reader.getFixedString(width).size(), width);
+          break;
+        }
+        case 8: reader.seek(draw(-10, int(bytes.size()) + 100)); break;
+      }
+      EXPECT_GE(reader.pos(), 0);
+    }
+    // Past the end: zeros and empty strings.
+    reader.seek(int(bytes.size()));
+    EXPECT_EQ(reader.getLong(), 0);
+    EXPECT_EQ(reader.getSingle(), 0.0f);
+    EXPECT_TRUE(reader.getString().isEmpty());
+    EXPECT_TRUE(reader.getFixedString(12).isEmpty());
+    EXPECT_TRUE(reader.atEnd());
+  }
+}
+
+}  // namespace
+}  // namespace kt

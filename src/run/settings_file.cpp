@@ -214,6 +214,9 @@ SaveResult LoadSettingsAtStartup(SharedState& state) {
     DecodeSettings(*bytes, kSettingsLineCount, state);
     return {};
   }
+  // A file that is there but cannot be read is left alone: creating it anew would lose it.
+  if (QFile::exists(path))
+    return {false, QStringLiteral("%1 を読み込めませんでした。").arg(SettingsFileName())};
   return WriteSettingsFile(state);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "platform/cp932.h"
@@ -187,6 +188,15 @@ TEST_F(SettingsFileTest, ReadOnlyFileIsReadAndSavedAndAFailedSaveIsReported) {
   SaveResult failed = WriteSettingsFile(lost);
   EXPECT_FALSE(failed.ok);
   EXPECT_TRUE(failed.message.contains(QStringLiteral("ComQZ.kzb")));
+}
+
+TEST_F(SettingsFileTest, AnUnreadableFileIsReportedAndNeverOverwritten) {
+  // A folder where the file should be cannot be read, even by root.
+  ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("ComQZ.kzb")));
+  SaveResult loaded = LoadSettingsAtStartup(state_);
+  EXPECT_FALSE(loaded.ok);
+  EXPECT_TRUE(loaded.message.contains(QStringLiteral("ComQZ.kzb")));
+  EXPECT_TRUE(QFileInfo(path("ComQZ.kzb")).isDir());
 }
 
 TEST(SettingsItems, SinglesUseTheShortestForm) {

@@ -12,8 +12,8 @@
 #include "words/word_check.h"
 #include "words/word_lookup.h"
 
-// The kanji list (mode 2) as the program looks it up: its blocks, the rows fixed by the
-// specification, the invariants of every entry, and the figures stated for its tables.
+// The kanji list (mode 2) as the program looks it up: its blocks, the rows every build must
+// hold as they stand, the invariants of every entry, and the letter and code counts of its tables.
 
 namespace kt {
 namespace {

@@ -119,10 +119,10 @@ void frmMain::BuildMenus() {
   mnuYarinaoshi = mnuFile->addAction(QStringLiteral("やり直し     Esc"));
   connect(mnuYarinaoshi, &QAction::triggered, this, [this] { Stop(RunStop::Escape); });
 
-  const char16_t* modeItems[] = {u"基本常用語(&1)", u"カタカナ語(&2)", u"漢　字(&3)", u"慣用句・ことわざ(&4)"};
   const Qt::Key modeKeys[] = {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4};
-  for (int i = 0; i < 4; ++i) {
-    mnuMode[size_t(i)] = mnuTrial->addAction(QString::fromUtf16(modeItems[i]));
+  for (int i = 0; i < kModeCount; ++i) {
+    const QString item = ModeTable()[size_t(i)].ModeCaptionName + QStringLiteral("(&%1)").arg(i + 1);
+    mnuMode[size_t(i)] = mnuTrial->addAction(item);
     mnuMode[size_t(i)]->setCheckable(true);
     mnuMode[size_t(i)]->setShortcut(QKeySequence(Qt::CTRL | modeKeys[i]));
     connect(mnuMode[size_t(i)], &QAction::triggered, this, [this, i] {
@@ -281,7 +281,7 @@ void frmMain::LoadModeAndReset() {
   const PracticeMode* mode = FindMode(state_.ModeIndex);
   if (!mode) mode = &ModeTable()[0];  // a hand-edited mode out of range shows the first mode
   const int modeIndex = mode->ModeIndex;
-  for (int i = 0; i < 4; ++i) mnuMode[size_t(i)]->setChecked(i == modeIndex);
+  for (int i = 0; i < kModeCount; ++i) mnuMode[size_t(i)]->setChecked(i == modeIndex);
   Label7->setText(QStringLiteral("【 ") + mode->ModeCaptionName + QStringLiteral(" 】"));
   setWindowTitle(QStringLiteral("カナトビ　〔 ") + mode->ModeCaptionName + QStringLiteral(" 〕"));
   state_.ModeColor = QString::number(mode->ModeColor);

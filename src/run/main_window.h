@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 
+#include "run/mode_table.h"
 #include "run/run_controller.h"
 #include "run/run_services.h"
 
@@ -85,7 +86,7 @@ class frmMain : public QMainWindow {
   QMenu* mnuSekai = nullptr;
   QMenu* mnuHelp = nullptr;
   QAction* mnuYarinaoshi = nullptr;
-  std::array<QAction*, 4> mnuMode{};
+  std::array<QAction*, kModeCount> mnuMode{};
   std::array<QAction*, 4> mnuCount{};  // mnu3, mnu2, mnu1, mnu0
   QAction* mnuOnce = nullptr;
   QAction* mnuConti = nullptr;

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "words/word_lookup.h"
+
 namespace kt {
 
 // The fixed description of one practice mode; ModeIndex selects the row.
@@ -16,7 +18,7 @@ struct PracticeMode {
   uint32_t ModeColor;       // 0x00BBGGRR
 };
 
-constexpr int kModeCount = 4;
+constexpr int kModeCount = kWordModeCount;  // one word list per mode
 
 const std::array<PracticeMode, kModeCount>& ModeTable();
 

@@ -11,8 +11,6 @@ namespace {
 constexpr int kMinTextLength = 1, kMaxTextLength = 15;
 constexpr int kMinRomajiLength = 2, kMaxRomajiLength = 32;
 
-const char* const kModeCodes[kWordModeCount] = {"KHJY", "KTKN", "KNJ", "KTWZ"};
-
 // The ten rows whose romaji follows SpellCha, by mode.
 const std::vector<int32_t> kSpellChaIndexes[kWordModeCount] = {
     {1452}, {577, 1864}, {114, 307, 1384, 1468, 1968}, {969, 1185}};
@@ -367,7 +365,7 @@ class EntryChecker {
 };
 
 QString RowName(int mode, int32_t index) {
-  return QStringLiteral("%1 %2").arg(QLatin1String(kModeCodes[mode])).arg(index);
+  return QStringLiteral("%1 %2").arg(QLatin1String(kListCodes[size_t(mode)])).arg(index);
 }
 
 // Indexes as short ranges ("0..5, 7, 9..12"), the first few only.
@@ -460,7 +458,7 @@ QStringList CheckWordList(int mode, const std::vector<WordListRow>& rows, ListCo
       if (!seen[size_t(index)]) missing.push_back(index);
     if (!missing.empty())
       problems << QStringLiteral("%1: %2 of the indexes 0..%3 have no row: %4")
-                      .arg(QLatin1String(kModeCodes[mode]))
+                      .arg(QLatin1String(kListCodes[size_t(mode)]))
                       .arg(missing.size())
                       .arg(wordCount - 1)
                       .arg(DescribeIndexes(missing));

@@ -3,17 +3,6 @@
 namespace kt {
 namespace {
 
-// Blocks in table order: Jou1..3, Kata1..3, Kan1..3, Koto1..2.
-int BlockNumber(int mode, int32_t index) {
-  switch (mode) {
-    case 0: return index <= 864 ? 0 : index >= 1698 ? 2 : 1;
-    case 1: return index <= 1099 ? 3 : index >= 2200 ? 5 : 4;
-    case 2: return index <= 1099 ? 6 : index >= 2200 ? 8 : 7;
-    case 3: return index <= 1000 ? 9 : 10;
-    default: return -1;
-  }
-}
-
 // Lookup results point into the compiled tables, which live as long as the program.
 QString StaticText(QStringView view) {
   return QString::fromRawData(reinterpret_cast<const QChar*>(view.utf16()), view.size());
@@ -22,8 +11,14 @@ QString StaticText(QStringView view) {
 }  // namespace
 
 const WordBlock* BlockOf(int mode, int32_t index) {
-  int number = BlockNumber(mode, index);
-  return number < 0 ? nullptr : &WordBlocks()[size_t(number)];
+  // The mode's blocks stand in rising order: the first that reaches the index, else the last.
+  const WordBlock* found = nullptr;
+  for (const WordBlock& block : WordBlocks()) {
+    if (block.mode != mode) continue;
+    found = &block;
+    if (index <= block.last) break;
+  }
+  return found;
 }
 
 const WordRow* FindWordRow(int mode, int32_t index) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 
 #include "words/word_entry.h"
@@ -7,6 +8,9 @@
 namespace kt {
 
 constexpr int kWordModeCount = 4;
+
+// The code that names each mode's list and its record files: KHJY, KTKN, KNJ, KTWZ.
+constexpr std::array<const char*, kWordModeCount> kListCodes = {"KHJY", "KTKN", "KNJ", "KTWZ"};
 
 // The block that holds an index of a mode, chosen by the fixed bounds of the block table; nullptr
 // for a mode outside 0..3. The block need not hold the index (a negative or too large one).

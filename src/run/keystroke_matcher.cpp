@@ -15,13 +15,18 @@ QString MissLimitWarningText(int missLimit) {
   return QStringLiteral("ミスの上限回数　%1回を超えました。").arg(missLimit);
 }
 
-void KeystrokeMatcher::Start(const MatchSettings& settings, int64_t goTick) {
-  settings_ = settings;
+void KeystrokeMatcher::Reset() {
   judge_.Reset();
   progress_ = RunProgress{};
   text_.SpellingMarkers.fill(SpellingMarker::None);
   text_.ZSpelled.fill(false);
   text_.KanaMissed.fill(false);
+  running_ = false;
+}
+
+void KeystrokeMatcher::Start(const MatchSettings& settings, int64_t goTick) {
+  Reset();
+  settings_ = settings;
   text_.PosTick[0] = goTick;
   running_ = true;
 }

@@ -29,8 +29,11 @@ class KeystrokeMatcher {
  public:
   explicit KeystrokeMatcher(RunText& text) : text_(text) {}
 
-  // GO: clears the run state and stamps PosTick(0). MissTick is kept, as its
-  // readers compare it with PosTick.
+  // Clears the position, the display cursor, the misses, the markers and the
+  // judging state; no key is judged until Start. MissTick and PosTick are kept,
+  // as readers of MissTick compare it with PosTick.
+  void Reset();
+  // GO: Reset, then stamps PosTick(0) and judges keys from here on.
   void Start(const MatchSettings& settings, int64_t goTick);
   // The run clock stopped (Esc, a lap or time limit, a reset): keys are ignored.
   void Stop() { running_ = false; }

@@ -1,5 +1,7 @@
 #include "run/run_controller.h"
 
+#include <algorithm>
+
 #include "layouts/main_window_layout.h"
 #include "platform/date_format.h"
 #include "platform/number_format.h"
@@ -13,37 +15,22 @@ namespace kt {
 RunController::RunController(SharedState& state, const TickSource& ticks, const WallClock& clock)
     : state_(state), ticks_(ticks), clock_(clock) {}
 
-uint32_t RunController::ModeColor() const { return uint32_t(state_.ModeColor.toULongLong()); }
-
-bool RunController::LowerCase() const { return state_.SettingNum[9] == 1; }
+bool RunController::LowerCase() const { return state_.RomajiCase() == 1; }
 
 void RunController::Reset() {
   phase_ = RunPhase::Ready;
   ElapsedSeconds = 0;
-  labels.label10 = QStringLiteral("-");
-  labels.missNo = QStringLiteral("0");
-  labels.label3.clear();
-  labels.label3Color = run_colors::kBlack;
-  labels.keikaTime = QStringLiteral(" 0.0 ");
-  for (QString& lap : labels.lapTime) lap.clear();
-  labels.lapTimesVisible = false;
-  labels.label9Visible = false;
-  labels.panelTop = PanelTravelFor(state_.SettingNum[102]).topAtReady;
+  labels = RunLabels{};
+  labels.panelTop = PanelTravelFor(state_.DisplaySize()).topAtReady;
 
-  for (int p = 0; p < RunText::RunLength; ++p) {
-    text.RunRomaji[size_t(p)] = '\0';
-    text.RunPattern[size_t(p)] = kGapCode;
-    text.SpellingMarkers[size_t(p)] = SpellingMarker::None;
-    text.ZSpelled[size_t(p)] = false;
-  }
+  std::fill_n(text.RunRomaji.begin(), RunText::RunLength, '\0');
+  std::fill_n(text.RunPattern.begin(), RunText::RunLength, kGapCode);
   text.KanaText.fill(QChar());
-  text.KanaMissed.fill(false);
   text.KanaLeftAligned.fill(false);
-  display.Reset(ModeColor());
-  // Clears the position, the display cursor, the misses and the judging state, keeping PosTick(0);
-  // no key is judged until the next GO starts the matcher again.
-  matcher_.Start(MatchSettingsOf(state_), text.PosTick[0]);
-  matcher_.Stop();
+  // The mode's colour for this run, read once rather than on every key.
+  modeColor_ = uint32_t(state_.ModeColor.toULongLong());
+  display.Reset(modeColor_);
+  matcher_.Reset();
   CurrentRun.Lap.fill(0);
 }
 
@@ -85,7 +72,7 @@ RunController::KeyOutcome RunController::Key(char16_t key) {
   if (phase_ != RunPhase::Running) return out;  // the gate: only while the run clock runs
   const KeyResult r = matcher_.MatchKey(key, ticks_.Now());
   out.verdict = r.verdict;
-  display.ApplyKey(r, text, KanaCursor(), LowerCase(), ModeColor());
+  display.ApplyKey(r, text, KanaCursor(), LowerCase(), modeColor_);
   labels.missNo = QString::number(MissCount());
   if (r.missLimitStop) {
     out.stop = RunStop::MissLimit;
@@ -138,7 +125,7 @@ std::optional<RunStop> RunController::ClockTick() {
   ElapsedSeconds = float(double(elapsedMs) / 1000.0);
   labels.keikaTime = QStringLiteral(" ") + FormatNumber(ElapsedSeconds, u"##0.0");
   if (Position() >= 200) {
-    const PanelTravel travel = PanelTravelFor(state_.SettingNum[102]);
+    const PanelTravel travel = PanelTravelFor(state_.DisplaySize());
     if (labels.panelTop > travel.limit) labels.panelTop -= travel.step;
   }
   if (RunTooLong(elapsedMs)) return RunStop::RunTooLong;

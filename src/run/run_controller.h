@@ -81,7 +81,6 @@ class RunController {
  private:
   void Go(int64_t startTick);
   std::optional<RunStop> EndLap(int k);
-  uint32_t ModeColor() const;
   bool LowerCase() const;
 
   SharedState& state_;
@@ -89,6 +88,7 @@ class RunController {
   const WallClock& clock_;
   KeystrokeMatcher matcher_{text};
   RunPhase phase_ = RunPhase::Ready;
+  uint32_t modeColor_ = 0;
 };
 
 }  // namespace kt

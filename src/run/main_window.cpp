@@ -164,9 +164,9 @@ void frmMain::BuildControls() {
     SetColors(Label1[size_t(i)], kWindowBack, kWindowBack);
   }
   for (int i = 0; i < 2; ++i) {
-    Line1[size_t(i)] = MakeBar(client_, QStringLiteral("Line1_%1").arg(i), 0x808080);
-    Shape1[size_t(i)] = MakeBar(client_, QStringLiteral("Shape1_%1").arg(i), 0x404040);
-    Shape2[size_t(i)] = MakeBar(client_, QStringLiteral("Shape2_%1").arg(i), 0x404040);
+    Line1[size_t(i)] = MakeBar(client_, QStringLiteral("Line1_%1").arg(i), kGrey);
+    Shape1[size_t(i)] = MakeBar(client_, QStringLiteral("Shape1_%1").arg(i), kDarkGrey);
+    Shape2[size_t(i)] = MakeBar(client_, QStringLiteral("Shape2_%1").arg(i), kDarkGrey);
   }
   for (int c = 0; c < RunDisplay::kKanaCount; ++c) {
     lblKana[size_t(c)] = MakeLabel(client_, QStringLiteral("lblKana_%1").arg(c));
@@ -190,8 +190,8 @@ void frmMain::BuildControls() {
   Label4->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   Label5 = MakeLabel(client_, QStringLiteral("Label5"), QString(), true);
   Label6 = MakeLabel(client_, QStringLiteral("Label6"), QString(), true);
-  SetColors(Label5, 0x808080, 0x808080);
-  SetColors(Label6, 0x808080, 0x808080);
+  SetColors(Label5, kGrey, kGrey);
+  SetColors(Label6, kGrey, kGrey);
   Label7 = MakeLabel(client_, QStringLiteral("Label7"));
   Label7->setAlignment(Qt::AlignCenter);
   Label8 = MakeLabel(client_, QStringLiteral("Label8"));

@@ -3,6 +3,7 @@
 #include "platform/number_format.h"
 #include "platform/tick.h"
 #include "run/keystroke_matcher.h"
+#include "run/run_colors.h"
 
 namespace kt {
 
@@ -97,13 +98,13 @@ TargetResult JudgeTarget(float lapTarget, float total) {
   TargetResult r;
   if (lapTarget * 8 > total) {
     r.text = QStringLiteral("目標達成！");
-    r.textColor = 0x0000FF;
-    r.indicatorColor = 0xFF0000;
+    r.textColor = run_colors::kRed;
+    r.indicatorColor = run_colors::kBlue;
   } else {
     r.text = QStringLiteral("目標まであと　") + FormatNumber(double(total - lapTarget * 8) + 0.001, u"#0.000") +
              QStringLiteral("　秒");
-    r.textColor = 0x000000;
-    r.indicatorColor = 0x0FFFFF;
+    r.textColor = run_colors::kBlack;
+    r.indicatorColor = run_colors::kYellow;
   }
   return r;
 }

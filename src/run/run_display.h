@@ -5,21 +5,10 @@
 #include <vector>
 
 #include "run/accept_step.h"
+#include "run/run_colors.h"
 #include "run/run_text.h"
 
 namespace kt {
-
-// Colour numbers of the run display (0x00BBGGRR; from 0x80000000 on, system colours).
-namespace run_colors {
-constexpr uint32_t kWindowBack = 0x80000005;
-constexpr uint32_t kButtonFace = 0x8000000F;
-constexpr uint32_t kButtonText = 0x80000012;
-constexpr uint32_t kBlack = 0x000000;
-constexpr uint32_t kRed = 0x0000FF;
-constexpr uint32_t kTyped = 0x808080;
-constexpr uint32_t kDone = 0xC0C0C0;
-constexpr uint32_t kPlaceName = 0xC00000;
-}  // namespace run_colors
 
 // What one label of the run display shows.
 struct CellLook {

@@ -8,6 +8,7 @@
 #include "layouts/main_window_layout.h"
 #include "platform/fonts.h"
 #include "platform/twips.h"
+#include "run/run_colors.h"
 
 namespace kt {
 
@@ -24,7 +25,7 @@ frmKeikoku::frmKeikoku(QWidget* mainWindow, int displaySize, bool compact, int f
   Label1 = new QLabel(QStringLiteral("ミスが多過ぎます。初めからやり直してください。"), this);
   Label1->setObjectName(QStringLiteral("Label1"));
   QPalette pal = Label1->palette();
-  pal.setColor(QPalette::WindowText, ColorFromBgr(0x0000C0));
+  pal.setColor(QPalette::WindowText, ColorFromBgr(run_colors::kDarkRed));
   Label1->setPalette(pal);
   Command1 = new QPushButton(QStringLiteral("OK"), this);
   Command1->setObjectName(QStringLiteral("Command1"));

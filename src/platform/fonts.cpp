@@ -7,19 +7,19 @@ namespace kt {
 namespace {
 
 struct Substitute {
-  const char16_t* name;
+  QStringView name;
   const char* ipa;
 };
 
 constexpr Substitute kSubstitutes[] = {
-    {u"ＭＳ ゴシック", "IPAGothic"},   {u"ＭＳ Ｐゴシック", "IPAPGothic"}, {u"MS UI Gothic", "IPAPGothic"},
+    {kGothicFont, "IPAGothic"},        {kPGothicFont, "IPAPGothic"},       {kUiGothicFont, "IPAPGothic"},
     {u"ＭＳ 明朝", "IPAMincho"},       {u"ＭＳ Ｐ明朝", "IPAPMincho"},     {u"MS Gothic", "IPAGothic"},
     {u"MS PGothic", "IPAPGothic"},
 };
 
 QString StandIn(const QString& specName) {
   for (const auto& s : kSubstitutes)
-    if (specName == QString::fromUtf16(s.name)) return QString::fromLatin1(s.ipa);
+    if (specName == s.name) return QString::fromLatin1(s.ipa);
   return specName;
 }
 
@@ -27,7 +27,7 @@ QString StandIn(const QString& specName) {
 
 void InstallFontSubstitutions() {
   for (const auto& s : kSubstitutes) {
-    QFont::insertSubstitutions(QString::fromUtf16(s.name),
+    QFont::insertSubstitutions(s.name.toString(),
                                {QString::fromLatin1(s.ipa), QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans CJK JP")});
   }
 }

@@ -1,5 +1,6 @@
 #include "run/level.h"
 
+#include "platform/fonts.h"
 #include "run/shared_state.h"
 
 namespace kt {
@@ -30,7 +31,8 @@ Level LevelFor(float seconds) {
       break;
     }
   }
-  level.fontName = seconds < 76.0f ? QStringLiteral("ＭＳ ゴシック") : QStringLiteral("ＭＳ Ｐゴシック");
+  // The two-letter codes (below 76 s) line up in the fixed-pitch font.
+  level.fontName = (level.code.size() == 2 ? kGothicFont : kPGothicFont).toString();
   return level;
 }
 

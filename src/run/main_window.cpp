@@ -29,7 +29,7 @@ using namespace run_colors;
 
 namespace {
 
-const QString kCaptionFont = QStringLiteral("ＭＳ Ｐゴシック");
+const QString kCaptionFont = kPGothicFont.toString();
 
 // Palette changes repaint and notify; most cells keep their colours from one key to the next.
 void SetColors(QWidget* w, uint32_t text, uint32_t back) {
@@ -227,7 +227,7 @@ void frmMain::BuildControls() {
 }
 
 void frmMain::ApplyLayout() {
-  const MainWindowLayout l = MainWindowLayoutFor(state_.DisplaySize(), state_.RomajiFont() == QStringLiteral("MS UI Gothic"));
+  const MainWindowLayout l = MainWindowLayoutFor(state_.DisplaySize(), state_.RomajiFont() == kUiGothicFont);
   client_->setFixedSize(TwipsToPixels(l.clientWidth), TwipsToPixels(l.clientHeight + 15));
 
   ApplyPlacement(Picture1, l.picture1);
@@ -267,7 +267,7 @@ void frmMain::ApplyLayout() {
   }
   for (int k = 0; k < 8; ++k) ApplyPlacement(LapTime[size_t(k)], l.lapTime.CellRect(k), l.lapTime.fontPoints);
 
-  const QString romajiFont = state_.RomajiFont().isEmpty() ? QStringLiteral("ＭＳ ゴシック") : state_.RomajiFont();
+  const QString romajiFont = state_.RomajiFont().isEmpty() ? kGothicFont.toString() : state_.RomajiFont();
   const QString kanaFont = state_.KanaFont().isEmpty() ? kCaptionFont : state_.KanaFont();
   mojiFont_ = SpecFont(romajiFont, l.moji.fontPoints);
   mojiBoldFont_ = SpecFont(romajiFont, l.moji.fontPoints, true);

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "platform/cp932.h"
+#include "platform/fonts.h"
 #include "run/shared_state.h"
 
 namespace kt {
@@ -229,8 +230,8 @@ bool ApplyStartupCorrections(SharedState& s) {
   s.SpellReserved2 = 1;
   if (s.DisplaySize() == 0) s.DisplaySize() = 4;
   if (s.KanaFont().isEmpty()) {
-    s.KanaFont() = QStringLiteral("ＭＳ Ｐゴシック");
-    s.RomajiFont() = QStringLiteral("ＭＳ ゴシック");
+    s.KanaFont() = kPGothicFont.toString();
+    s.RomajiFont() = kGothicFont.toString();
   }
   if (s.WeakThreshold == 0) s.WeakThreshold = 0.15f;
   if (s.IndicatorStepAhead == 0) s.IndicatorStepAhead = 0.5f;

@@ -32,8 +32,8 @@ frmKeikoku::frmKeikoku(QWidget* mainWindow, int displaySize, bool compact, int f
   connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
 
   const WarningBoxLayout l = WarningBoxLayoutFor(displaySize, compact);
-  Label1->setFont(SpecFont(QStringLiteral("ＭＳ Ｐゴシック"), l.messageFontPoints));
-  Command1->setFont(SpecFont(QStringLiteral("ＭＳ Ｐゴシック"), l.buttonFontPoints));
+  Label1->setFont(SpecFont(kPGothicFont.toString(), l.messageFontPoints));
+  Command1->setFont(SpecFont(kPGothicFont.toString(), l.buttonFontPoints));
   if (compact) {
     ApplyPlacement(Label1, {l.messageLeft, 0, l.messageWidth, l.messageHeight});
     ApplyPlacement(Command1, l.button);

@@ -23,12 +23,6 @@ void RecordWriter::putSingle(float v) {
   AppendLittle(bytes_, bits);
 }
 
-void RecordWriter::putDouble(double v) {
-  uint64_t bits;
-  std::memcpy(&bits, &v, 8);
-  AppendLittle(bytes_, bits);
-}
-
 void RecordWriter::putLong(int32_t v) { AppendLittle(bytes_, v); }
 void RecordWriter::putInteger(int16_t v) { AppendLittle(bytes_, v); }
 void RecordWriter::putByte(uint8_t v) { bytes_.append(char(v)); }
@@ -59,15 +53,6 @@ float RecordReader::getSingle() {
   uint32_t bits = qFromLittleEndian<uint32_t>(raw);
   float v;
   std::memcpy(&v, &bits, 4);
-  return v;
-}
-
-double RecordReader::getDouble() {
-  unsigned char raw[8];
-  take(raw, 8);
-  uint64_t bits = qFromLittleEndian<uint64_t>(raw);
-  double v;
-  std::memcpy(&v, &bits, 8);
   return v;
 }
 

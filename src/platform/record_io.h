@@ -11,7 +11,6 @@ namespace kt {
 class RecordWriter {
  public:
   void putSingle(float v);
-  void putDouble(double v);
   void putLong(int32_t v);
   void putInteger(int16_t v);
   void putBoolean(bool v) { putInteger(v ? -1 : 0); }
@@ -34,7 +33,6 @@ class RecordReader {
   explicit RecordReader(QByteArray bytes) : bytes_(std::move(bytes)) {}
 
   float getSingle();
-  double getDouble();
   int32_t getLong();
   int16_t getInteger();
   bool getBoolean() { return getInteger() != 0; }

@@ -59,7 +59,6 @@ struct KeyResult {
   bool runFinished = false;    // position 400 reached; no further key is judged
   bool missLimitStop = false;  // the miss limit stopped the run; no further key is judged
 
-  bool rewritten() const { return letterMask != 0; }
   bool advanced() const { return verdict == Verdict::Accepted || verdict == Verdict::GapAccepted; }
 };
 

@@ -58,8 +58,6 @@ struct Judgement {
   Verdict verdict = Verdict::Ignored;
   uint8_t letterMask = 0;  // bit i: the shown letter at position + i (i = 0..2) changed
   bool zSpelled = false;   // the y of a zy spelling was absorbed at the position
-
-  bool rewritten() const { return letterMask != 0; }
 };
 
 inline constexpr char16_t kKeyBackspace = 8;

@@ -43,7 +43,6 @@ class KeystrokeMatcher {
   KeyResult MatchKey(char16_t key, int64_t tick);
 
   const RunProgress& Progress() const { return progress_; }
-  const JudgeState& Judging() const { return judge_; }
   int Position() const { return progress_.position; }
   int MissCount() const { return progress_.missCount; }
 

@@ -1,8 +1,5 @@
 #pragma once
-#include <QString>
 #include <cstdint>
-
-#include "words/word_entry.h"
 
 namespace kt {
 
@@ -34,10 +31,6 @@ constexpr bool EndsDisplayCharacter(PatternCode code) {
   }
 }
 
-inline QString PatternCodeText(PatternCode code) {
-  return code == kGapCode ? QString() : QString(QChar::fromLatin1(code));
-}
-
 // Pending alternative-spelling state of one typing position, set and consumed by the matcher.
 enum class SpellingMarker : uint8_t {
   None,
@@ -53,23 +46,5 @@ enum class SpellingMarker : uint8_t {
   who,
   ulouxo,
 };
-
-inline QString SpellingMarkerName(SpellingMarker marker) {
-  switch (marker) {
-    case SpellingMarker::None: return QString();
-    case SpellingMarker::againn: return QStringLiteral("againn");
-    case SpellingMarker::againh: return QStringLiteral("againh");
-    case SpellingMarker::agains: return QStringLiteral("agains");
-    case SpellingMarker::againw: return QStringLiteral("againw");
-    case SpellingMarker::againfa: return QStringLiteral("againfa");
-    case SpellingMarker::againfi: return QStringLiteral("againfi");
-    case SpellingMarker::againja: return QStringLiteral("againja");
-    case SpellingMarker::jakanji: return QStringLiteral("jakanji");
-    case SpellingMarker::jakana: return QStringLiteral("jakana");
-    case SpellingMarker::who: return QStringLiteral("who");
-    case SpellingMarker::ulouxo: return QStringLiteral("ulouxo");
-  }
-  return QString();
-}
 
 }  // namespace kt

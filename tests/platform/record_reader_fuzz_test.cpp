@@ -18,25 +18,24 @@ TEST(RecordReaderFuzz, RandomBytesAndFieldSequences) {
     RecordReader reader(bytes);
     for (int field = draw(0, 200); field > 0; --field) {
       const int before = reader.pos();
-      switch (draw(0, 8)) {
+      switch (draw(0, 7)) {
         case 0: reader.getSingle(); break;
         case 1: reader.getLong(); break;
         case 2: reader.getInteger(); break;
         case 3: reader.getBoolean(); break;
         case 4: reader.getByte(); break;
-        case 5: reader.getDouble(); break;
-        case 6: {
+        case 5: {
           const QString text = reader.getString();
           // A byte never turns into more than one UTF-16 unit.
           EXPECT_LE(text.size(), reader.pos() - before);
           break;
         }
-        case 7: {
+        case 6: {
           const int width = draw(0, 70);
           EXPECT_LE(reader.getFixedString(width).size(), width);
           break;
         }
-        case 8: reader.seek(draw(-10, int(bytes.size()) + 100)); break;
+        case 7: reader.seek(draw(-10, int(bytes.size()) + 100)); break;
       }
       EXPECT_GE(reader.pos(), 0);
     }

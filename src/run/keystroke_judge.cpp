@@ -32,6 +32,11 @@ class Judge {
   }
   SpellingMarker& Here() { return policy_.markerSlot ? s_.slot : markers_[pos_]; }
   SpellingMarker& Next() { return policy_.markerSlot ? s_.slot : markers_[pos_ + 1]; }
+  // The marker slot forgets what a key did not use, except the who and ulo/uxo markers, which
+  // wait for the rest of their spelling.
+  void DropSlotMarker() {
+    if (s_.slot != SpellingMarker::who && s_.slot != SpellingMarker::ulouxo) s_.slot = SpellingMarker::None;
+  }
   Judgement Done(Verdict v) {
     j_.verdict = v;
     return j_;
@@ -271,8 +276,7 @@ Judgement Judge::Run(char16_t key, bool missNeedsBackspace) {
 
   if (AbsorbByMarker(k)) return Done(Verdict::Absorbed);
 
-  if (policy_.markerSlot && s_.slot != SpellingMarker::who && s_.slot != SpellingMarker::ulouxo)
-    s_.slot = SpellingMarker::None;
+  if (policy_.markerSlot) DropSlotMarker();
 
   // ん typed x, n: one x before any code-"1" letter (not after n or x) or a code-"3" n.
   if (pos_ > 0 && k == 'x' && !s_.xAbsorbed) {
@@ -292,8 +296,7 @@ Judgement Judge::Run(char16_t key, bool missNeedsBackspace) {
 
   if (missNeedsBackspace) s_.awaitBackspace = true;
   if (policy_.markerSlot) {
-    if (s_.slot != SpellingMarker::who && s_.slot != SpellingMarker::ulouxo)
-      s_.slot = SpellingMarker::None;
+    DropSlotMarker();
   } else if (Here() == SpellingMarker::againn) {
     Here() = SpellingMarker::None;  // other markers survive a miss
   }

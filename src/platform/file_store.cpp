@@ -43,15 +43,16 @@ SaveResult ReplaceFileContents(const QString& path, const QByteArray& bytes) {
 
 SaveResult AppendToFile(const QString& path, const QByteArray& bytes) {
   QFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
-    return {false, QStringLiteral("%1 に書き込めませんでした。（%2）").arg(QFileInfo(path).fileName(), file.errorString())};
-  }
+  auto failed = [&] {
+    return SaveResult{false, QStringLiteral("%1 に書き込めませんでした。（%2）").arg(QFileInfo(path).fileName(), Reason(file))};
+  };
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) return failed();
   const qint64 before = file.size();
   if (file.write(bytes) != bytes.size()) {
-    const SaveResult failed{false, QStringLiteral("%1 に書き込めませんでした。（%2）").arg(QFileInfo(path).fileName(), Reason(file))};
+    const SaveResult result = failed();
     // A part of a line would shift every fixed-width line after it.
     file.resize(before);
-    return failed;
+    return result;
   }
   return {};
 }

@@ -1,6 +1,7 @@
 #include "platform/record_io.h"
 
 #include <QtEndian>
+#include <bit>
 #include <cstring>
 
 #include "platform/cp932.h"
@@ -17,11 +18,7 @@ void AppendLittle(QByteArray& bytes, T v) {
 
 }  // namespace
 
-void RecordWriter::putSingle(float v) {
-  uint32_t bits;
-  std::memcpy(&bits, &v, 4);
-  AppendLittle(bytes_, bits);
-}
+void RecordWriter::putSingle(float v) { AppendLittle(bytes_, std::bit_cast<uint32_t>(v)); }
 
 void RecordWriter::putLong(int32_t v) { AppendLittle(bytes_, v); }
 void RecordWriter::putInteger(int16_t v) { AppendLittle(bytes_, v); }
@@ -47,50 +44,27 @@ void RecordReader::take(void* out, int n) {
   pos_ += n;
 }
 
-float RecordReader::getSingle() {
-  unsigned char raw[4];
-  take(raw, 4);
-  uint32_t bits = qFromLittleEndian<uint32_t>(raw);
-  float v;
-  std::memcpy(&v, &bits, 4);
-  return v;
+template <typename T>
+T RecordReader::takeLittle() {
+  unsigned char raw[sizeof(T)];
+  take(raw, int(sizeof(T)));
+  return qFromLittleEndian<T>(raw);
 }
 
-int32_t RecordReader::getLong() {
-  unsigned char raw[4];
-  take(raw, 4);
-  return qFromLittleEndian<int32_t>(raw);
-}
+float RecordReader::getSingle() { return std::bit_cast<float>(takeLittle<uint32_t>()); }
+int32_t RecordReader::getLong() { return takeLittle<int32_t>(); }
+int16_t RecordReader::getInteger() { return takeLittle<int16_t>(); }
+uint8_t RecordReader::getByte() { return takeLittle<uint8_t>(); }
 
-int16_t RecordReader::getInteger() {
-  unsigned char raw[2];
-  take(raw, 2);
-  return qFromLittleEndian<int16_t>(raw);
-}
-
-uint8_t RecordReader::getByte() {
-  unsigned char raw[1];
-  take(raw, 1);
-  return raw[0];
-}
-
-QString RecordReader::getString() {
-  unsigned char raw[2];
-  take(raw, 2);
-  int n = qFromLittleEndian<uint16_t>(raw);
-  int start = std::min(pos_, int(bytes_.size()));
-  int available = std::max(0, std::min(n, int(bytes_.size()) - start));
-  QString text = FromCp932(bytes_.mid(start, available));
+QByteArray RecordReader::takeBytes(int n) {
+  const int start = std::min(pos_, int(bytes_.size()));
+  const int available = std::max(0, std::min(n, int(bytes_.size()) - start));
   pos_ += n;
-  return text;
+  return bytes_.mid(start, available);
 }
 
-QString RecordReader::getFixedString(int width) {
-  int start = std::min(pos_, int(bytes_.size()));
-  int available = std::max(0, std::min(width, int(bytes_.size()) - start));
-  QString text = FromCp932(bytes_.mid(start, available));
-  pos_ += width;
-  return text;
-}
+QString RecordReader::getString() { return FromCp932(takeBytes(takeLittle<uint16_t>())); }
+
+QString RecordReader::getFixedString(int width) { return FromCp932(takeBytes(width)); }
 
 }  // namespace kt

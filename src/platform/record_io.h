@@ -48,6 +48,10 @@ class RecordReader {
  private:
   // Copies n bytes from the current position, zero-filled past the end, and advances.
   void take(void* out, int n);
+  // The n bytes from the current position that the data holds, and advances by n.
+  QByteArray takeBytes(int n);
+  template <typename T>
+  T takeLittle();
 
   QByteArray bytes_;
   int pos_ = 0;

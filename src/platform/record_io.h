@@ -57,4 +57,19 @@ class RecordReader {
   int pos_ = 0;
 };
 
+// A record file as a fixed array of records, each with read(RecordReader&) and write(RecordWriter&),
+// read in turn from the first byte.
+template <typename Records>
+void ReadRecords(Records& records, const QByteArray& bytes) {
+  RecordReader in(bytes);
+  for (auto& record : records) record.read(in);
+}
+
+template <typename Records>
+QByteArray WriteRecords(const Records& records) {
+  RecordWriter out;
+  for (const auto& record : records) record.write(out);
+  return out.bytes();
+}
+
 }  // namespace kt

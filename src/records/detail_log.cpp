@@ -32,16 +32,11 @@ void DetailRecord::write(RecordWriter& out) const {
 
 DetailLog DetailLog::FromBytes(const QByteArray& bytes) {
   DetailLog log;
-  RecordReader in(bytes);
-  for (DetailRecord& r : log.records) r.read(in);
+  ReadRecords(log.records, bytes);
   return log;
 }
 
-QByteArray DetailLog::toBytes() const {
-  RecordWriter out;
-  for (const DetailRecord& r : records) r.write(out);
-  return out.bytes();
-}
+QByteArray DetailLog::toBytes() const { return WriteRecords(records); }
 
 int32_t DateSerial(const QDate& day) { return static_cast<int32_t>(QDate(1899, 12, 30).daysTo(day)); }
 

@@ -26,16 +26,11 @@ void DayRecord::write(RecordWriter& out) const {
 
 PastLog PastLog::FromBytes(const QByteArray& bytes) {
   PastLog log;
-  RecordReader in(bytes);
-  for (DayRecord& r : log.records) r.read(in);
+  ReadRecords(log.records, bytes);
   return log;
 }
 
-QByteArray PastLog::toBytes() const {
-  RecordWriter out;
-  for (const DayRecord& r : records) r.write(out);
-  return out.bytes();
-}
+QByteArray PastLog::toBytes() const { return WriteRecords(records); }
 
 namespace {
 

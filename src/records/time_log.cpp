@@ -22,16 +22,11 @@ void TimeRecord::write(RecordWriter& out) const {
 
 TimeLog TimeLog::FromBytes(const QByteArray& bytes) {
   TimeLog log;
-  RecordReader in(bytes);
-  for (TimeRecord& r : log.records) r.read(in);
+  ReadRecords(log.records, bytes);
   return log;
 }
 
-QByteArray TimeLog::toBytes() const {
-  RecordWriter out;
-  for (const TimeRecord& r : records) r.write(out);
-  return out.bytes();
-}
+QByteArray TimeLog::toBytes() const { return WriteRecords(records); }
 
 void TimeLog::applyLoadDefaults() {
   if (records[0].Time == 0) {

@@ -1,5 +1,6 @@
 #include "platform/number_format.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -113,6 +114,11 @@ QString FormatNumber(double value, QStringView pattern) {
   if (!fracDigits.empty()) out += '.' + fracDigits;
   if (p.percent) out += '%';
   return QString::fromLatin1(out.c_str());
+}
+
+int32_t RoundToInt32(double value) {
+  if (!std::isfinite(value)) return 0;
+  return int32_t(std::clamp(std::round(value), double(INT32_MIN), double(INT32_MAX)));
 }
 
 QString FormatSingle(float value, QStringView pattern) {

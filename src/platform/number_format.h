@@ -2,6 +2,7 @@
 #include <QString>
 #include <QStringView>
 #include <concepts>
+#include <cstdint>
 
 namespace kt {
 
@@ -14,6 +15,10 @@ QString FormatNumber(double value, QStringView pattern);
 // A 32-bit value is formatted on its own 7 significant digits, the digits it stands for: 60.05f
 // (held as 60.0499992...) gives "60.1" with "##0.0", where the same bits as a double give "60.0".
 QString FormatSingle(float value, QStringView pattern);
+
+// The nearest 32-bit integer (halves away from zero), held to the type's range; 0 for a value that
+// is not finite.
+int32_t RoundToInt32(double value);
 
 // Picks FormatSingle for a float argument; other numbers go to the double overload unchanged.
 template <typename T>

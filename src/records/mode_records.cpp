@@ -1,7 +1,8 @@
 #include "records/mode_records.h"
 
 #include <QFileInfo>
-#include <cmath>
+
+#include "platform/number_format.h"
 
 #include "records/record_files.h"
 #include "run/settings_file.h"
@@ -16,11 +17,6 @@ QByteArray OpenRecordFile(const QString& path) {
   if (auto bytes = ReadWholeFile(path)) return *bytes;
   if (!QFileInfo::exists(path)) AppendToFile(path, {});
   return {};
-}
-
-int32_t RoundTwips(double twips) {
-  if (!std::isfinite(twips)) return 0;
-  return int32_t(std::clamp(std::round(twips), -2147483648.0, 2147483647.0));
 }
 
 }  // namespace
@@ -54,8 +50,8 @@ SaveResult SaveAll(SharedState& state, ModeRecords& records, double windowTopTwi
   target.Misses = 0;
   target.Lap[4] = 100;
   records.Time[TimeLog::kTopLap10 + 1].Name = records.LastEntryName;
-  state.MainTop = RoundTwips(windowTopTwips);
-  state.MainLeft = RoundTwips(windowLeftTwips);
+  state.MainTop = RoundToInt32(windowTopTwips);
+  state.MainLeft = RoundToInt32(windowLeftTwips);
 
   SaveResult result;
   const QString timePath = TimeLogPath(state.ProgramFolder, state.ModeIndex);

@@ -9,6 +9,7 @@
 
 #include "platform/cp932.h"
 #include "platform/fonts.h"
+#include "platform/number_format.h"
 #include "run/shared_state.h"
 
 namespace kt {
@@ -86,10 +87,6 @@ std::optional<double> ReadNumber(const QString& line) {
   return v;
 }
 
-int32_t ClampLong(double v) {
-  return int32_t(std::clamp(std::round(v), double(INT32_MIN), double(INT32_MAX)));
-}
-
 void ReadItem(const QString& line, const Item& item) {
   switch (item.type) {
     case ItemType::String:
@@ -100,10 +97,10 @@ void ReadItem(const QString& line, const Item& item) {
       break;
     case ItemType::Byte:
       if (auto v = ReadNumber(line))
-        *static_cast<uint8_t*>(item.field) = uint8_t(std::clamp<int32_t>(ClampLong(*v), item.min, item.max));
+        *static_cast<uint8_t*>(item.field) = uint8_t(std::clamp<int32_t>(RoundToInt32(*v), item.min, item.max));
       break;
     case ItemType::Long:
-      if (auto v = ReadNumber(line)) *static_cast<int32_t*>(item.field) = ClampLong(*v);
+      if (auto v = ReadNumber(line)) *static_cast<int32_t*>(item.field) = RoundToInt32(*v);
       break;
     case ItemType::Single:
       if (auto v = ReadNumber(line)) {

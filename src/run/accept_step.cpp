@@ -1,6 +1,18 @@
 #include "run/accept_step.h"
 
+#include <algorithm>
+
 namespace kt {
+namespace {
+
+// The cells of the word that ends at cell last, looking back no further than cell floor.
+CellRange WordEndingAt(const RunText& text, int last, int floor) {
+  CellRange word{last + 1, last};
+  for (int i = last; i >= std::max(floor, 0) && text.RunRomaji[i] != kGapLetter; --i) word.from = i;
+  return word;
+}
+
+}  // namespace
 
 void AcceptKey(RunProgress& progress, const RunText& text, KeyResult& result) {
   result.romajiMark = RomajiMark::Typed;
@@ -26,9 +38,7 @@ void GapStep(RunProgress& progress, const RunText& text, KeyResult& result) {
        i < RunText::RunLength && i <= p + RunText::LapLength && text.RunRomaji[i] != kGapLetter;
        ++i)
     result.boldOn.to = i;
-  result.boldOff = {p, p - 1};
-  for (int i = p - 1; i >= 0 && i >= p - RunText::LapLength && text.RunRomaji[i] != kGapLetter; --i)
-    result.boldOff.from = i;
+  result.boldOff = WordEndingAt(text, p - 1, p - RunText::LapLength);
 
   ++progress.position;
 }
@@ -43,11 +53,7 @@ void PostAccept(RunProgress& progress, RunText& text, int64_t tick, KeyResult& r
   result.lapClosed = lap;
   if (lap == RunText::LapCount - 1) {
     // The last word loses its bold before the end of the run is drawn.
-    const int last = RunText::RunLength - 1;
-    result.boldOff = {last + 1, last};
-    for (int i = last;
-         i >= RunText::RunLength - RunText::LapLength && text.RunRomaji[i] != kGapLetter; --i)
-      result.boldOff.from = i;
+    result.boldOff = WordEndingAt(text, RunText::RunLength - 1, RunText::RunLength - RunText::LapLength);
     result.runFinished = true;
   }
 }

@@ -11,6 +11,12 @@
 #include "run/shared_state.h"
 
 namespace kt {
+namespace {
+
+// The elapsed-time box shows tenths, while the run and once it ends.
+QString KeikaText(float seconds) { return QStringLiteral(" ") + FormatNumber(seconds, u"##0.0"); }
+
+}  // namespace
 
 RunController::RunController(SharedState& state, const TickSource& ticks, const WallClock& clock)
     : state_(state), ticks_(ticks), clock_(clock) {}
@@ -103,7 +109,7 @@ std::optional<RunStop> RunController::EndLap(int k) {
   float total = 0;
   for (float lap : CurrentRun.Lap) total += lap;
   CurrentRun.Time = total;
-  labels.keikaTime = QStringLiteral(" ") + FormatNumber(total, u"##0.0");
+  labels.keikaTime = KeikaText(total);
   if (!clock.RunIsSound(bootAtEnd)) return RunStop::GuardRejected;
 
   CurrentRun.Misses = MissCount();
@@ -123,7 +129,7 @@ std::optional<RunStop> RunController::ClockTick() {
   if (phase_ != RunPhase::Running) return std::nullopt;
   const int64_t elapsedMs = clock.ElapsedMs(ticks_.Now());
   ElapsedSeconds = float(double(elapsedMs) / 1000.0);
-  labels.keikaTime = QStringLiteral(" ") + FormatNumber(ElapsedSeconds, u"##0.0");
+  labels.keikaTime = KeikaText(ElapsedSeconds);
   if (Position() >= 200) {
     const PanelTravel travel = PanelTravelFor(state_.DisplaySize());
     if (labels.panelTop > travel.limit) labels.panelTop -= travel.step;

@@ -131,10 +131,9 @@ void ReadBlock(Block& block) {
                       std::to_string(block.last) + ")");
     if (row.index <= previous) Fail(where, "index " + cells[0] + " is not above the previous row's");
     previous = row.index;
-    std::u16string decoded[5];
-    const size_t order[] = {1, 2, 3, 4, 5};
+    std::u16string decoded[5];  // the columns after the index
     for (size_t k = 0; k + 1 < cells.size(); ++k)
-      if (!DecodeUtf8(cells[order[k]], decoded[k])) Fail(where, "column " + std::to_string(k + 2) + " is not valid UTF-8");
+      if (!DecodeUtf8(cells[k + 1], decoded[k])) Fail(where, "column " + std::to_string(k + 2) + " is not valid UTF-8");
     row.text = decoded[0];
     row.pattern = decoded[2];
     row.romaji[0] = decoded[1];

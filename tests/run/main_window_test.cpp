@@ -17,6 +17,7 @@
 #include "platform/file_store.h"
 #include "platform/wall_clock.h"
 #include "run/main_window.h"
+#include "platform/fonts.h"
 #include "platform/twips.h"
 #include "run/shared_state.h"
 #include "run/warning_box.h"
@@ -66,6 +67,19 @@ class FakeRecords final : public RunRecordKeeping {
   std::function<void()> onFinish;
 };
 
+// The settings every window test starts from: the first mode, the highest miss limit, the designed
+// size, the stock fonts, no countdown and no beep.
+void SetWindowTestSettings(SharedState& state, const QString& folder) {
+  state.ProgramFolder = folder;
+  state.ModeIndex = 0;
+  state.MissLimit() = 99;
+  state.DisplaySize() = 4;
+  state.KanaFont() = kPGothicFont.toString();
+  state.RomajiFont() = kGothicFont.toString();
+  state.CountdownChoice = 3;  // at once
+  state.SoundOff = true;
+}
+
 // Where the pictures of the window go, for a person to look at.
 QString GrabFolder() {
   const QString folder = QDir::temp().filePath(QStringLiteral("kanatobi_grabs"));
@@ -104,14 +118,7 @@ class MainWindowTest : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
-    state_.ProgramFolder = dir_.path();
-    state_.ModeIndex = 0;
-    state_.MissLimit() = 99;
-    state_.DisplaySize() = 4;
-    state_.KanaFont() = QStringLiteral("ＭＳ Ｐゴシック");
-    state_.RomajiFont() = QStringLiteral("ＭＳ ゴシック");
-    state_.CountdownChoice = 3;  // at once
-    state_.SoundOff = true;
+    SetWindowTestSettings(state_, dir_.path());
     MainWindowServices services;
     services.ticks = &ticks_;
     services.clock = &clock_;
@@ -488,14 +495,8 @@ TEST(MainWindowWordsTest, RunOfDrawnWordsTypedAsShownIsRecorded) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   SharedState state;
-  state.ProgramFolder = dir.path();
+  SetWindowTestSettings(state, dir.path());
   state.ModeIndex = 2;
-  state.MissLimit() = 99;
-  state.DisplaySize() = 4;
-  state.CountdownChoice = 3;
-  state.SoundOff = true;
-  state.KanaFont() = QStringLiteral("ＭＳ Ｐゴシック");
-  state.RomajiFont() = QStringLiteral("ＭＳ ゴシック");
   FakeTicks ticks;
   FixedClock clock(QDateTime(QDate(2026, 12, 14), QTime(9, 30)));
   MainWindowServices services;

@@ -12,22 +12,21 @@ namespace {
 
 QString CellText(QChar c) { return c.isNull() ? QString() : QString(c); }
 
-bool PanelColumns(int p) {
+// The display cell after each word, drawn blank on the window's background.
+bool IsGapCell(const CellLook& cell) { return cell.text == u"_"; }
+
+// Columns 11..44 of the three rows from firstRow: where the panel stands over the romaji grid.
+bool InPanelRows(int p, int firstRow) {
+  const int row = p / 50;
   const int column = p % 50;
-  return column >= 11 && column <= 44;
+  return p >= 0 && p < 400 && row >= firstRow && row <= firstRow + 2 && column >= 11 && column <= 44;
 }
 
 }  // namespace
 
-bool RunDisplay::InSecondHalfPanelRows(int p) {
-  const int row = p / 50;
-  return p >= 0 && p < 400 && row >= 4 && row <= 6 && PanelColumns(p);
-}
+bool RunDisplay::InSecondHalfPanelRows(int p) { return InPanelRows(p, 4); }
 
-bool RunDisplay::InFirstHalfPanelRows(int p) {
-  const int row = p / 50;
-  return p >= 0 && p < 400 && row >= 1 && row <= 3 && PanelColumns(p);
-}
+bool RunDisplay::InFirstHalfPanelRows(int p) { return InPanelRows(p, 1); }
 
 void RunDisplay::TouchMoji(int p) {
   if (!mojiDirty_[size_t(p)]) {
@@ -109,7 +108,7 @@ int RunDisplay::Go(const RunText& text, bool lowerCase, bool flowingCharsOff) {
     cell.color = kBlack;
     if (text.KanaPlaceName[size_t(c)]) cell.color = kPlaceName;
     if (c >= covered) cell.color = kTyped;
-    if (cell.text == QStringLiteral("_")) cell.color = kWindowBack;
+    if (IsGapCell(cell)) cell.color = kWindowBack;
   }
   for (int j = 3; j < kBigCount; ++j) {
     big[size_t(j)].text = kana[size_t(j - 3)].text;
@@ -204,7 +203,7 @@ void RunDisplay::RedrawAfterRun(const RunText& text) {
   for (int c = 0; c < kKanaCount; ++c) {
     CellLook& cell = kana[size_t(c)];
     cell.color = text.KanaMissed[size_t(c)] ? kRed : kBlack;
-    if (cell.text == QStringLiteral("_")) cell.color = kWindowBack;
+    if (IsGapCell(cell)) cell.color = kWindowBack;
     TouchKana(c);
   }
   moji[399].bold = false;

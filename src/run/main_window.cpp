@@ -271,9 +271,13 @@ void frmMain::ApplyLayout() {
   const QString kanaFont = state_.KanaFont().isEmpty() ? kCaptionFont : state_.KanaFont();
   mojiFont_ = SpecFont(romajiFont, l.moji.fontPoints);
   mojiBoldFont_ = SpecFont(romajiFont, l.moji.fontPoints, true);
-  kanaFont_ = SpecFont(kanaFont, l.kana.fontPoints);
-  bigFont_ = SpecFont(kanaFont, l.big.fontPoints);
-  bigBoldFont_ = SpecFont(kanaFont, l.big.fontPoints, true);
+  // Fonts go with the layout; a sync only switches a romaji cell between normal and bold.
+  for (QLabel* label : lblMoji) label->setFont(mojiFont_);
+  const QFont kanaCellFont = SpecFont(kanaFont, l.kana.fontPoints);
+  for (QLabel* label : lblKana) label->setFont(kanaCellFont);
+  const QFont bigFont = SpecFont(kanaFont, l.big.fontPoints);
+  const QFont bigCurrentFont = SpecFont(kanaFont, l.big.fontPoints, true);
+  for (int j = 0; j < RunDisplay::kBigCount; ++j) lblBig[size_t(j)]->setFont(j == 3 ? bigCurrentFont : bigFont);
   adjustSize();
 }
 
@@ -501,9 +505,7 @@ void frmMain::SyncMoji(int p) {
   QLabel* label = lblMoji[size_t(p)];
   label->setText(look.text);
   SetColors(label, look.color, look.back);
-  if (label->font().bold() != look.bold || label->font().family() != mojiFont_.family() ||
-      label->font().pointSize() != mojiFont_.pointSize())
-    label->setFont(look.bold ? mojiBoldFont_ : mojiFont_);
+  if (label->font().bold() != look.bold) label->setFont(look.bold ? mojiBoldFont_ : mojiFont_);
   if (label->isVisibleTo(client_) != look.visible) label->setVisible(look.visible);
 }
 
@@ -527,11 +529,7 @@ void frmMain::SyncDisplay() {
   RunDisplay::Dirty dirty = run_.display.TakeDirty();
   if (dirty.all) {
     for (int p = 0; p < RunDisplay::kMojiCount; ++p) SyncMoji(p);
-    for (int c = 0; c < RunDisplay::kKanaCount; ++c) {
-      lblKana[size_t(c)]->setFont(kanaFont_);
-      SyncKana(c);
-    }
-    for (int j = 0; j < RunDisplay::kBigCount; ++j) lblBig[size_t(j)]->setFont(j == 3 ? bigBoldFont_ : bigFont_);
+    for (int c = 0; c < RunDisplay::kKanaCount; ++c) SyncKana(c);
     SyncBig();
   } else {
     for (int p : dirty.moji) SyncMoji(p);

@@ -132,7 +132,7 @@ class frmMain : public QMainWindow {
   bool endAfterNext_ = false;
   bool busyPointer_ = false;
   QString label10Font_;  // the level's font name last applied
-  QFont mojiFont_, mojiBoldFont_, kanaFont_, bigFont_, bigBoldFont_;
+  QFont mojiFont_, mojiBoldFont_;
 };
 
 }  // namespace kt

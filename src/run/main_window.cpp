@@ -252,18 +252,13 @@ void frmMain::ApplyLayout() {
   }
   for (int i = 0; i < 20; ++i) ApplyPlacement(Indicator[size_t(i)], l.indicator.CellRect(i));
 
-  const std::pair<const char*, QLabel*> named[] = {
-      {"Label2", Label2},   {"Label3", Label3},   {"Label4", Label4},     {"Label5", Label5},
-      {"Label6", Label6},   {"Label7", Label7},   {"Label8", Label8},     {"Label9", Label9},
-      {"Label10", Label10}, {"Label12", Label12}, {"Label13", Label13},   {"lblMissNo", lblMissNo},
-      {"KeikaTime", KeikaTime}};
+  // The table names each label by the object name it was made with.
   for (const PlacedControl& placed : l.labels) {
-    for (const auto& [name, label] : named) {
-      if (qstrcmp(name, placed.name) != 0) continue;
-      TwipsRect rect = placed.rect;
-      if (label == Label7) rect.left = l.CentredLeft(int(l.clientWidth) + state_.FrameWidth, rect.width);
-      ApplyPlacement(label, rect, placed.fontPoints);
-    }
+    auto* label = client_->findChild<QLabel*>(QLatin1String(placed.name), Qt::FindDirectChildrenOnly);
+    if (!label) continue;
+    TwipsRect rect = placed.rect;
+    if (label == Label7) rect.left = l.CentredLeft(int(l.clientWidth) + state_.FrameWidth, rect.width);
+    ApplyPlacement(label, rect, placed.fontPoints);
   }
   for (int k = 0; k < 8; ++k) ApplyPlacement(LapTime[size_t(k)], l.lapTime.CellRect(k), l.lapTime.fontPoints);
 

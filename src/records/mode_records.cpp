@@ -32,8 +32,11 @@ void LoadModeRecords(ModeRecords& records, const QString& folder, int modeIndex)
 }
 
 SaveResult SaveRecordFile(const QString& path, const QByteArray& bytes) {
-  if (auto old = ReadWholeFile(path); old && old->size() > bytes.size())
-    return ReplaceFileContents(path, bytes + old->mid(bytes.size()));
+  // The old file is read only when it has bytes beyond the new content to keep.
+  if (QFileInfo(path).size() > bytes.size()) {
+    if (auto old = ReadWholeFile(path); old && old->size() > bytes.size())
+      return ReplaceFileContents(path, bytes + old->mid(bytes.size()));
+  }
   return ReplaceFileContents(path, bytes);
 }
 

@@ -43,7 +43,7 @@ class RunController {
   // The run's part of the reset to READY.
   void Reset();
 
-  // READY pressed: clears the position and builds the text. False when the build found no text.
+  // READY pressed: builds the text and starts the countdown. False when the build found no text.
   bool Build(const RunTextBuilder& builder);
 
   // One countdown tick; true when it reached GO (which has then run).

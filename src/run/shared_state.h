@@ -6,12 +6,9 @@
 
 namespace kt {
 
-// Booleans of the settings and record files keep the -1/0 convention on disk only; in memory they
-// are bool.
-//
 // Program-wide state that windows hand to one another. One instance lives for the whole session,
 // owned by the application and passed by reference; the program's folder is part of it so that
-// every file is found relative to it.
+// every file is found relative to it. Booleans keep the files' -1/0 convention on disk only.
 struct SharedState {
   QString ProgramFolder;
 

@@ -6,7 +6,6 @@ namespace {
 
 MainWindowLayout SizeFour(bool romajiUiGothic) {
   MainWindowLayout l;
-  l.displaySize = 4;
   l.clientWidth = 9840;
   l.clientHeight = 5430;
   l.moji = {165, 270, 240, 2895, 180, 240, 50, romajiUiGothic ? 11 : 12};

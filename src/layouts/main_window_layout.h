@@ -47,9 +47,8 @@ struct TwipsLine {
 // The main window's geometry for one display size. The client area excludes the frame; callers add
 // FrameWidth and FrameHeight where a window's outer size is meant.
 struct MainWindowLayout {
-  int displaySize = 4;
-  double clientWidth = 9840;   // the window's Width less FrameWidth
-  double clientHeight = 5430;  // the window's Height less FrameHeight
+  int clientWidth = 0;   // the window's Width less FrameWidth
+  int clientHeight = 0;  // the window's Height less FrameHeight
 
   GridGeometry moji;         // lblMoji(0..399), 8 rows of 50
   GridGeometry kana;         // lblKana(0..263), 6 rows of 44

@@ -257,7 +257,7 @@ void frmMain::ApplyLayout() {
     auto* label = client_->findChild<QLabel*>(QLatin1String(placed.name), Qt::FindDirectChildrenOnly);
     if (!label) continue;
     TwipsRect rect = placed.rect;
-    if (label == Label7) rect.left = l.CentredLeft(int(l.clientWidth) + state_.FrameWidth, rect.width);
+    if (label == Label7) rect.left = l.CentredLeft(l.clientWidth + state_.FrameWidth, rect.width);
     ApplyPlacement(label, rect, placed.fontPoints);
   }
   for (int k = 0; k < 8; ++k) ApplyPlacement(LapTime[size_t(k)], l.lapTime.CellRect(k), l.lapTime.fontPoints);

@@ -2,7 +2,6 @@
 // crash into values within their ranges, and whatever was read must write and read back the same.
 #include <gtest/gtest.h>
 
-#include <QStringList>
 #include <cmath>
 #include <cstring>
 #include <random>

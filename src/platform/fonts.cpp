@@ -17,10 +17,10 @@ constexpr Substitute kSubstitutes[] = {
     {u"MS PGothic", "IPAPGothic"},
 };
 
-QString StandIn(const QString& specName) {
+QString StandIn(const QString& storedName) {
   for (const auto& s : kSubstitutes)
-    if (specName == s.name) return QString::fromLatin1(s.ipa);
-  return specName;
+    if (storedName == s.name) return QString::fromLatin1(s.ipa);
+  return storedName;
 }
 
 }  // namespace
@@ -32,12 +32,12 @@ void InstallFontSubstitutions() {
   }
 }
 
-bool IsFontInstalled(const QString& specName) {
-  return QFontDatabase::families().contains(StandIn(specName), Qt::CaseInsensitive);
+bool IsFontInstalled(const QString& storedName) {
+  return QFontDatabase::families().contains(StandIn(storedName), Qt::CaseInsensitive);
 }
 
-QFont SpecFont(const QString& specName, double pointSize, bool bold) {
-  QFont font(StandIn(specName));
+QFont SpecFont(const QString& storedName, double pointSize, bool bold) {
+  QFont font(StandIn(storedName));
   font.setPointSizeF(pointSize > 0 ? pointSize : 9.0);
   font.setBold(bold);
   return font;

@@ -14,8 +14,9 @@ inline constexpr QStringView kUiGothicFont = u"MS UI Gothic";
 void InstallFontSubstitutions();
 
 // True when the named font, or the font that stands in for it, can be drawn.
-bool IsFontInstalled(const QString& specName);
+bool IsFontInstalled(const QString& storedName);
 
-QFont SpecFont(const QString& specName, double pointSize, bool bold = false);
+// A font by its stored name, drawn with its stand-in; a size of 0 or less gives 9 points.
+QFont SpecFont(const QString& storedName, double pointSize, bool bold = false);
 
 }  // namespace kt

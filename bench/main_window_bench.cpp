@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
@@ -47,6 +48,7 @@ bool BuildText(RunText& t, const SharedState&) {
 
 struct Fixture {
   Fixture() {
+    state.ProgramFolder = folder.path();  // the run's record files go here, never the working folder
     state.MissLimit() = 99;
     state.DisplaySize() = 4;
     state.CountdownChoice = 3;
@@ -80,6 +82,7 @@ struct Fixture {
     QApplication::sendEvent(window.get(), &press);
   }
 
+  QTemporaryDir folder;
   SharedState state;
   BenchTicks ticks;
   FixedClock clock{QDateTime(QDate(2026, 12, 14), QTime(9, 30))};

@@ -97,4 +97,3 @@ BENCHMARK(BM_WholeRun)->Repetitions(10)->ReportAggregatesOnly(true)->Unit(benchm
 
 }  // namespace
 
-BENCHMARK_MAIN();

@@ -11,7 +11,6 @@
 #include <chrono>
 #include <vector>
 
-#include "platform/fonts.h"
 #include "platform/wall_clock.h"
 #include "run/main_window.h"
 #include "run/pattern_code.h"
@@ -149,13 +148,3 @@ void BM_GoFillsAllCells(benchmark::State& state) {
 BENCHMARK(BM_GoFillsAllCells)->Iterations(200)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  kt::InstallFontSubstitutions();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

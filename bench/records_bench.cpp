@@ -81,4 +81,3 @@ BENCHMARK(BM_LoadModeRecords)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();

@@ -71,4 +71,3 @@ BENCHMARK(BM_GetModeWord);
 
 }  // namespace
 
-BENCHMARK_MAIN();

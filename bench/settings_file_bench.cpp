@@ -40,4 +40,3 @@ BENCHMARK(BM_SettingsDecodeEncode)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();

@@ -3,12 +3,11 @@
 // application) comes before this and is measured from outside.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <QWindow>
 #include <memory>
 
-#include "platform/fonts.h"
 #include "run/main_window.h"
 #include "run/settings_file.h"
 #include "run/shared_state.h"
@@ -35,13 +34,3 @@ void BM_SettingsToShownMainWindow(benchmark::State& bench) {
 BENCHMARK(BM_SettingsToShownMainWindow)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  kt::InstallFontSubstitutions();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

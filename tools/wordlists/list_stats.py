@@ -32,9 +32,10 @@ CODE_ORDER = ["1", "0", "x", "n", "s", "u", "t", "c", "f", "j", "d", "zV", "g",
               "6", "WY", "3", "m", "l", "2", "Q"]
 
 
-def read_entries(mode, data_dir=DATA_DIR):
-    entries = []
-    for block in BLOCKS[mode]:
+def read_rows(blocks, data_dir=DATA_DIR):
+    """Every row of the named block tables: {index: (block, [text, romaji, pattern, ...])}."""
+    rows = {}
+    for block in blocks:
         path = os.path.join(data_dir, block + ".tsv")
         with open(path, encoding="utf-8") as f:
             for line in f:
@@ -42,8 +43,13 @@ def read_entries(mode, data_dir=DATA_DIR):
                 if not line or line.startswith("#"):
                     continue
                 cols = line.split("\t")
-                entries.append((int(cols[0]), cols[1], cols[2], cols[3]))
-    return entries
+                rows[int(cols[0])] = (block, cols[1:])
+    return rows
+
+
+def read_entries(mode, data_dir=DATA_DIR):
+    rows = read_rows(BLOCKS[mode], data_dir)
+    return [(index, cols[0], cols[1], cols[2]) for index, (_, cols) in sorted(rows.items())]
 
 
 def stats(entries):

@@ -93,17 +93,7 @@ LETTER = {"x": "k", "z": "k", "V": "k", "Q": "k", "s": "s", "t": "t",
 
 
 def load():
-    rows = {}
-    for name, first, last in BLOCK_RANGES:
-        path = os.path.join(list_stats.DATA_DIR, name + ".tsv")
-        with open(path, encoding="utf-8") as f:
-            for line in f:
-                line = line.rstrip("\n")
-                if not line or line.startswith("#"):
-                    continue
-                cols = line.split("\t")
-                rows[int(cols[0])] = (name, cols[1:])
-    return rows
+    return list_stats.read_rows([name for name, _, _ in BLOCK_RANGES])
 
 
 def neighbour_faults(romaji, pattern):

@@ -74,17 +74,7 @@ KANJI_PLACES = {"中央アフリカ", "南アフリカ", "赤道ギニア", "東
                 "南スーダン"}
 
 def load():
-    rows = {}
-    for name, first, last in BLOCK_RANGES:
-        path = os.path.join(list_stats.DATA_DIR, name + ".tsv")
-        with open(path, encoding="utf-8") as f:
-            for line in f:
-                line = line.rstrip("\n")
-                if not line or line.startswith("#"):
-                    continue
-                cols = line.split("\t")
-                rows[int(cols[0])] = (name, cols[1:])
-    return rows
+    return list_stats.read_rows([name for name, _, _ in BLOCK_RANGES])
 
 
 def sort_key(text):

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/run_text.h"
 #include "run/keystroke_matcher.h"
-#include "run/run_text.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include <chrono>
 #include <vector>
 
+#include "core/pattern_code.h"
+#include "core/shared_state.h"
 #include "platform/wall_clock.h"
-#include "run/main_window.h"
-#include "run/pattern_code.h"
-#include "run/shared_state.h"
+#include "run/ui/frm_main.h"
 
 namespace {
 

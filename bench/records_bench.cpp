@@ -2,13 +2,13 @@
 
 #include <QTemporaryDir>
 
+#include "core/run_text.h"
+#include "core/settings_file.h"
+#include "core/shared_state.h"
 #include "platform/wall_clock.h"
 #include "records/end_of_run.h"
 #include "records/history_lines.h"
 #include "records/record_files.h"
-#include "run/run_text.h"
-#include "run/settings_file.h"
-#include "run/shared_state.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <QTemporaryDir>
 
-#include "run/settings_file.h"
-#include "run/shared_state.h"
+#include "core/settings_file.h"
+#include "core/shared_state.h"
 
 namespace {
 

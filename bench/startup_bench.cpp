@@ -8,9 +8,9 @@
 #include <QWindow>
 #include <memory>
 
-#include "run/main_window.h"
-#include "run/settings_file.h"
-#include "run/shared_state.h"
+#include "core/settings_file.h"
+#include "core/shared_state.h"
+#include "run/ui/frm_main.h"
 
 namespace {
 

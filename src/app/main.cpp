@@ -1,11 +1,11 @@
 #include <QApplication>
 #include <QDir>
 
+#include "core/settings_file.h"
+#include "core/shared_state.h"
 #include "platform/fonts.h"
-#include "platform/message_box.h"
-#include "run/main_window.h"
-#include "run/settings_file.h"
-#include "run/shared_state.h"
+#include "platform/ui/message_box.h"
+#include "run/ui/frm_main.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);

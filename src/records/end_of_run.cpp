@@ -1,9 +1,9 @@
 #include "records/end_of_run.h"
 
+#include "core/run_text.h"
+#include "core/shared_state.h"
 #include "records/history_lines.h"
 #include "records/record_files.h"
-#include "run/run_text.h"
-#include "run/shared_state.h"
 
 namespace kt {
 namespace {

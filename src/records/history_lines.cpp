@@ -3,13 +3,13 @@
 #include <QFileInfo>
 #include <cmath>
 
+#include "core/mode_table.h"
+#include "core/shared_state.h"
 #include "platform/cp932.h"
 #include "platform/date_format.h"
 #include "platform/number_format.h"
 #include "platform/wall_clock.h"
 #include "records/record_files.h"
-#include "run/mode_table.h"
-#include "run/shared_state.h"
 
 namespace kt {
 namespace {

@@ -4,9 +4,9 @@
 
 #include "platform/number_format.h"
 
+#include "core/settings_file.h"
+#include "core/shared_state.h"
 #include "records/record_files.h"
-#include "run/settings_file.h"
-#include "run/shared_state.h"
 
 namespace kt {
 namespace {

@@ -1,8 +1,8 @@
 #include "records/record_files.h"
 
+#include "core/mode_table.h"
 #include "platform/date_format.h"
 #include "platform/file_store.h"
-#include "run/mode_table.h"
 
 namespace kt {
 namespace {

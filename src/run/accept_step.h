@@ -7,8 +7,8 @@
 #include <array>
 #include <cstdint>
 
+#include "core/run_text.h"
 #include "run/keystroke_judge.h"
-#include "run/run_text.h"
 
 namespace kt {
 

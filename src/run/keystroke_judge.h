@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <span>
 
-#include "run/pattern_code.h"
+#include "core/pattern_code.h"
 
 namespace kt {
 

@@ -1,7 +1,7 @@
 #include "run/keystroke_matcher.h"
 
-#include "run/run_text.h"
-#include "run/shared_state.h"
+#include "core/run_text.h"
+#include "core/shared_state.h"
 
 namespace kt {
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "core/level.h"
+#include "core/pattern_code.h"
+#include "core/shared_state.h"
 #include "layouts/main_window_layout.h"
 #include "platform/date_format.h"
 #include "platform/number_format.h"
 #include "platform/wall_clock.h"
-#include "run/level.h"
-#include "run/pattern_code.h"
-#include "run/shared_state.h"
 
 namespace kt {
 namespace {

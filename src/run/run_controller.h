@@ -5,12 +5,12 @@
 #include <functional>
 #include <optional>
 
+#include "core/run_text.h"
+#include "records/time_log.h"
 #include "run/keystroke_matcher.h"
 #include "run/run_clock.h"
 #include "run/run_display.h"
-#include "records/time_log.h"
 #include "run/run_services.h"
-#include "run/run_text.h"
 
 namespace kt {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "run/pattern_code.h"
+#include "core/pattern_code.h"
 
 namespace kt {
 

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/run_text.h"
 #include "run/accept_step.h"
 #include "run/run_colors.h"
-#include "run/run_text.h"
 
 namespace kt {
 

@@ -1,9 +1,9 @@
 #include "run/run_services.h"
 
+#include "core/shared_state.h"
 #include "records/end_of_run.h"
 #include "records/history_lines.h"
 #include "run/run_text_builder.h"
-#include "run/shared_state.h"
 
 namespace kt {
 

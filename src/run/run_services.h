@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/run_text.h"
 #include "platform/file_store.h"
 #include "platform/random.h"
 #include "records/mode_records.h"
 #include "records/time_log.h"
-#include "run/run_text.h"
 
 namespace kt {
 

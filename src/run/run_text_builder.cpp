@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "run/mode_table.h"
-#include "run/shared_state.h"
+#include "core/mode_table.h"
+#include "core/shared_state.h"
 #include "words/word_lookup.h"
 
 namespace kt {

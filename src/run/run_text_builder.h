@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/run_text.h"
 #include "platform/random.h"
-#include "run/run_text.h"
 #include "words/word_entry.h"
 
 namespace kt {

@@ -7,15 +7,15 @@
 #include <QTemporaryDir>
 #include <numeric>
 
+#include "core/run_text.h"
+#include "core/settings_file.h"
+#include "core/shared_state.h"
+#include "file_size_limit.h"
 #include "platform/cp932.h"
 #include "platform/file_store.h"
 #include "platform/wall_clock.h"
-#include "file_size_limit.h"
 #include "records/history_lines.h"
 #include "records/record_files.h"
-#include "run/run_text.h"
-#include "run/settings_file.h"
-#include "run/shared_state.h"
 
 namespace kt {
 namespace {

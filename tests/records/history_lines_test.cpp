@@ -5,11 +5,11 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include "core/shared_state.h"
 #include "platform/cp932.h"
 #include "platform/file_store.h"
 #include "platform/wall_clock.h"
 #include "records/record_files.h"
-#include "run/shared_state.h"
 
 namespace kt {
 namespace {

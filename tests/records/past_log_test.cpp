@@ -4,10 +4,10 @@
 
 #include <QTemporaryDir>
 
+#include "core/shared_state.h"
 #include "platform/file_store.h"
 #include "records/end_of_run.h"
 #include "records/record_files.h"
-#include "run/shared_state.h"
 
 namespace kt {
 namespace {

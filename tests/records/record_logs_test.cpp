@@ -4,13 +4,13 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "core/shared_state.h"
 #include "platform/file_store.h"
 #include "records/detail_log.h"
 #include "records/mode_records.h"
 #include "records/past_log.h"
 #include "records/record_files.h"
 #include "records/time_log.h"
-#include "run/shared_state.h"
 
 namespace kt {
 namespace {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "core/level.h"
+#include "core/shared_state.h"
 #include "platform/wall_clock.h"
-#include "run/level.h"
 #include "run/run_controller.h"
-#include "run/shared_state.h"
-#include "run_fixture.h"
-#include "run_text_fixture.h"
+#include "run/run_fixture.h"
+#include "run/run_text_fixture.h"
 
 namespace kt {
 namespace {

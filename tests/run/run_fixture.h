@@ -1,10 +1,10 @@
 #pragma once
 #include <QString>
 
-#include "run/pattern_code.h"
+#include "core/pattern_code.h"
+#include "core/run_text.h"
+#include "core/shared_state.h"
 #include "run/run_clock.h"
-#include "run/run_text.h"
-#include "run/shared_state.h"
 
 namespace kt::testing_fixture {
 

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "run/run_text.h"
+#include "core/run_text.h"
 #include "run/run_text_builder.h"
 
 namespace kt::test {

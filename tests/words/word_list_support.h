@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "run/mode_table.h"
+#include "core/mode_table.h"
 #include "words/word_check.h"
 #include "words/word_lookup.h"
 

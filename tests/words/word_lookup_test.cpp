@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "run/mode_table.h"
+#include "core/mode_table.h"
 #include "words/word_lookup.h"
 
 namespace kt {

@@ -14,14 +14,14 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "core/shared_state.h"
 #include "platform/file_store.h"
-#include "platform/wall_clock.h"
-#include "run/main_window.h"
 #include "platform/fonts.h"
 #include "platform/twips.h"
-#include "run/shared_state.h"
-#include "run/warning_box.h"
-#include "run_fixture.h"
+#include "platform/wall_clock.h"
+#include "run/run_fixture.h"
+#include "run/ui/frm_keikoku.h"
+#include "run/ui/frm_main.h"
 
 namespace kt {
 namespace {

@@ -6,10 +6,10 @@
 #include <cstring>
 #include <random>
 
+#include "core/settings_file.h"
+#include "core/shared_state.h"
 #include "platform/cp932.h"
 #include "platform/file_store.h"
-#include "run/settings_file.h"
-#include "run/shared_state.h"
 
 namespace kt {
 namespace {

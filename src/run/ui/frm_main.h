@@ -3,7 +3,7 @@
 #include <array>
 #include <memory>
 
-#include "run/mode_table.h"
+#include "core/mode_table.h"
 #include "run/run_controller.h"
 #include "run/run_services.h"
 

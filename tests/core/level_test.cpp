@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "run/level.h"
-#include "run/shared_state.h"
+#include "core/level.h"
+#include "core/shared_state.h"
 
 namespace kt {
 namespace {

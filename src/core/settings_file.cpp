@@ -1,4 +1,4 @@
-#include "run/settings_file.h"
+#include "core/settings_file.h"
 
 #include <QFile>
 #include <QStringList>
@@ -7,10 +7,10 @@
 #include <cmath>
 #include <optional>
 
+#include "core/shared_state.h"
 #include "platform/cp932.h"
 #include "platform/fonts.h"
 #include "platform/number_format.h"
-#include "run/shared_state.h"
 
 namespace kt {
 namespace {

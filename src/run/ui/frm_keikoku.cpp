@@ -1,11 +1,11 @@
-#include "run/warning_box.h"
+#include "run/ui/frm_keikoku.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
-#include "layouts/layout_apply.h"
 #include "layouts/main_window_layout.h"
+#include "layouts/ui/layout_apply.h"
 #include "platform/fonts.h"
 #include "platform/twips.h"
 #include "run/run_colors.h"

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "run/pattern_code.h"
+#include "core/pattern_code.h"
 
 namespace kt {
 

@@ -1,7 +1,7 @@
-#include "run/level.h"
+#include "core/level.h"
 
+#include "core/shared_state.h"
 #include "platform/fonts.h"
-#include "run/shared_state.h"
 
 namespace kt {
 namespace {

@@ -5,10 +5,10 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "core/settings_file.h"
+#include "core/shared_state.h"
 #include "platform/cp932.h"
 #include "platform/file_store.h"
-#include "run/settings_file.h"
-#include "run/shared_state.h"
 
 namespace kt {
 namespace {

@@ -1,4 +1,4 @@
-#include "run/mode_table.h"
+#include "core/mode_table.h"
 
 namespace kt {
 

@@ -1,4 +1,4 @@
-#include "layouts/layout_apply.h"
+#include "layouts/ui/layout_apply.h"
 
 #include <QWidget>
 

@@ -3,7 +3,8 @@
 set -euo pipefail
 # qt6-base-dev brings the OpenGL headers its CMake files ask for, the offscreen platform (in libqt6gui6)
 # that the tests use and the desktop platform plugins (qt6-qpa-plugins) that scripts/run.sh uses.
-packages=(g++ cmake ninja-build qt6-base-dev libgtest-dev libbenchmark-dev fonts-ipafont)
+# clang and libclang-rt-14-dev (libFuzzer and the sanitizer runtimes) build the fuzz targets.
+packages=(g++ cmake ninja-build qt6-base-dev libgtest-dev libbenchmark-dev fonts-ipafont clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

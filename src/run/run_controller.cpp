@@ -23,11 +23,15 @@ RunController::RunController(SharedState& state, const TickSource& ticks, const 
 
 bool RunController::LowerCase() const { return state_.RomajiCase() == 1; }
 
+bool RunController::Compact() const { return state_.CompactMode() != 0; }
+
 void RunController::Reset() {
   phase_ = RunPhase::Ready;
   ElapsedSeconds = 0;
   labels = RunLabels{};
-  labels.panelTop = PanelTravelFor(state_.DisplaySize()).topAtReady;
+  display.compact = Compact();
+  // The compact strip keeps its panel at the strip's top.
+  labels.panelTop = display.compact ? kCompactPanelTop : PanelTravelFor(state_.DisplaySize()).topAtReady;
 
   std::fill_n(text.RunRomaji.begin(), RunText::RunLength, '\0');
   std::fill_n(text.RunPattern.begin(), RunText::RunLength, kGapCode);
@@ -54,6 +58,7 @@ bool RunController::CountdownTick() {
   const CountdownStep step = CountdownAt(CountdownDelay, ReadyTick, startTick);
   if (step.kind == CountdownStep::kFigure) {
     labels.label3 = CountdownCaption(step.figure, false);
+    display.ShowCountdownFigure(CountdownCaption(step.figure, true));
     return false;
   }
   if (step.kind != CountdownStep::kGo) return false;
@@ -102,6 +107,7 @@ std::optional<RunStop> RunController::EndLap(int k) {
   if (LapTooSlow(lapMs)) return RunStop::LapTooSlow;
   const float lapSeconds = float(double(lapMs) / 1000.0);
   CurrentRun.Lap[size_t(k)] = lapSeconds;
+  labels.lapMarks[size_t(k)] = true;
   labels.lapTime[size_t(k)] = QStringLiteral(" ") + FormatNumber(lapSeconds, u"#0.000");
   if (k < 7) return std::nullopt;
 
@@ -130,7 +136,7 @@ std::optional<RunStop> RunController::ClockTick() {
   const int64_t elapsedMs = clock.ElapsedMs(ticks_.Now());
   ElapsedSeconds = float(double(elapsedMs) / 1000.0);
   labels.keikaTime = KeikaText(ElapsedSeconds);
-  if (Position() >= 200) {
+  if (Position() >= 200 && !display.compact) {
     const PanelTravel travel = PanelTravelFor(state_.DisplaySize());
     if (labels.panelTop > travel.limit) labels.panelTop -= travel.step;
   }

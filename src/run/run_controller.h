@@ -32,6 +32,7 @@ struct RunLabels {
   bool label9Visible = false;
   TargetResult target;
   int panelTop = 3990;            // Picture1's top, twips
+  std::array<bool, 8> lapMarks{};  // compact mode: the lap's mark is black once the lap is closed
 };
 
 // One run from READY to its end, without widgets: the countdown, GO, each keystroke's effect on the
@@ -82,6 +83,7 @@ class RunController {
   void Go(int64_t startTick);
   std::optional<RunStop> EndLap(int k);
   bool LowerCase() const;
+  bool Compact() const;
 
   SharedState& state_;
   const TickSource& ticks_;

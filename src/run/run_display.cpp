@@ -57,20 +57,51 @@ void RunDisplay::Reset(uint32_t modeColor) {
     cell.back = modeColor;
     cell.color = modeColor;
     cell.bold = false;
-    cell.visible = p != 401;
+    // The compact strip hides the romaji grid.
+    cell.visible = p != 401 && !(compact && p < RunText::RunLength);
+    cell.boxSlot = -1;
   }
   for (CellLook& cell : big) {
     cell.text.clear();
     cell.color = kBlack;
   }
+  // The countdown figures are red.
+  if (compact) big[0].color = kRed;
   for (CellLook& cell : kana) {
     cell.text.clear();
     cell.color = kWindowBack;
     cell.back = kWindowBack;
     cell.leftAligned = false;
   }
-  panelVisible = false;
+  panelVisible = compact;
   dirty_.all = true;
+}
+
+void RunDisplay::ShowCountdownFigure(const QString& figure) {
+  if (!compact || big[0].text == figure) return;
+  big[0].text = figure;
+  dirty_.big = true;
+}
+
+// The cells before, at and after position p, side by side in the romaji box.
+void RunDisplay::ShowBox(int p) {
+  for (int q = std::max(p - 1, 0); q <= std::min(p + 2, RunText::RunLength - 1); ++q) {
+    CellLook& cell = moji[size_t(q)];
+    cell.boxSlot = q - p + 1;
+    cell.visible = true;
+    cell.bold = false;
+    TouchMoji(q);
+  }
+}
+
+void RunDisplay::ParkBox(int p) {
+  for (int q = std::max(p - 1, 0); q <= std::min(p + 2, RunText::RunLength - 1); ++q) {
+    CellLook& cell = moji[size_t(q)];
+    if (cell.boxSlot < 0 && !cell.visible) continue;
+    cell.boxSlot = -1;
+    cell.visible = false;
+    TouchMoji(q);
+  }
 }
 
 void RunDisplay::ShowLetter(int p, char letter, bool lowerCase) {
@@ -117,6 +148,13 @@ int RunDisplay::Go(const RunText& text, bool lowerCase, bool flowingCharsOff) {
   if (!flowingCharsOff) {
     for (int p = 0; p < RunText::RunLength; ++p)
       if (InSecondHalfPanelRows(p)) moji[size_t(p)].visible = false;
+    panelVisible = true;
+  }
+  if (compact) {
+    // The strip shows no grid: a romaji cell appears only in the box after a miss.
+    for (int p = 0; p < RunText::RunLength; ++p) moji[size_t(p)].visible = false;
+    big[0].text.clear();
+    big[0].color = kDone;
     panelVisible = true;
   }
   dirty_.all = true;
@@ -176,6 +214,10 @@ void RunDisplay::ApplyKey(const KeyResult& r, const RunText& text, int kanaCurso
     dirty_.big = true;
   }
   if (r.advanced()) RefreshPanel(kanaCursor);
+  if (compact) {
+    if (r.advanced()) ParkBox(p);
+    else if (r.verdict == Verdict::Miss || r.verdict == Verdict::BlockedMiss) ShowBox(p);
+  }
 
   for (int q = std::max(r.boldOn.from, 0); q <= r.boldOn.to && q < kCover; ++q) {
     moji[size_t(q)].bold = true;

@@ -18,6 +18,7 @@ struct CellLook {
   bool bold = false;
   bool visible = true;
   bool leftAligned = false;
+  int boxSlot = -1;  // compact mode: its place 0..3 in the romaji box, -1 parked or in the grid
 };
 
 // The run display as data: the romaji cells, the display cells and the flowing characters, with
@@ -33,9 +34,15 @@ class RunDisplay {
   std::array<CellLook, kKanaCount> kana;
   std::array<CellLook, kBigCount> big;
   bool panelVisible = false;
+  // Compact mode: the panel is the strip and always shown, lblBig(0) takes the countdown, and a
+  // miss shows the letters around it in the romaji box.
+  bool compact = false;
 
   // READY: the cover in the mode's colour over an empty grid, empty display cells.
   void Reset(uint32_t modeColor);
+
+  // Compact mode's countdown figure in lblBig(0).
+  void ShowCountdownFigure(const QString& figure);
 
   // GO: fills both grids from the run text and returns how many display cells the run covers.
   int Go(const RunText& text, bool lowerCase, bool flowingCharsOff);
@@ -66,6 +73,8 @@ class RunDisplay {
 
  private:
   void RefreshPanel(int kanaCursor);
+  void ShowBox(int p);
+  void ParkBox(int p);
   uint32_t NormalKanaColor(const RunText& text, int c) const;
   void TouchMoji(int p);
   void TouchKana(int c);

@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "layouts/main_window_layout.h"
+#include "layouts/warning_box_layout.h"
 #include "layouts/ui/layout_apply.h"
 #include "platform/fonts.h"
 #include "platform/twips.h"
@@ -31,23 +31,18 @@ frmKeikoku::frmKeikoku(QWidget* mainWindow, int displaySize, bool compact, int f
   Command1->setObjectName(QStringLiteral("Command1"));
   connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
 
-  const WarningBoxLayout l = WarningBoxLayoutFor(displaySize, compact);
-  Label1->setFont(SpecFont(kPGothicFont.toString(), l.messageFontPoints));
-  Command1->setFont(SpecFont(kPGothicFont.toString(), l.buttonFontPoints));
+  Label1->setFont(SpecFont(kPGothicFont.toString(), 9));
+  Command1->setFont(SpecFont(kPGothicFont.toString(), 9));
+  const WindowFrame frame{0, frameHeight};
+  LayoutContext context = WindowLayoutContext(this, frame);
+  context.compact = compact;
+  ApplyLayout(this, LayoutForSize(WarningBoxLayout(), displaySize, context), frame);
   if (compact) {
-    ApplyPlacement(Label1, {l.messageLeft, 0, l.messageWidth, l.messageHeight});
-    ApplyPlacement(Command1, l.button);
     // A strip over the compact main window, down to the bottom of its panel.
     const int height = frameHeight - 300 + panelBottom;
-    setFixedSize(mainFrame.width(), TwipsToPixels(height - frameHeight));
+    setFixedSize(mainFrame.width(), TwipsToPixels(height));
     move(mainFrame.topLeft());
   } else {
-    ApplyPlacement(Label1, {l.messageLeft, l.messageTop, l.messageWidth, l.messageHeight});
-    const int boxWidth = l.boxWidth;
-    const int boxHeight = frameHeight + l.boxHeightAboveFrame;
-    ApplyPlacement(Command1, {(boxWidth - l.button.width) / 2, l.button.top, l.button.width, l.button.height});
-    // Our window sizes exclude the title bar, which FrameHeight does not carry here either.
-    setFixedSize(TwipsToPixels(boxWidth), TwipsToPixels(boxHeight));
     move(mainFrame.left() + (mainFrame.width() - width()) / 2, mainFrame.top() + (mainFrame.height() - height()) / 2);
   }
   Command1->setFocus();
@@ -55,7 +50,7 @@ frmKeikoku::frmKeikoku(QWidget* mainWindow, int displaySize, bool compact, int f
 
 void frmKeikoku::PlaceCompact() {
   // Centred on the height down to the panel's bottom, as the compact window stands.
-  const int inner = TwipsToPixels(panelBottom_);
+  const int inner = height();
   Command1->move(Command1->x(), (inner - Command1->height()) / 2);
   Label1->move(Label1->x(), (inner - Label1->height()) / 2);
 }

@@ -94,11 +94,12 @@ frmMain::frmMain(SharedState& state, MainWindowServices services, QWidget* paren
   connect(Timer2, &QTimer::timeout, this, &frmMain::Timer2Tick);
   run_.GridsFilled = [this] { SyncDisplay(); };
 
-  if (state_.DisplaySize() < 1 || state_.DisplaySize() > 5) state_.DisplaySize() = 4;
-  ApplyLayout();
-  // What the menu bar adds to the designed client height, so that other windows can size to it.
+  // What the menu bar adds to the designed client height, so that other windows can size to it;
+  // measured before any layout changes the window.
   state_.FrameHeight = int(PixelsToTwips(menuBar()->sizeHint().height())) + 15;
   state_.FrameWidth = 0;
+  if (state_.DisplaySize() < 1 || state_.DisplaySize() > 5) state_.DisplaySize() = 4;
+  LayoutForSize();
   ChooseCountdown(state_.CountdownChoice);
   LoadModeAndReset();
 }
@@ -181,56 +182,7 @@ void frmMain::BuildControls() {
   Start->setFont(SpecFont(kCaptionFont, 12, true));
   Start->installEventFilter(this);
   connect(Start, &QPushButton::clicked, this, &frmMain::ReadyClicked);
-}
-
-void frmMain::ApplyLayout() {
-  const MainWindowLayout l = MainWindowLayoutFor(state_.DisplaySize(), state_.RomajiFont() == kUiGothicFont);
-  client_->setFixedSize(TwipsToPixels(l.clientWidth), TwipsToPixels(l.clientHeight + 15));
-
-  ApplyPlacement(Picture1, l.picture1);
-  for (int j = 0; j < RunDisplay::kBigCount; ++j) ApplyPlacement(lblBig[size_t(j)], l.big.CellRect(j));
-  TwipsRect current = l.big.CellRect(3);
-  current.top = l.bigCurrentTop;
-  ApplyPlacement(lblBig[3], current);
-  ApplyPlacement(Start, l.start.rect, l.start.fontPoints);
-
-  ApplyPlacement(lblMoji[401], l.spareMoji);
-  ApplyPlacement(lblMoji[RunDisplay::kCover], l.cover);
-  for (int p = 0; p < RunText::RunLength; ++p) ApplyPlacement(lblMoji[size_t(p)], l.moji.CellRect(p));
-  for (int c = RunText::VisibleCells; c < RunDisplay::kKanaCount; ++c) ApplyPlacement(lblKana[size_t(c)], l.kanaSpare);
-  for (int c = 0; c < RunText::VisibleCells; ++c) ApplyPlacement(lblKana[size_t(c)], l.kana.CellRect(c));
-
-  for (int i = 0; i < 6; ++i) ApplyPlacement(Label1[size_t(i)], l.rowBars.CellRect(i));
-  for (int i = 0; i < 2; ++i) {
-    const TwipsLine& line = l.line1[size_t(i)];
-    ApplyPlacement(Line1[size_t(i)], {line.x1, line.y, line.x2 - line.x1, 15});
-    ApplyPlacement(Shape1[size_t(i)], l.shape1[size_t(i)]);
-    ApplyPlacement(Shape2[size_t(i)], l.shape2[size_t(i)]);
-  }
-  for (int i = 0; i < 20; ++i) ApplyPlacement(Indicator[size_t(i)], l.indicator.CellRect(i));
-
-  // The table names each label by the object name it was made with.
-  for (const PlacedControl& placed : l.labels) {
-    auto* label = client_->findChild<QLabel*>(QLatin1String(placed.name), Qt::FindDirectChildrenOnly);
-    if (!label) continue;
-    TwipsRect rect = placed.rect;
-    if (label == Label7) rect.left = l.CentredLeft(l.clientWidth + state_.FrameWidth, rect.width);
-    ApplyPlacement(label, rect, placed.fontPoints);
-  }
-  for (int k = 0; k < 8; ++k) ApplyPlacement(LapTime[size_t(k)], l.lapTime.CellRect(k), l.lapTime.fontPoints);
-
-  const QString romajiFont = state_.RomajiFont().isEmpty() ? kGothicFont.toString() : state_.RomajiFont();
-  const QString kanaFont = state_.KanaFont().isEmpty() ? kCaptionFont : state_.KanaFont();
-  mojiFont_ = SpecFont(romajiFont, l.moji.fontPoints);
-  mojiBoldFont_ = SpecFont(romajiFont, l.moji.fontPoints, true);
-  // Fonts go with the layout; a sync only switches a romaji cell between normal and bold.
-  for (QLabel* label : lblMoji) label->setFont(mojiFont_);
-  const QFont kanaCellFont = SpecFont(kanaFont, l.kana.fontPoints);
-  for (QLabel* label : lblKana) label->setFont(kanaCellFont);
-  const QFont bigFont = SpecFont(kanaFont, l.big.fontPoints);
-  const QFont bigCurrentFont = SpecFont(kanaFont, l.big.fontPoints, true);
-  for (int j = 0; j < RunDisplay::kBigCount; ++j) lblBig[size_t(j)]->setFont(j == 3 ? bigCurrentFont : bigFont);
-  adjustSize();
+  BuildCompactControls();
 }
 
 void frmMain::LoadModeAndReset() {
@@ -261,9 +213,10 @@ void frmMain::LoadModeAndReset() {
   Start->setEnabled(true);
   SetTopMenusEnabled(true);
   run_.Reset();
+  ResetLayoutForReady();
   for (QLabel* block : Indicator) SetColors(block, kButtonFace, kButtonFace);
   SetTextColor(Label7, modeColor);
-  lblMissNo->setFont(SpecFont(kCaptionFont, 11));
+  lblMissNo->setFont(SpecFont(kCaptionFont, lblMissNo->font().pointSizeF()));
   if (busyPointer_) {
     QApplication::restoreOverrideCursor();
     busyPointer_ = false;
@@ -283,10 +236,11 @@ void frmMain::Timer2Tick() {
   if (run_.CountdownTick()) {
     Timer2->stop();
     Timer1->start();
+    if (run_.display.compact) Start->hide();
     SetKeyPreview(true);
     SyncDisplay();
   } else {
-    SyncLabels();
+    SyncDisplay();  // the figure, and in compact mode lblBig(0) too
   }
 }
 
@@ -412,6 +366,7 @@ void frmMain::SyncMoji(int p) {
   SetColors(label, look.color, look.back);
   if (label->font().bold() != look.bold) label->setFont(look.bold ? mojiBoldFont_ : mojiFont_);
   if (label->isVisibleTo(client_) != look.visible) label->setVisible(look.visible);
+  if (run_.display.compact) PlaceBoxCell(p, look.boxSlot);
 }
 
 void frmMain::SyncKana(int c) {
@@ -456,7 +411,7 @@ void frmMain::SyncLabels() {
   Label10->setText(l.label10);
   if (!l.label10Font.isEmpty() && l.label10Font != label10Font_) {
     label10Font_ = l.label10Font;
-    Label10->setFont(SpecFont(l.label10Font, 10));
+    Label10->setFont(SpecFont(l.label10Font, Label10->font().pointSizeF()));
   }
   lblMissNo->setText(l.missNo);
   Label9->setVisible(l.label9Visible);
@@ -469,6 +424,7 @@ void frmMain::SyncLabels() {
   const int top = TwipsToPixels(l.panelTop);
   if (Picture1->y() != top) Picture1->move(Picture1->x(), top);
   if (Picture1->isVisible()) Picture1->raise();
+  SyncCompactStrip();
 }
 
 }  // namespace kt

@@ -6,6 +6,7 @@
 #include "core/mode_table.h"
 #include "run/run_controller.h"
 #include "run/run_services.h"
+#include "layouts/ui/layout_apply.h"
 
 class QAction;
 class QFrame;
@@ -48,6 +49,17 @@ class frmMain : public QMainWindow {
   void Timer1Tick();  // run clock
 
   RunController& run() { return run_; }
+
+  // Display size, compact mode and fonts (frm_main_layout.cpp).
+  void LayoutForSize();   // the size layout of DisplaySize
+  void LayoutCompact();   // the compact strip, after the size layout
+  void ToggleCompact();   // F2 and the popup's mode switch, at READY
+  void HideAllControls();
+  void ShowAllControls();
+  // mnuPoint(k) (normal mode) and mnuPointP(k) (the compact popup), k = 1..5.
+  void ChooseDisplaySize(int displaySize, bool fromPopup);
+  // mnuFontA(item), item 0..2: the font pair of the run display.
+  void ChooseFont(int item);
   bool KeyPreview() const { return keyPreview_; }
 
   // Controls, under their own names.
@@ -75,6 +87,8 @@ class frmMain : public QMainWindow {
   QLabel* Label13 = nullptr;
   QLabel* lblMissNo = nullptr;
   QLabel* KeikaTime = nullptr;
+  QLabel* lblBack = nullptr;         // compact mode: the romaji box
+  std::array<QFrame*, 8> speSuii{};  // compact mode: the lap marks
   QTimer* Timer1 = nullptr;  // run clock
   QTimer* Timer2 = nullptr;  // countdown
 
@@ -99,7 +113,14 @@ class frmMain : public QMainWindow {
  private:
   void BuildControls();
   void BuildMenus();
-  void ApplyLayout();
+  void BuildCompactControls();
+  WindowFrame Frame() const;
+  void ApplyMainLayout(std::vector<Assignment> assignments);
+  void SetNormalMenusVisible(bool visible);
+  void ApplyRunFonts();
+  void ResetLayoutForReady();
+  void SyncCompactStrip();
+  void PlaceBoxCell(int p, int slot);
   void ReadyClicked();
   void MovePointerOutOfText();
   bool FormKeyDown(int key);
@@ -133,6 +154,7 @@ class frmMain : public QMainWindow {
   bool busyPointer_ = false;
   QString label10Font_;  // the level's font name last applied
   QFont mojiFont_, mojiBoldFont_;
+  std::vector<int> boxShown_ = std::vector<int>(RunDisplay::kMojiCount, -1);  // compact: each cell's box slot shown
 };
 
 }  // namespace kt

@@ -1,0 +1,284 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "core/shared_state.h"
+#include "layouts/main_window_layout.h"
+#include "platform/fonts.h"
+#include "platform/twips.h"
+#include "platform/wall_clock.h"
+#include "run/ui/frm_main.h"
+#include "run/run_fixture.h"
+
+namespace kt {
+namespace {
+
+using testing_fixture::BuildSakuraText;
+using testing_fixture::FakeTicks;
+using testing_fixture::KeyFor;
+
+QString GrabPath(const QString& name) {
+  const QString folder = QDir::temp().filePath(QStringLiteral("kanatobi_grabs"));
+  QDir().mkpath(folder);
+  return folder + QLatin1Char('/') + name;
+}
+
+class MainLayoutTest : public testing::Test {
+ protected:
+  void Open(int displaySize, int compactMode = 0) {
+    ASSERT_TRUE(dir_.isValid());
+    state_.ProgramFolder = dir_.path();
+    state_.MissLimit() = 99;
+    state_.DisplaySize() = displaySize;
+    state_.CompactMode() = compactMode;
+    state_.KanaFont() = kPGothicFont.toString();
+    state_.RomajiFont() = kGothicFont.toString();
+    state_.CountdownChoice = 3;
+    state_.SoundOff = true;
+    MainWindowServices services;
+    services.ticks = &ticks_;
+    services.clock = &clock_;
+    services.builder = BuildSakuraText;
+    window_ = std::make_unique<frmMain>(state_, services);
+    window_->show();
+  }
+
+  void Type(char16_t ch) {
+    const int key = ch == u' ' ? Qt::Key_Space : int(QChar(ch).toUpper().unicode());
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(QChar(ch)));
+    QApplication::sendEvent(window_.get(), &press);
+  }
+
+  void ReadyAndGo() {
+    window_->Start->click();
+    for (int i = 0; i < 100 && window_->Timer2->isActive(); ++i) {
+      ticks_.now += 50;
+      window_->Timer2Tick();
+    }
+    ASSERT_TRUE(window_->Timer1->isActive());
+  }
+
+  void TypeTo(int position) {
+    while (window_->run().Position() < position) {
+      ticks_.now += 100;
+      Type(KeyFor(window_->run().text, window_->run().Position()));
+    }
+  }
+
+  QRect Twips(int left, int top, int width, int height) const {
+    return {TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)};
+  }
+
+  QTemporaryDir dir_;
+  SharedState state_;
+  FakeTicks ticks_;
+  FixedClock clock_{QDateTime(QDate(2026, 12, 14), QTime(9, 30))};
+  std::unique_ptr<frmMain> window_;
+};
+
+// Every control a layout names answers to it, at every size and in compact mode; only menu items
+// that the menus have not built may be missing.
+TEST_F(MainLayoutTest, EverySizeReachesEveryNamedControl) {
+  Open(4);
+  for (bool compact : {false, true}) {
+    for (int size = 1; size <= 5; ++size) {
+      LayoutContext context = WindowLayoutContext(window_.get(), {state_.FrameWidth, state_.FrameHeight});
+      context.compact = compact;
+      std::vector<Assignment> list = LayoutForSize(MainWindowLayout(), size, context);
+      if (compact) {
+        const std::vector<Assignment> strip = LayoutForSize(MainCompactLayout(), size, context);
+        list.insert(list.end(), strip.begin(), strip.end());
+      }
+      QStringList missing = ApplyLayout(window_.get(), list, {state_.FrameWidth, state_.FrameHeight});
+      missing.removeIf([](const QString& name) { return name.startsWith(QStringLiteral("mnu")); });
+      EXPECT_TRUE(missing.isEmpty()) << "size " << size << ": " << missing.join(u' ').toStdString();
+    }
+  }
+}
+
+TEST_F(MainLayoutTest, StoredSizeLaysOutTheWholeWindowAtStart) {
+  struct Case {
+    int size;
+    QRect picture1, moji399, kana263;
+    int label6Top;
+    int mojiPoints;
+  };
+  const Case cases[] = {
+      {1, Twips(3090, 5415, 7080, 630), Twips(11385, 6240, 240, 330), Twips(12660, 2925, 300, 300), 6840, 16},
+      {3, Twips(2610, 4560, 5970, 525), Twips(190 * 49 + 315, 285 * 7 + 3300, 195, 285),
+       Twips(240 * 43 + 345, 270 * 5 + 1080, 240, 255), 5820, 14},
+      {5, Twips(2115, 3705, 4845, 435), Twips(155 * 49 + 255, 225 * 7 + 2685, 165, 225),
+       Twips(195 * 43 + 285, 225 * 5 + 885, 195, 210), 4680, 11},
+  };
+  for (const Case& c : cases) {
+    window_.reset();
+    Open(c.size);
+    EXPECT_EQ(window_->Picture1->geometry(), c.picture1) << c.size;
+    EXPECT_EQ(window_->lblMoji[399]->geometry(), c.moji399) << c.size;
+    EXPECT_EQ(window_->lblKana[263]->geometry(), c.kana263) << c.size;
+    EXPECT_EQ(window_->Label6->y(), TwipsToPixels(c.label6Top)) << c.size;
+    EXPECT_EQ(window_->lblMoji[0]->font().pointSizeF(), c.mojiPoints) << c.size;
+    EXPECT_TRUE(window_->lblMoji[0]->isVisible());
+    EXPECT_FALSE(window_->lblBack->isVisible());
+    EXPECT_TRUE(window_->menuBar()->isVisible());
+    const QWidget* client = window_->centralWidget();
+    const QRect clientRect(QPoint(0, 0), client->size());
+    EXPECT_TRUE(clientRect.contains(window_->lblMoji[399]->geometry())) << c.size;
+    EXPECT_TRUE(clientRect.contains(window_->Label4->geometry())) << c.size;
+  }
+}
+
+TEST_F(MainLayoutTest, PanelStaysOverItsHiddenRowsThroughARunAtSizeOne) {
+  Open(1);
+  ReadyAndGo();
+  EXPECT_TRUE(window_->Picture1->isVisible());
+  EXPECT_EQ(window_->Picture1->y(), TwipsToPixels(5415));
+  EXPECT_FALSE(window_->lblMoji[211]->isVisible());
+  EXPECT_TRUE(window_->lblMoji[210]->isVisible());
+  TypeTo(150);
+  window_->grab().save(GrabPath(QStringLiteral("size1_midrun.png")));
+  TypeTo(205);
+  for (int i = 0; i < 20; ++i) {
+    ticks_.now += 50;
+    window_->Timer1Tick();
+  }
+  // Lifted by 120 twips a tick while its top is below 4500: 5415 - 8 * 120.
+  EXPECT_EQ(window_->Picture1->y(), TwipsToPixels(4455));
+  EXPECT_FALSE(window_->lblMoji[61]->isVisible());
+  EXPECT_TRUE(window_->lblMoji[211]->isVisible());
+}
+
+TEST_F(MainLayoutTest, SizeMenuRelaysTheWindowAndSizeFiveGreysNothingBuiltYet) {
+  Open(4);
+  const QSize atFour = window_->size();
+  window_->ChooseDisplaySize(2, false);
+  EXPECT_EQ(state_.DisplaySize(), 2);
+  EXPECT_GT(window_->width(), atFour.width());
+  EXPECT_EQ(window_->width(), TwipsToPixels(12654.24));
+  EXPECT_EQ(window_->Start->geometry(), Twips(2070, 390, 2175, 525));
+  EXPECT_EQ(window_->Label7->x(), TwipsToPixels(int((12654.24 - 3810) / 2)));
+  window_->ChooseDisplaySize(4, false);
+  EXPECT_EQ(window_->size(), atFour);
+  window_->ChooseDisplaySize(7, false);  // out of range: nothing changes
+  EXPECT_EQ(state_.DisplaySize(), 4);
+}
+
+TEST_F(MainLayoutTest, CompactModeShrinksToTheStripAndBackExactly) {
+  Open(4);
+  window_->grab().save(GrabPath(QStringLiteral("size4_normal.png")));
+  const QSize normal = window_->size();
+  const QRect moji = window_->lblMoji[123]->geometry();
+  window_->ToggleCompact();
+  EXPECT_EQ(state_.CompactMode(), 1);
+  EXPECT_FALSE(window_->menuBar()->isVisible());
+  EXPECT_EQ(window_->width(), TwipsToPixels(5490));
+  EXPECT_EQ(window_->Picture1->geometry(), Twips(90, 90, 5220, 465));
+  EXPECT_TRUE(window_->Picture1->isVisible());
+  EXPECT_EQ(window_->Start->geometry(), Twips(90, 675, 825, 300));
+  EXPECT_EQ(window_->Start->text(), QStringLiteral("ready"));
+  EXPECT_FALSE(window_->Start->font().bold());
+  EXPECT_EQ(window_->lblBack->geometry(), Twips(1020, 675, 825, 300));
+  EXPECT_TRUE(window_->lblBack->isVisible());
+  EXPECT_EQ(window_->Indicator[0]->geometry(), Twips(2310, 825, 135, 150));
+  EXPECT_EQ(window_->speSuii[7]->geometry(), Twips(5010, 675, 285, 90));
+  EXPECT_FALSE(window_->lblMoji[0]->isVisible());
+  EXPECT_FALSE(window_->Label7->isVisible());
+  EXPECT_FALSE(window_->KeikaTime->font().bold());
+
+  window_->ToggleCompact();
+  EXPECT_EQ(state_.CompactMode(), 0);
+  EXPECT_TRUE(window_->menuBar()->isVisible());
+  EXPECT_EQ(window_->size(), normal);
+  EXPECT_EQ(window_->lblMoji[123]->geometry(), moji);
+  EXPECT_TRUE(window_->lblMoji[123]->isVisible());
+  EXPECT_TRUE(window_->lblMoji[123]->autoFillBackground());
+  EXPECT_FALSE(window_->Picture1->isVisible());
+  EXPECT_FALSE(window_->lblBack->isVisible());
+  EXPECT_FALSE(window_->speSuii[0]->isVisible());
+  EXPECT_EQ(window_->Start->text(), QStringLiteral("READY"));
+  EXPECT_TRUE(window_->Start->font().bold());
+  EXPECT_TRUE(window_->KeikaTime->font().bold());
+  EXPECT_EQ(window_->KeikaTime->frameShape(), QFrame::Box);
+}
+
+// A stored CompactMode of any non-zero value starts whole in compact mode.
+TEST_F(MainLayoutTest, StoredCompactModeStartsInTheStripAndRunsInIt) {
+  Open(3, 2);
+  EXPECT_EQ(state_.CompactMode(), 2);
+  EXPECT_FALSE(window_->menuBar()->isVisible());
+  EXPECT_EQ(window_->Picture1->geometry(), Twips(90, 90, 5970, 525));
+  EXPECT_TRUE(window_->Picture1->isVisible());
+  EXPECT_TRUE(window_->Start->isVisible());
+  EXPECT_EQ(window_->lblBig[0]->palette().color(QPalette::WindowText), QColor(Qt::red));
+
+  state_.CountdownChoice = 0;
+  window_->ChooseCountdown(0);
+  window_->Start->click();
+  ticks_.now += 50;
+  window_->Timer2Tick();
+  EXPECT_EQ(window_->lblBig[0]->text(), QStringLiteral("3"));
+  ASSERT_NO_FATAL_FAILURE(ReadyAndGo());
+  EXPECT_FALSE(window_->Start->isVisible());
+  EXPECT_TRUE(window_->lblBig[0]->text().isEmpty());
+  EXPECT_EQ(window_->Picture1->y(), TwipsToPixels(90));
+
+  // A miss shows the letters around the position in the romaji box; the next accept parks them.
+  TypeTo(3);
+  ticks_.now += 100;
+  Type(u'q');
+  const QRect box = window_->lblBack->geometry();
+  for (int p = 2; p <= 5; ++p) {
+    EXPECT_TRUE(window_->lblMoji[size_t(p)]->isVisible()) << p;
+    EXPECT_TRUE(box.contains(window_->lblMoji[size_t(p)]->geometry().topLeft())) << p;
+  }
+  EXPECT_EQ(window_->lblMoji[3]->x(), box.x() + TwipsToPixels(60) + window_->lblMoji[3]->width());
+  window_->grab().save(GrabPath(QStringLiteral("compact_midrun_miss.png")));
+  ticks_.now += 100;
+  Type(KeyFor(window_->run().text, 3));
+  for (int p = 2; p <= 5; ++p) EXPECT_LT(window_->lblMoji[size_t(p)]->y(), 0) << p;
+
+  TypeTo(50);
+  EXPECT_EQ(window_->speSuii[0]->palette().color(QPalette::Window), QColor(Qt::black));
+  EXPECT_EQ(window_->speSuii[1]->palette().color(QPalette::Window), QColor(Qt::white));
+  for (int i = 0; i < 4; ++i) {
+    ticks_.now += 50;
+    window_->Timer1Tick();
+  }
+  EXPECT_EQ(window_->Picture1->y(), TwipsToPixels(90));  // the strip's panel never travels
+}
+
+TEST_F(MainLayoutTest, CompactPopupSizeRelaysTheStripAtOnce) {
+  Open(4, 1);
+  window_->ChooseDisplaySize(1, true);
+  EXPECT_EQ(window_->width(), TwipsToPixels(7080 + 270));
+  EXPECT_EQ(window_->Picture1->geometry(), Twips(90, 90, 7080, 630));
+  EXPECT_EQ(window_->Start->geometry(), Twips(90, 840, 1020, 390));
+  EXPECT_FALSE(window_->lblMoji[0]->isVisible());
+  EXPECT_FALSE(window_->menuBar()->isVisible());
+  window_->grab().save(GrabPath(QStringLiteral("compact_size1.png")));
+}
+
+TEST_F(MainLayoutTest, FontMenuSetsThePairAndTheRomajiSize) {
+  Open(5);
+  window_->ChooseFont(2);
+  EXPECT_EQ(state_.KanaFont(), QStringLiteral("MS UI Gothic"));
+  EXPECT_EQ(state_.RomajiFont(), QStringLiteral("MS UI Gothic"));
+  EXPECT_EQ(window_->lblMoji[0]->font().pointSizeF(), 10);
+  EXPECT_EQ(window_->lblKana[0]->font().pointSizeF(), 10);
+  window_->ChooseFont(0);
+  EXPECT_EQ(state_.RomajiFont(), kGothicFont.toString());
+  EXPECT_EQ(window_->lblMoji[0]->font().pointSizeF(), 11);
+  EXPECT_EQ(window_->lblBig[3]->font().pointSizeF(), 14);
+  EXPECT_TRUE(window_->lblBig[3]->font().bold());
+}
+
+}  // namespace
+}  // namespace kt

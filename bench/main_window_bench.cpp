@@ -88,11 +88,6 @@ struct Fixture {
   std::unique_ptr<frmMain> window;
 };
 
-Fixture& TheFixture() {
-  static Fixture fixture;
-  return fixture;
-}
-
 double Percentile(std::vector<double> samples, double q) {
   if (samples.empty()) return 0;
   std::sort(samples.begin(), samples.end());
@@ -100,7 +95,7 @@ double Percentile(std::vector<double> samples, double q) {
 }
 
 void BM_KeyToRepaintedDisplay(benchmark::State& state) {
-  Fixture& f = TheFixture();
+  Fixture f;  // each benchmark its own window, gone before the application is
   std::vector<double> samples;
   auto startRun = [&] {
     f.ReadyToGo();
@@ -130,7 +125,7 @@ void BM_KeyToRepaintedDisplay(benchmark::State& state) {
 BENCHMARK(BM_KeyToRepaintedDisplay)->Iterations(4000)->Unit(benchmark::kMicrosecond);
 
 void BM_GoFillsAllCells(benchmark::State& state) {
-  Fixture& f = TheFixture();
+  Fixture f;
   std::vector<double> samples;
   for (auto _ : state) {
     state.PauseTiming();

@@ -5,6 +5,7 @@
 #include "core/shared_state.h"
 #include "platform/fonts.h"
 #include "platform/ui/message_box.h"
+#include "records/save_temporaries.h"
 #include "run/ui/frm_main.h"
 
 int main(int argc, char* argv[]) {
@@ -15,6 +16,8 @@ int main(int argc, char* argv[]) {
   kt::SharedState state;
   state.ProgramFolder = QDir(QCoreApplication::applicationDirPath()).absolutePath();
 
+  // Before anything is read: a save killed half way left its temporary files beside the records.
+  kt::RemoveLeftoverSaveTemporaries(state.ProgramFolder);
   kt::SaveResult loaded = kt::LoadSettingsAtStartup(state);
   kt::ApplyStartupCorrections(state);
 

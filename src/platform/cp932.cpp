@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <stdexcept>
+#include <vector>
 
 namespace kt {
 namespace {
@@ -59,13 +60,68 @@ bool IsAscii(const QByteArray& bytes) {
   return true;
 }
 
+// The code page 932 bytes of each UTF-16 unit, asked of iconv once per unit and kept. Handing
+// iconv a whole text is no faster, and at every character the code page lacks it redoes the work
+// of the text converted so far: a long run of such characters took quadratic time.
+constexpr uint16_t kUnknown = 0;
+constexpr uint16_t kNoCode = 0xFFFF;  // no double-byte code ends in 0xFF
+
+class Cp932Table {
+ public:
+  Cp932Table() : codes_(0x10000, kUnknown), to_("CP932", "UTF-16LE") {}
+
+  // ASCII as itself, a single byte b as 0x100 | b (0x00 must differ from "unknown"), a byte pair
+  // as lead << 8 | trail, kNoCode when the code page lacks the unit (every lone surrogate half).
+  uint16_t Code(char16_t unit) {
+    if (unit < 0x80) return unit;
+    uint16_t& code = codes_[unit];
+    if (code == kUnknown) code = Ask(unit);
+    return code;
+  }
+
+ private:
+  uint16_t Ask(char16_t unit) {
+    if (unit >= 0xD800 && unit <= 0xDFFF) return kNoCode;
+    iconv(to_.cd, nullptr, nullptr, nullptr, nullptr);
+    char in[2] = {char(unit & 0xFF), char(unit >> 8)};
+    char out[8];
+    char* src = in;
+    size_t srcLeft = sizeof in;
+    char* dst = out;
+    size_t dstLeft = sizeof out;
+    if (iconv(to_.cd, &src, &srcLeft, &dst, &dstLeft) == size_t(-1)) return kNoCode;
+    const auto byte = [&](int i) { return uint16_t(static_cast<unsigned char>(out[i])); };
+    switch (dst - out) {
+      case 1: return uint16_t(0x100 | byte(0));
+      case 2: return uint16_t(byte(0) << 8 | byte(1));
+      default: return kNoCode;
+    }
+  }
+
+  std::vector<uint16_t> codes_;
+  Converter to_;
+};
+
+// iconv descriptors are not thread-safe; each thread keeps its own table.
+Cp932Table& Table() {
+  thread_local Cp932Table table;
+  return table;
+}
+
 }  // namespace
 
 QByteArray ToCp932(const QString& text) {
   if (IsAscii(text)) return text.toLatin1();
-  thread_local Converter to("CP932", "UTF-16LE");
-  QByteArray utf16(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
-  return Convert(to.cd, utf16, QByteArray("?"), 2);
+  Cp932Table& table = Table();
+  QByteArray out;
+  out.reserve(text.size() * 2);
+  for (QChar c : text) {
+    const uint16_t code = table.Code(c.unicode());
+    if (code == kNoCode) out.append('?');
+    else if (code < 0x200) out.append(char(code & 0xFF));  // ASCII or a single byte
+    else out.append(char(code >> 8)).append(char(code & 0xFF));
+  }
+  return out;
 }
 
 QString FromCp932(const QByteArray& bytes) {

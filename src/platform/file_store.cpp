@@ -3,15 +3,32 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
+#include <QStorageInfo>
+
+#include <cerrno>
 
 namespace kt {
 namespace {
 
-// Why a write failed; a short write sets no error of its own, and the usual cause is a full disk.
-QString Reason(const QFileDevice& file) {
-  return file.error() == QFileDevice::NoError ? QStringLiteral("ディスクの空きが足りません")
-                                               : file.errorString();
+// Why a save failed, in words the user can act on. The state of the disk tells most causes for
+// sure; errno, taken right after the failing call, tells a full disk; Qt's own text is the last resort.
+QString Reason(const QString& path, const QFileDevice& file, int err, bool replacesFile) {
+  const QFileInfo info(path);
+  const QFileInfo folder(info.absolutePath());
+  if (info.isDir() || err == EISDIR) return QStringLiteral("同じ名前のフォルダーがあります");
+  if (!folder.isDir()) return QStringLiteral("保存先のフォルダーがありません");
+  if (err == EROFS || QStorageInfo(folder.absoluteFilePath()).isReadOnly())
+    return QStringLiteral("読み取り専用の場所です");
+  // A short write sets no error of its own; a full disk is its usual cause.
+  if (err == ENOSPC || err == EDQUOT || err == EFBIG || file.error() == QFileDevice::NoError)
+    return QStringLiteral("ディスクの空きが足りません");
+  // Replacing writes a new file in the folder; appending needs only the file when it exists.
+  const bool folderNeeded = replacesFile || !info.exists();
+  if (err == EACCES || err == EPERM || (info.exists() && !info.isWritable()) || (folderNeeded && !folder.isWritable()))
+    return QStringLiteral("書き込みの許可がありません");
+  return file.errorString();
 }
 
 }  // namespace
@@ -27,16 +44,21 @@ SaveResult ReplaceFileContents(const QString& path, const QByteArray& bytes) {
   // A read-only target would make the rename fail; the record files are ours to rewrite.
   ClearReadOnly(path);
   auto failed = [&] {
-    return SaveResult{false, QStringLiteral("%1 を保存できませんでした。（%2）").arg(QFileInfo(path).fileName(), Reason(file))};
+    const int err = errno;
+    return SaveResult{false, QStringLiteral("%1 を保存できませんでした。（%2）")
+                                 .arg(QFileInfo(path).fileName(), Reason(path, file, err, true))};
   };
   // Unbuffered: a buffered short write (disk full) is flushed by commit() without an error, which
   // would rename a cut-off file over the old one.
+  errno = 0;
   if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return failed();
+  errno = 0;
   if (file.write(bytes) != bytes.size() || file.size() != bytes.size()) {
     const SaveResult result = failed();
     file.cancelWriting();  // the temporary file goes; the old file is untouched
     return result;
   }
+  errno = 0;
   if (!file.commit()) return failed();
   return {};
 }
@@ -44,10 +66,14 @@ SaveResult ReplaceFileContents(const QString& path, const QByteArray& bytes) {
 SaveResult AppendToFile(const QString& path, const QByteArray& bytes) {
   QFile file(path);
   auto failed = [&] {
-    return SaveResult{false, QStringLiteral("%1 に書き込めませんでした。（%2）").arg(QFileInfo(path).fileName(), Reason(file))};
+    const int err = errno;
+    return SaveResult{false, QStringLiteral("%1 に書き込めませんでした。（%2）")
+                                 .arg(QFileInfo(path).fileName(), Reason(path, file, err, false))};
   };
+  errno = 0;
   if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) return failed();
   const qint64 before = file.size();
+  errno = 0;
   if (file.write(bytes) != bytes.size()) {
     const SaveResult result = failed();
     // A part of a line would shift every fixed-width line after it.
@@ -61,6 +87,25 @@ void ClearReadOnly(const QString& path) {
   QFile file(path);
   if (!file.exists()) return;
   file.setPermissions(file.permissions() | QFileDevice::WriteOwner | QFileDevice::WriteUser);
+}
+
+bool IsSaveTemporaryOf(const QString& fileName, QString* target) {
+  // QSaveFile names its temporary file "<target>.XXXXXX", six letters or digits.
+  static const QRegularExpression pattern(QStringLiteral("^(.+)\\.[A-Za-z0-9]{6}$"));
+  const QRegularExpressionMatch match = pattern.match(fileName);
+  if (!match.hasMatch()) return false;
+  if (target) *target = match.captured(1);
+  return true;
+}
+
+int RemoveSaveTemporaries(const QString& folder, const std::function<bool(const QString&)>& isSaveTarget) {
+  int removed = 0;
+  const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+  for (const QString& name : names) {
+    QString target;
+    if (IsSaveTemporaryOf(name, &target) && isSaveTarget(target) && QFile::remove(JoinPath(folder, name))) ++removed;
+  }
+  return removed;
 }
 
 bool EnsureFolder(const QString& path) { return QDir().mkpath(path); }

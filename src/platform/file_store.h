@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace kt {
@@ -22,6 +23,15 @@ SaveResult AppendToFile(const QString& path, const QByteArray& bytes);
 
 // Makes a file writable again (the record files may have been made read-only by hand).
 void ClearReadOnly(const QString& path);
+
+// A save killed between linking its temporary file and renaming it over the target leaves the
+// temporary "<target>.XXXXXX" beside the target, holding the unfinished save's content. True when
+// fileName is such a name; `target` then receives the target's name.
+bool IsSaveTemporaryOf(const QString& fileName, QString* target = nullptr);
+
+// Removes from the folder the temporaries of the targets that isSaveTarget accepts; returns how
+// many went. Only the saver's own names: a user's "notes.backup1" must stay.
+int RemoveSaveTemporaries(const QString& folder, const std::function<bool(const QString& target)>& isSaveTarget);
 
 bool EnsureFolder(const QString& path);
 

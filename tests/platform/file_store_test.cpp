@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <unistd.h>
 #include <QTemporaryDir>
 
 #include "file_size_limit.h"
@@ -57,6 +59,68 @@ TEST(FileStore, AppendThatRunsOutOfRoomLeavesTheFileAsItWas) {
   EXPECT_TRUE(last.message.contains(QStringLiteral("140112t.txt"))) << last.message.toStdString();
   EXPECT_EQ(expected.size(), 7 * 126);
   EXPECT_EQ(ReadWholeFile(path), expected);
+}
+
+}  // namespace
+}  // namespace kt
+
+namespace kt {
+namespace {
+
+// The common causes of a failed save, each in words the user can act on.
+TEST(FileStore, FailuresSayTheirCommonCauseInJapanese) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Past.Log")));
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("locked")));
+  struct Case {
+    const char* what;
+    QString path;
+    bool replace;
+    QString message;
+    bool needsNonRoot = false;
+  } cases[] = {
+      {"folder in the way", dir.filePath(QStringLiteral("Past.Log")), true,
+       QStringLiteral("Past.Log を保存できませんでした。（同じ名前のフォルダーがあります）")},
+      {"folder in the way, append", dir.filePath(QStringLiteral("Past.Log")), false,
+       QStringLiteral("Past.Log に書き込めませんでした。（同じ名前のフォルダーがあります）")},
+      {"no such folder", dir.filePath(QStringLiteral("gone/ComQZ.kzb")), true,
+       QStringLiteral("ComQZ.kzb を保存できませんでした。（保存先のフォルダーがありません）")},
+      {"no space", QStringLiteral("/dev/full"), false,
+       QStringLiteral("full に書き込めませんでした。（ディスクの空きが足りません）")},
+      {"no permission", dir.filePath(QStringLiteral("locked/TimeKNJ.log")), true,
+       QStringLiteral("TimeKNJ.log を保存できませんでした。（書き込みの許可がありません）"), true},
+  };
+  QFile::setPermissions(dir.filePath(QStringLiteral("locked")), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+  const bool root = geteuid() == 0;  // root writes anywhere: the permission case cannot happen
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.needsNonRoot && root) continue;
+    if (c.path.startsWith(u"/dev/") && !QFile::exists(c.path)) continue;
+    const SaveResult r = c.replace ? ReplaceFileContents(c.path, "x") : AppendToFile(c.path, "x");
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.message, c.message) << r.message.toStdString();
+  }
+  QFile::setPermissions(dir.filePath(QStringLiteral("locked")), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+// What a save killed between linking and renaming leaves, and what must stay.
+TEST(FileStore, SaveTemporariesAreTheSaversOwnOnly) {
+  QString target;
+  EXPECT_TRUE(IsSaveTemporaryOf(QStringLiteral("TimeKNJ.log.tfkdmV"), &target));
+  EXPECT_EQ(target, QStringLiteral("TimeKNJ.log"));
+  for (const char* name : {"TimeKNJ.log", "TimeKNJ.log.tfkdm", "TimeKNJ.log.tfkdmV1", "TimeKNJ.log.tf-dmV", ".abcdef"})
+    EXPECT_FALSE(IsSaveTemporaryOf(QString::fromLatin1(name))) << name;
+
+  QTemporaryDir dir;
+  for (const char* name : {"ComQZ.kzb", "ComQZ.kzb.Ab12xZ", "notes.txt.backup", "ComQZ.kzb.old"}) {
+    QFile file(dir.filePath(QString::fromLatin1(name)));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  EXPECT_EQ(RemoveSaveTemporaries(dir.path(), [](const QString& t) { return t == u"ComQZ.kzb"; }), 1);
+  QStringList left = QDir(dir.path()).entryList(QDir::Files);
+  left.sort();
+  EXPECT_EQ(left, (QStringList{QStringLiteral("ComQZ.kzb"), QStringLiteral("ComQZ.kzb.old"),
+                               QStringLiteral("notes.txt.backup")}));
 }
 
 }  // namespace

@@ -1,0 +1,45 @@
+#include "records/save_temporaries.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
+
+#include "core/mode_table.h"
+#include "core/settings_file.h"
+#include "platform/file_store.h"
+#include "records/record_files.h"
+
+namespace kt {
+namespace {
+
+QString NameOf(const QString& path) { return QFileInfo(path).fileName(); }
+
+// The files that the program replaces whole in its own folder.
+QSet<QString> ProgramFolderTargets(const QString& folder) {
+  QSet<QString> names{SettingsFileName(), NameOf(PastLogPath(folder)), NameOf(DetailTextPath(folder))};
+  for (const PracticeMode& mode : ModeTable()) {
+    for (const QString& path : {TimeLogPath(folder, mode.ModeIndex), DetailLogPath(folder, mode.ModeIndex),
+                                KanaStatsLogPath(folder, mode.ModeIndex), WordStatsLogPath(folder, mode.ModeIndex)})
+      names.insert(NameOf(path));
+  }
+  return names;
+}
+
+// "KHJYTP99.txt", or per date "KHJY141231.txt".
+bool IsTop99Report(const QString& name) {
+  static const QRegularExpression rest(QStringLiteral("^(TP99|[0-9]{6})\\.txt$"));
+  for (const PracticeMode& mode : ModeTable())
+    if (name.startsWith(mode.ModeCode) && rest.match(name.mid(mode.ModeCode.size())).hasMatch()) return true;
+  return false;
+}
+
+}  // namespace
+
+int RemoveLeftoverSaveTemporaries(const QString& programFolder) {
+  const QSet<QString> targets = ProgramFolderTargets(programFolder);
+  int removed = RemoveSaveTemporaries(programFolder, [&](const QString& target) { return targets.contains(target); });
+  removed += RemoveSaveTemporaries(Top99FolderPath(programFolder), IsTop99Report);
+  return removed;
+}
+
+}  // namespace kt

@@ -28,6 +28,8 @@ class RunRecordKeeping {
   virtual void LoadMode(SharedState& state) = 0;
   // Seconds per lap of the mode's target, 0 = none.
   virtual float LapTarget() const = 0;
+  // The mode's records as last loaded, for the menus' states; null when there are none to show.
+  virtual const ModeRecords* Loaded() const { return nullptr; }
   // The interrupted-run line of a stop that writes one; a failed write is returned for the user.
   virtual SaveResult AppendAbortLine(SharedState& state, const TimeRecord& run, int64_t startTick, int64_t nowTick) = 0;
   // The end-of-run chain after lap 8; calls resetToReady where ranking resets the window.
@@ -43,6 +45,7 @@ class ModeRecordKeeping final : public RunRecordKeeping {
   explicit ModeRecordKeeping(const WallClock& clock) : clock_(clock) {}
   void LoadMode(SharedState& state) override;
   float LapTarget() const override { return records_.LapTarget; }
+  const ModeRecords* Loaded() const override { return &records_; }
   SaveResult AppendAbortLine(SharedState& state, const TimeRecord& run, int64_t startTick, int64_t nowTick) override;
   SaveResult FinishRun(SharedState& state, const RunText& text, TimeRecord& run, QPointF windowTopLeftTwips,
                        const std::function<void()>& resetToReady) override;

@@ -189,7 +189,6 @@ void frmMain::LoadModeAndReset() {
   const PracticeMode* mode = FindMode(state_.ModeIndex);
   if (!mode) mode = &ModeTable()[0];  // a hand-edited mode out of range shows the first mode
   const int modeIndex = mode->ModeIndex;
-  for (int i = 0; i < kModeCount; ++i) mnuMode[size_t(i)]->setChecked(i == modeIndex);
   Label7->setText(QStringLiteral("【 ") + mode->ModeCaptionName + QStringLiteral(" 】"));
   setWindowTitle(QStringLiteral("カナトビ　〔 ") + mode->ModeCaptionName + QStringLiteral(" 〕"));
   state_.ModeColor = QString::number(mode->ModeColor);
@@ -207,6 +206,7 @@ void frmMain::LoadModeAndReset() {
 
   records_.LoadMode(state_);
   run_.LapTarget = records_.LapTarget();
+  SyncMenusAtReset(modeIndex);
 
   Timer1->stop();
   Timer2->stop();
@@ -265,6 +265,7 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
       Start->click();
       return true;
     }
+    if (ReadyKeyDown(static_cast<QKeyEvent*>(event))) return true;
   }
   if (keyPreview_ && watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this) {
     if (event->type() == QEvent::KeyPress) {
@@ -289,6 +290,11 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
 void frmMain::keyPressEvent(QKeyEvent* event) { HandleKey(event); }
 
 bool frmMain::FormKeyDown(int key) {
+  // A compact-mode run has no menu bar: its one command is the redo popup.
+  if (state_.CompactMode() == 1 && !Start->isEnabled() && (key == Qt::Key_Menu || key == Qt::Key_F11)) {
+    ShowRedoPopup(Picture1->mapToGlobal(QPoint(0, 0)));
+    return true;
+  }
   if (key == Qt::Key_Alt) return true;  // swallowed
   if (key == Qt::Key_Escape) {
     Stop(RunStop::Escape);

@@ -7,6 +7,7 @@
 #include "run/run_controller.h"
 #include "run/run_services.h"
 #include "layouts/ui/layout_apply.h"
+#include "run/ui/frm_main_menus.h"
 
 class QAction;
 class QFrame;
@@ -60,6 +61,13 @@ class frmMain : public QMainWindow {
   void ChooseDisplaySize(int displaySize, bool fromPopup);
   // mnuFontA(item), item 0..2: the font pair of the run display.
   void ChooseFont(int item);
+
+  // The menus and their handler slots: other windows' owners fill theirs here.
+  MainMenus& menus() { return *menus_; }
+
+  // The popups: the main one at READY, the redo one during a compact-mode run (at global points).
+  void ShowMainPopup(QPoint globalPos);
+  void ShowRedoPopup(QPoint globalPos);
   bool KeyPreview() const { return keyPreview_; }
 
   // Controls, under their own names.
@@ -104,11 +112,14 @@ class frmMain : public QMainWindow {
   std::array<QAction*, 4> mnuCount{};  // mnu3, mnu2, mnu1, mnu0
   QAction* mnuOnce = nullptr;
   QAction* mnuConti = nullptr;
+  QMenu* mnuTimea = nullptr;   // the main popup
+  QMenu* mnuEscape = nullptr;  // the redo popup
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
 
  private:
   void BuildControls();
@@ -130,6 +141,12 @@ class frmMain : public QMainWindow {
   void SetKeyPreview(bool on);
   void InputMethodOff();
   void SetTopMenusEnabled(bool enabled);
+  void SyncMenusAtReset(int modeIndex);
+  void SyncOptionChecks();
+  void OpenReadMe();
+  void OpenMenuWindow(const MenuRow& row, const MainMenus::WindowLoader& load);
+  bool ReadyKeyDown(QKeyEvent* event);
+  void FormMouseDown(Qt::MouseButton button);
   void SyncDisplay();
   void SyncLabels();
   void SyncMoji(int p);
@@ -148,6 +165,7 @@ class frmMain : public QMainWindow {
   RunRecordKeeping& records_;
   RunTextBuilder builder_;
   RunController run_;
+  std::unique_ptr<MainMenus> menus_;
   QWidget* client_ = nullptr;
   bool keyPreview_ = false;
   bool endAfterNext_ = false;

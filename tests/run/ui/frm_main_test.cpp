@@ -40,6 +40,7 @@ class FakeRecords final : public RunRecordKeeping {
     files.LoadMode(state);
   }
   float LapTarget() const override { return files.LapTarget(); }
+  const ModeRecords* Loaded() const override { return files.Loaded(); }
   SaveResult AppendAbortLine(SharedState& state, const TimeRecord& run, int64_t startTick, int64_t nowTick) override {
     ++abortLines;
     calls += u'a';

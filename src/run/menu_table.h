@@ -64,10 +64,6 @@ inline constexpr const char* kTopMenus[] = {"mnuFile",   "mnuTrial", "mnuMokuhyo
                                             "mnuOption", "mnuSekai", "mnuHelp"};
 inline constexpr const char* kRunDisabledMenus[] = {"mnuMokuhyou", "mnuShousai", "mnuOption", "mnuSekai", "mnuHelp"};
 
-// The popup items that exist only in compact mode.
-inline constexpr const char* kCompactPopupItems[] = {"mnubb", "mnucc", "mnudd", "mnuee",
-                                                     "mnuhh", "mnuShousaiP", "mnuSizeP"};
-
 // The address the ranking menu opens.
 inline constexpr const char* kRankingSiteAddress = "https://kanatobi.example/ranking/";
 

@@ -28,7 +28,7 @@ namespace {
 using testing_fixture::BuildSakuraText;
 using testing_fixture::FakeTicks;
 
-// The menu bar and the two popups as the spec draws them: two spaces a level, a tab before a
+// The menu bar and the two popups as they must read: two spaces a level, a tab before a
 // shortcut, "[hidden]" for an item not shown at start in normal mode.
 const char16_t kExpectedTree[] = uR"(ファイル(&F)
   やり直し     Esc

@@ -1,11 +1,13 @@
 #include "core/settings_file.h"
 
 #include <QFile>
-#include <QStringList>
+#include <QList>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <type_traits>
+#include <variant>
 
 #include "core/shared_state.h"
 #include "platform/cp932.h"
@@ -15,54 +17,85 @@
 namespace kt {
 namespace {
 
-enum class ItemType { String, Boolean, Byte, Long, Single };
-
-// One settings-backed variable: its type, how to write it and how to store a read item.
-struct Item {
-  ItemType type;
-  void* field;
-  int min = 0;
-  int max = 255;
+// Each settings-backed variable bound by a member pointer of its own type, so that a line's type
+// and its field cannot be paired wrongly. A string keeps, beside its text, the bytes it was read with.
+struct StringItem {
+  QString SharedState::*text;
+  QByteArray SharedState::*asRead;
 };
+struct BooleanItem {
+  bool SharedState::*value;
+};
+struct ByteItem {
+  uint8_t SharedState::*value;
+  uint8_t min = 0;
+  uint8_t max = 255;
+};
+struct LongItem {
+  int32_t SharedState::*value;
+};
+struct SingleItem {
+  float SharedState::*value;
+};
+using Item = std::variant<StringItem, BooleanItem, ByteItem, LongItem, SingleItem>;
 
-// Lines 1..36 in file order; the state outlives the list.
-std::array<Item, kLegacySettingsLineCount> Items(SharedState& s) {
-  using T = ItemType;
-  return {{
-      {T::String, &s.SettingReserved1}, {T::Boolean, &s.SettingReserved2}, {T::Byte, &s.ModeIndex, 0, 3},
-      {T::Long, &s.MainTop}, {T::Long, &s.MainLeft}, {T::Boolean, &s.SettingReserved4},
-      {T::Boolean, &s.FlowingCharsOff}, {T::Boolean, &s.NoDetailAfterRun}, {T::Boolean, &s.GuideMissOnly},
-      {T::Boolean, &s.SoundOff}, {T::Byte, &s.SettingReserved3}, {T::Boolean, &s.MailManual},
-      {T::Single, &s.WeakThreshold}, {T::Single, &s.IndicatorStepAhead}, {T::Single, &s.IndicatorStepBehind},
-      {T::Byte, &s.SpellShi}, {T::Byte, &s.SpellJi, 0, 1}, {T::Byte, &s.SpellChi},
-      {T::Byte, &s.SpellTsu}, {T::Byte, &s.SpellFu, 0, 1}, {T::Byte, &s.SpellSha, 0, 1},
-      {T::Byte, &s.SpellReserved1}, {T::Byte, &s.SpellWho, 0, 2}, {T::Byte, &s.SpellNn, 0, 1},
-      {T::Byte, &s.SpellKa, 0, 1}, {T::Byte, &s.SpellJa, 0, 2}, {T::Byte, &s.SpellCha, 0, 2},
-      {T::Byte, &s.CountdownChoice, 0, 3}, {T::Byte, &s.SpellReserved2}, {T::Boolean, &s.RomajiSetupShown},
-      {T::Boolean, &s.SettingReserved5}, {T::Boolean, &s.MissLimitInitDone}, {T::Boolean, &s.SaveInterrupted},
-      {T::Boolean, &s.Top99PerDate}, {T::Boolean, &s.RomajiResetDone}, {T::Boolean, &s.MissNeedsBackspace},
-  }};
+using S = SharedState;
+
+// Lines 1..36 in file order.
+constexpr std::array<Item, kLegacySettingsLineCount> kItems{{
+    StringItem{&S::SettingReserved1, &S::SettingReserved1AsRead}, BooleanItem{&S::SettingReserved2},
+    ByteItem{&S::ModeIndex, 0, 3}, LongItem{&S::MainTop}, LongItem{&S::MainLeft}, BooleanItem{&S::SettingReserved4},
+    BooleanItem{&S::FlowingCharsOff}, BooleanItem{&S::NoDetailAfterRun}, BooleanItem{&S::GuideMissOnly},
+    BooleanItem{&S::SoundOff}, ByteItem{&S::SettingReserved3}, BooleanItem{&S::MailManual},
+    SingleItem{&S::WeakThreshold}, SingleItem{&S::IndicatorStepAhead}, SingleItem{&S::IndicatorStepBehind},
+    ByteItem{&S::SpellShi}, ByteItem{&S::SpellJi, 0, 1}, ByteItem{&S::SpellChi},
+    ByteItem{&S::SpellTsu}, ByteItem{&S::SpellFu, 0, 1}, ByteItem{&S::SpellSha, 0, 1},
+    ByteItem{&S::SpellReserved1}, ByteItem{&S::SpellWho, 0, 2}, ByteItem{&S::SpellNn, 0, 1},
+    ByteItem{&S::SpellKa, 0, 1}, ByteItem{&S::SpellJa, 0, 2}, ByteItem{&S::SpellCha, 0, 2},
+    ByteItem{&S::CountdownChoice, 0, 3}, ByteItem{&S::SpellReserved2}, BooleanItem{&S::RomajiSetupShown},
+    BooleanItem{&S::SettingReserved5}, BooleanItem{&S::MissLimitInitDone}, BooleanItem{&S::SaveInterrupted},
+    BooleanItem{&S::Top99PerDate}, BooleanItem{&S::RomajiResetDone}, BooleanItem{&S::MissNeedsBackspace},
+}};
+
+// The format has no escape: a double quote would end the item early and a line break would shift
+// every later line, so those, and only those, are replaced.
+QString WithoutLineBreakers(const QString& text) {
+  QString safe = text;
+  safe.replace(u'"', QChar(0xFF02));
+  safe.replace(u'\r', u' ');
+  safe.replace(u'\n', u' ');
+  return safe;
 }
 
-QString WriteBoolean(bool v) { return v ? QStringLiteral("#TRUE#") : QStringLiteral("#FALSE#"); }
-QString WriteString(const QString& v) { return u'"' + SafeSettingString(v) + u'"'; }
+QByteArray WriteBoolean(bool v) { return v ? QByteArrayLiteral("#TRUE#") : QByteArrayLiteral("#FALSE#"); }
 
-QString WriteItem(const Item& item) {
-  switch (item.type) {
-    case ItemType::String: return WriteString(*static_cast<QString*>(item.field));
-    case ItemType::Boolean: return WriteBoolean(*static_cast<bool*>(item.field));
-    case ItemType::Byte: return QString::number(*static_cast<uint8_t*>(item.field));
-    case ItemType::Long: return QString::number(*static_cast<int32_t*>(item.field));
-    case ItemType::Single: return WriteSingleItem(*static_cast<float*>(item.field));
-  }
-  return {};
+// A string the program has not changed since it was read goes back with the bytes it came with,
+// whatever code page 932 makes of them; anything else is written from its text.
+QByteArray WriteString(const QString& text, const QByteArray& asRead) {
+  const QByteArray bytes = !asRead.isEmpty() && FromCp932(asRead) == text ? asRead : ToCp932(WithoutLineBreakers(text));
+  return '"' + bytes + '"';
 }
 
-std::optional<QString> ReadString(const QString& line) {
-  qsizetype open = line.indexOf(u'"');
-  if (open < 0) return std::nullopt;
-  qsizetype close = line.indexOf(u'"', open + 1);
-  return close < 0 ? line.mid(open + 1) : line.mid(open + 1, close - open - 1);
+QByteArray WriteItem(const SharedState& s, const Item& item) {
+  return std::visit(
+      [&](const auto& i) -> QByteArray {
+        using T = std::decay_t<decltype(i)>;
+        if constexpr (std::is_same_v<T, StringItem>) return WriteString(s.*i.text, s.*i.asRead);
+        else if constexpr (std::is_same_v<T, BooleanItem>) return WriteBoolean(s.*i.value);
+        else if constexpr (std::is_same_v<T, SingleItem>) return WriteSingleItem(s.*i.value).toLatin1();
+        else return QByteArray::number(s.*i.value);
+      },
+      item);
+}
+
+// A string item from its opening double quote to the next one, as bytes: a double quote is never
+// the second byte of a code page 932 character.
+void ReadString(const QByteArray& line, QString& text, QByteArray& asRead) {
+  const qsizetype open = line.indexOf('"');
+  if (open < 0) return;
+  const qsizetype close = line.indexOf('"', open + 1);
+  asRead = close < 0 ? line.mid(open + 1) : line.mid(open + 1, close - open - 1);
+  text = FromCp932(asRead);
 }
 
 std::optional<bool> ReadBoolean(const QString& line) {
@@ -87,28 +120,30 @@ std::optional<double> ReadNumber(const QString& line) {
   return v;
 }
 
-void ReadItem(const QString& line, const Item& item) {
-  switch (item.type) {
-    case ItemType::String:
-      if (auto v = ReadString(line)) *static_cast<QString*>(item.field) = *v;
-      break;
-    case ItemType::Boolean:
-      if (auto v = ReadBoolean(line)) *static_cast<bool*>(item.field) = *v;
-      break;
-    case ItemType::Byte:
-      if (auto v = ReadNumber(line))
-        *static_cast<uint8_t*>(item.field) = uint8_t(std::clamp<int32_t>(RoundToInt32(*v), item.min, item.max));
-      break;
-    case ItemType::Long:
-      if (auto v = ReadNumber(line)) *static_cast<int32_t*>(item.field) = RoundToInt32(*v);
-      break;
-    case ItemType::Single:
-      if (auto v = ReadNumber(line)) {
-        float f = float(*v);
-        *static_cast<float*>(item.field) = std::isfinite(f) ? f : 0.0f;
-      }
-      break;
-  }
+void ReadLong(const QByteArray& line, int32_t& value) {
+  if (auto v = ReadNumber(FromCp932(line))) value = RoundToInt32(*v);
+}
+
+void ReadItem(const QByteArray& line, SharedState& s, const Item& item) {
+  std::visit(
+      [&](const auto& i) {
+        using T = std::decay_t<decltype(i)>;
+        if constexpr (std::is_same_v<T, StringItem>) {
+          ReadString(line, s.*i.text, s.*i.asRead);
+        } else if constexpr (std::is_same_v<T, BooleanItem>) {
+          if (auto v = ReadBoolean(FromCp932(line))) s.*i.value = *v;
+        } else if constexpr (std::is_same_v<T, ByteItem>) {
+          if (auto v = ReadNumber(FromCp932(line))) s.*i.value = uint8_t(std::clamp<int32_t>(RoundToInt32(*v), i.min, i.max));
+        } else if constexpr (std::is_same_v<T, LongItem>) {
+          ReadLong(line, s.*i.value);
+        } else {
+          if (auto v = ReadNumber(FromCp932(line))) {
+            const float f = float(*v);
+            s.*i.value = std::isfinite(f) ? f : 0.0f;
+          }
+        }
+      },
+      item);
 }
 
 // Values the program relies on being within range.
@@ -145,50 +180,35 @@ QString WriteSingleItem(float value) {
   return QString::fromLatin1(text.c_str());
 }
 
-QString SafeSettingString(const QString& text) {
-  // The format has no escape: a double quote would end the item early and a line break would
-  // shift every later line, so both are replaced; what code page 932 lacks becomes "?".
-  QString safe = text;
-  safe.replace(u'"', QChar(0xFF02));
-  bool ascii = true;
-  for (QChar& c : safe) {
-    if (c.unicode() < 0x20 || c.unicode() == 0x7F) c = u' ';
-    ascii = ascii && c.unicode() < 0x80;
-  }
-  return ascii ? safe : FromCp932(ToCp932(safe));
-}
+QString SafeSettingString(const QString& text) { return FromCp932(ToCp932(WithoutLineBreakers(text))); }
 
-QByteArray EncodeSettings(const SharedState& constState) {
-  SharedState state = constState;  // Items() binds mutable fields; a copy keeps the caller's const
-  QString text;
-  text.reserve(8192);
-  for (const Item& item : Items(state)) text += WriteItem(item) + QStringLiteral("\r\n");
+QByteArray EncodeSettings(const SharedState& state) {
+  QByteArray bytes;
+  bytes.reserve(4096);
+  for (const Item& item : kItems) bytes += WriteItem(state, item) + "\r\n";
   for (int i = 0; i < SharedState::kCellCount; ++i) {
-    text += QString::number(state.SettingNum[size_t(i)]) + QStringLiteral("\r\n");
-    text += WriteString(state.SettingStr[size_t(i)]) + QStringLiteral("\r\n");
+    bytes += QByteArray::number(state.SettingNum[size_t(i)]) + "\r\n";
+    bytes += WriteString(state.SettingStr[size_t(i)], state.SettingStrAsRead[size_t(i)]) + "\r\n";
   }
-  return ToCp932(text);
+  return bytes;
 }
 
 void DecodeSettings(const QByteArray& bytes, int items, SharedState& state) {
-  QStringList lines = FromCp932(bytes).split(u'\n');
-  for (QString& line : lines)
-    if (line.endsWith(u'\r')) line.chop(1);
+  // Split as bytes: no code page 932 character holds a line feed, and a string keeps its own bytes.
+  QList<QByteArray> lines = bytes.split('\n');
+  for (QByteArray& line : lines)
+    if (line.endsWith('\r')) line.chop(1);
   const int available = std::min<int>(items, int(lines.size()));
-  auto list = Items(state);
   for (int i = 0; i < available; ++i) {
-    const QString& line = lines[i];
+    const QByteArray& line = lines[i];
     if (i < kLegacySettingsLineCount) {
-      ReadItem(line, list[size_t(i)]);
+      ReadItem(line, state, kItems[size_t(i)]);
       continue;
     }
-    const int cell = (i - kLegacySettingsLineCount) / 2;
-    if (cell >= SharedState::kCellCount) break;
-    if ((i - kLegacySettingsLineCount) % 2 == 0) {
-      ReadItem(line, Item{ItemType::Long, &state.SettingNum[size_t(cell)]});
-    } else {
-      ReadItem(line, Item{ItemType::String, &state.SettingStr[size_t(cell)]});
-    }
+    const size_t cell = size_t((i - kLegacySettingsLineCount) / 2);
+    if (cell >= size_t(SharedState::kCellCount)) break;
+    if ((i - kLegacySettingsLineCount) % 2 == 0) ReadLong(line, state.SettingNum[cell]);
+    else ReadString(line, state.SettingStr[cell], state.SettingStrAsRead[cell]);
   }
   ClampCells(state);
 }

@@ -33,7 +33,8 @@ SaveResult LoadSettingsAtStartup(SharedState& state);
 // because they have never been offered.
 bool ApplyStartupCorrections(SharedState& state);
 
-// The forms of the items, exposed for tests.
+// The forms of the items, exposed for tests: a Single's text, and the text that a string the
+// program sets reads back as.
 QString WriteSingleItem(float value);
 QString SafeSettingString(const QString& text);
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QPoint>
 #include <QString>
 #include <array>
@@ -54,6 +55,11 @@ struct SharedState {
   static constexpr int kCellCount = 200;
   std::array<int32_t, kCellCount> SettingNum{};
   std::array<QString, kCellCount> SettingStr{};
+
+  // The bytes each string item of the settings file was read with: while its text is unchanged it
+  // is saved with them again, byte for byte, even where code page 932 text would not round-trip.
+  QByteArray SettingReserved1AsRead;
+  std::array<QByteArray, kCellCount> SettingStrAsRead{};
 
   // Named cells.
   int32_t& EntryKind() { return SettingNum[0]; }

@@ -172,6 +172,43 @@ TEST_F(SettingsFileTest, TypedStringsNeverShiftOtherLines) {
   EXPECT_EQ(read.MissLimit(), 7);
 }
 
+// Cells another program or a text editor wrote keep their very bytes through every save, even
+// where code page 932 text would not round-trip; a cell the program changes is written anew.
+TEST_F(SettingsFileTest, CellsNotChangedAreSavedWithTheBytesTheyWereReadWith) {
+  QList<QByteArray> lines = EncodeSettings(SharedState{}).split('\n');
+  lines.removeLast();
+  const struct {
+    int line;  // 0-based
+    QByteArray item;
+  } kept[] = {
+      {0, QByteArray("\"\xED\x40\"")},                                // a duplicate code of one kanji
+      {37 + 2 * 150, QByteArray("\"a\tb\"")},                           // a tab
+      {37 + 2 * 151, QByteArray("\"\x85\x40\x7A\"")},                   // a pair no character has
+      {37 + 2 * 152, QByteArray("\"\xB6\xC5\xC4\xCB\xDE\"")},             // half-width katakana
+      {37 + 2 * 153, QByteArray("\"\xFA\x57 \x81\x60\"")},               // characters written anew the same
+      {37 + 2 * 0, QByteArray("\"\x83\x6E\x83\x93\x83\x68\x83\x8B\"")},  // the handle name, changed below
+  };
+  for (const auto& k : kept) lines[k.line] = k.item + '\r';
+  const QByteArray file = lines.join('\n') + '\n';
+  ASSERT_TRUE(ReplaceFileContents(path("ComQZ.kzb"), file).ok);
+
+  ASSERT_TRUE(LoadSettingsAtStartup(state_).ok);
+  EXPECT_EQ(state_.SettingStr[150], QStringLiteral("a\tb"));
+  EXPECT_EQ(state_.SettingStr[152], QStringLiteral("ｶﾅﾄﾋﾞ"));
+  ASSERT_TRUE(WriteSettingsFile(state_).ok);
+  EXPECT_EQ(ReadWholeFile(path("ComQZ.kzb")), file);
+
+  ApplyStartupCorrections(state_);
+  state_.EntryHandleName() = QStringLiteral("新\t\"名\"");
+  ASSERT_TRUE(WriteSettingsFile(state_).ok);
+  const QList<QByteArray> saved = ReadWholeFile(path("ComQZ.kzb"))->split('\n');
+  for (const auto& k : kept) {
+    if (k.line == 37) continue;
+    EXPECT_EQ(saved[k.line], k.item + '\r') << k.line;
+  }
+  EXPECT_EQ(FromCp932(saved[37]), QStringLiteral("\"新\t＂名＂\"\r"));
+}
+
 TEST_F(SettingsFileTest, ReadOnlyFileIsReadAndSavedAndAFailedSaveIsReported) {
   state_.MissLimit() = 12;
   ASSERT_TRUE(WriteSettingsFile(state_).ok);

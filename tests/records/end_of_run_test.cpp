@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <numeric>
 
+#include "core/level.h"
 #include "core/run_text.h"
 #include "core/settings_file.h"
 #include "core/shared_state.h"
@@ -188,7 +189,7 @@ class EndOfRunTest : public testing::Test {
     state_.ProgramFolder = dir_.path();
     state_.ModeIndex = 1;
     state_.JuniIndex = 0;  // as at program start
-    state_.LevelCode = QStringLiteral("SC");  // set at the end of lap 8
+    LevelOf(state_, run_.current.Time);  // set at the end of lap 8
     LoadModeRecords(records_, dir_.path(), 1);
   }
   EndOfRunContext context() {
@@ -235,7 +236,7 @@ TEST_F(EndOfRunTest, ChainSavesResetsAndCountsTheDay) {
   // The day's history line, unplaced until ranking places it, and the session totals.
   const auto history = ReadWholeFile(HistoryRecordPath(dir_.path(), QDate(2014, 1, 12)));
   ASSERT_TRUE(history.has_value());
-  EXPECT_EQ(*history, ToCp932(HistoryRecordLine(clock_.now(), 1, finished, QStringLiteral("SC"), 100, 0)) +
+  EXPECT_EQ(*history, ToCp932(HistoryRecordLine(clock_.now(), 1, finished, QStringLiteral("SH"), 100, 0)) +
                           "\r\n");
   EXPECT_EQ(history->mid(110, 5), QByteArray(",  -,"));  // columns 107-111
   EXPECT_FLOAT_EQ(state_.SessionRunSeconds, 70.5f);

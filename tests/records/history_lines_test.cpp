@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include "core/level.h"
 #include "core/shared_state.h"
 #include "platform/cp932.h"
 #include "platform/file_store.h"
@@ -30,33 +31,31 @@ TEST(HistoryLines, FinishedRunLines) {
     const char* what;
     int mode;
     TimeRecord run;
-    const char* level;
     int juniIndex;
     int tieCount;
     QString expected;
   };
   const Case cases[] = {
       {"tied at place 4, full-width mode name", 2,
-       MakeRun(52.345f, {6.5f, 6.4f, 6.6f, 6.55f, 6.45f, 6.6f, 6.595f, 6.655f}, 3), "XJ", 4, 1,
+       MakeRun(52.345f, {6.5f, 6.4f, 6.6f, 6.55f, 6.45f, 6.6f, 6.595f, 6.65f}, 3), 4, 1,
        QStringLiteral("Jan.12.14, 09:05:03, 漢　　字,  52.345, XJ,  6.500,  6.400,  6.600,  6.550,  6.450,"
-                      "  6.600,  6.595,  6.655,  3,  4,  97.813%")},
+                      "  6.600,  6.595,  6.650,  3,  4,  97.813%")},
       {"even run, not placed, no miss", 0,
-       MakeRun(60.0f, {7.5f, 7.5f, 7.5f, 7.5f, 7.5f, 7.5f, 7.5f, 7.5f}, 0), "SE", 100, 0,
-       QStringLiteral("Jan.12.14, 09:05:03, 基本常用,  60.000, SE,  7.500,  7.500,  7.500,  7.500,  7.500,"
+       MakeRun(60.0f, {7.5f, 7.5f, 7.5f, 7.5f, 7.5f, 7.5f, 7.5f, 7.5f}, 0), 100, 0,
+       QStringLiteral("Jan.12.14, 09:05:03, 基本常用,  60.000, SC,  7.500,  7.500,  7.500,  7.500,  7.500,"
                       "  7.500,  7.500,  7.500,  0,  -, 100.000%")},
-      {"worst lap strays by more than the average", 3, MakeRun(137.0f, {1, 1, 1, 1, 1, 1, 1, 130}, 12), "F",
-       0, 0,
-       QStringLiteral("Jan.12.14, 09:05:03, 慣用こと, 137.000,  F,  1.000,  1.000,  1.000,  1.000,  1.000,"
+      {"worst lap strays by more than the average", 3, MakeRun(137.0f, {1, 1, 1, 1, 1, 1, 1, 130}, 12), 0, 0,
+       QStringLiteral("Jan.12.14, 09:05:03, 慣用こと, 137.000,  G,  1.000,  1.000,  1.000,  1.000,  1.000,"
                       "  1.000,  1.000,130.000, 12,  1,   0.000%")},
       {"new best at place 1", 1,
-       MakeRun(9.875f, {1.25f, 1.25f, 1.25f, 1.25f, 1.25f, 1.25f, 1.25f, 1.125f}, 0), "ZS", 0, 0,
+       MakeRun(9.875f, {1.25f, 1.25f, 1.25f, 1.25f, 1.25f, 1.25f, 1.25f, 1.125f}, 0), 0, 0,
        QStringLiteral("Jan.12.14, 09:05:03, カタカナ,   9.875, ZS,  1.250,  1.250,  1.250,  1.250,  1.250,"
                       "  1.250,  1.250,  1.125,  0,  1,  91.139%")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const QString line =
-        HistoryRecordLine(kNow, c.mode, c.run, QString::fromLatin1(c.level), c.juniIndex, c.tieCount);
+    // The level as the run's end grades the total, so the expected line shows what a run stores.
+    const QString line = HistoryRecordLine(kNow, c.mode, c.run, LevelFor(c.run.Time).code, c.juniIndex, c.tieCount);
     EXPECT_EQ(line.toStdString(), c.expected.toStdString());
     EXPECT_EQ(line.size(), 120);
     EXPECT_EQ(Cp932Width(line), 124);
@@ -91,9 +90,9 @@ class HistoryFiles : public testing::Test {
 };
 
 TEST_F(HistoryFiles, DayLinesAppendToTheDaysFileAndCountTheSession) {
-  state_.LevelCode = QStringLiteral("XJ");
   state_.JuniIndex = 100;
   const TimeRecord run = MakeRun(50.5f, {6, 6, 6, 6, 6, 6, 7, 7.5f}, 2);
+  LevelOf(state_, run.Time);  // as the end of lap 8 sets it
   ASSERT_TRUE(AppendDayLine(state_, run, clock_).ok);  // creates the missing folder
   ASSERT_TRUE(AppendDayLine(state_, run, clock_).ok);
   clock_.set(kNow.addDays(1));
@@ -101,7 +100,7 @@ TEST_F(HistoryFiles, DayLinesAppendToTheDaysFileAndCountTheSession) {
 
   const QByteArray today = file("140112t.txt");
   EXPECT_EQ(today.size(), 2 * 126);
-  const QByteArray line = ToCp932(HistoryRecordLine(kNow, 1, run, QStringLiteral("XJ"), 100, 0)) + "\r\n";
+  const QByteArray line = ToCp932(HistoryRecordLine(kNow, 1, run, QStringLiteral("XI"), 100, 0)) + "\r\n";
   EXPECT_EQ(today, line + line);
   EXPECT_EQ(file("140113t.txt").size(), 126);
   EXPECT_TRUE(file("140112e.txt").isEmpty());

@@ -280,6 +280,12 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
       return QMainWindow::eventFilter(watched, event);
     }
     if (event->type() == QEvent::InputMethod) {
+      // What an input method still commits during a run was typed: each character is judged, in order.
+      if (run_.phase() == RunPhase::Running) {
+        const QString committed = static_cast<QInputMethodEvent*>(event)->commitString();
+        for (QChar c : committed)
+          if (!JudgeKey(c.unicode())) break;
+      }
       InputMethodOff();
       return true;
     }
@@ -308,8 +314,14 @@ void frmMain::HandleKey(QKeyEvent* event) {
   char16_t key = 0;
   if (event->key() == Qt::Key_Backspace) key = 8;
   else if (!event->text().isEmpty()) key = event->text().at(0).unicode();
+  JudgeKey(key);
+}
+
+// One character through the matcher and onto the display, so that the next one's tick is read
+// after it is drawn. False once the run takes no more keys.
+bool frmMain::JudgeKey(char16_t key) {
   // Delete carries a character on X11 but is no character keystroke: judging it would count a miss.
-  if (key == 0 || key == 0x7F) return;
+  if (key == 0 || key == 0x7F) return true;
   const RunController::KeyOutcome outcome = run_.Key(key);
   if (run_.phase() == RunPhase::Finishing) Timer1->stop();
   SyncDisplay();
@@ -317,6 +329,7 @@ void frmMain::HandleKey(QKeyEvent* event) {
   if (miss && !state_.SoundOff) QApplication::beep();
   if (outcome.stop) Stop(*outcome.stop);
   else if (outcome.finished) FinishRun();
+  return run_.phase() == RunPhase::Running;
 }
 
 void frmMain::Stop(RunStop stop) {

@@ -136,6 +136,7 @@ class frmMain : public QMainWindow {
   void MovePointerOutOfText();
   bool FormKeyDown(int key);
   void HandleKey(QKeyEvent* event);
+  bool JudgeKey(char16_t key);
   void Stop(RunStop stop);
   void FinishRun();
   void SetKeyPreview(bool on);

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -475,6 +476,34 @@ TEST_F(MainWindowTest, GoStampsTheFirstPositionAfterTheGridsAreDrawn) {
   ASSERT_TRUE(window.Timer1->isActive());
   EXPECT_EQ(window.run().clock.StartTick(), 1050);
   EXPECT_EQ(window.run().text.PosTick[0], 1055);
+}
+
+// A string that the input method commits during a run counts as its characters typed in order:
+// accepted letters move on and show as typed, a wrong one is a miss.
+TEST_F(MainWindowTest, TextCommittedByTheInputMethodIsJudgedCharacterByCharacter) {
+  ReadyAndGo();
+  QInputMethodEvent commit;
+  commit.setCommitString(QStringLiteral("sakux"));
+  QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : window_.get(), &commit);
+  EXPECT_EQ(window_->run().Position(), 4);
+  EXPECT_EQ(window_->run().MissCount(), 1);
+  EXPECT_EQ(window_->lblMissNo->text(), QStringLiteral("1"));
+  EXPECT_EQ(window_->lblMoji[4]->palette().color(QPalette::WindowText), QColor(Qt::red));
+  EXPECT_FALSE(window_->testAttribute(Qt::WA_InputMethodEnabled));
+
+  // The rest of the word, then the gap, in one commit: the kana cell of the word is passed.
+  commit.setCommitString(QStringLiteral("ra "));
+  QApplication::sendEvent(window_.get(), &commit);
+  EXPECT_EQ(window_->run().Position(), 7);
+  EXPECT_EQ(window_->run().MissCount(), 1);
+  ASSERT_TRUE(window_->grab().save(GrabFolder() + QStringLiteral("/input_method_commit.png")));
+
+  // Outside a run a commit is not judged.
+  Press(Qt::Key_Escape, QStringLiteral("\x1b"));
+  commit.setCommitString(QStringLiteral("s"));
+  QApplication::sendEvent(window_.get(), &commit);
+  EXPECT_EQ(window_->run().MissCount(), 0);
+  ExpectReady();
 }
 
 TEST_F(MainWindowTest, InputMethodIsOffFromTheCountdownOn) {

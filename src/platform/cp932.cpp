@@ -2,8 +2,11 @@
 
 #include <iconv.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace kt {
@@ -17,35 +20,6 @@ struct Converter {
   }
   ~Converter() { iconv_close(cd); }
 };
-
-// Converts one buffer; an unconvertible or broken sequence is replaced by `bad` and skipped by `skip` bytes.
-QByteArray Convert(iconv_t cd, const QByteArray& in, const QByteArray& bad, int skip) {
-  iconv(cd, nullptr, nullptr, nullptr, nullptr);
-  QByteArray out;
-  out.reserve(in.size() * 2 + 8);
-  char* src = const_cast<char*>(in.constData());
-  size_t srcLeft = size_t(in.size());
-  char buffer[1024];
-  while (srcLeft > 0) {
-    char* dst = buffer;
-    size_t dstLeft = sizeof buffer;
-    size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
-    out.append(buffer, int(dst - buffer));
-    if (r == size_t(-1)) {
-      if (errno == E2BIG) continue;
-      // EILSEQ or EINVAL (truncated input): replace and step over the bad unit.
-      out.append(bad);
-      size_t step = std::min<size_t>(size_t(skip), srcLeft);
-      src += step;
-      srcLeft -= step;
-    }
-  }
-  char* dst = buffer;
-  size_t dstLeft = sizeof buffer;
-  iconv(cd, nullptr, nullptr, &dst, &dstLeft);
-  out.append(buffer, int(dst - buffer));
-  return out;
-}
 
 // Code page 932 keeps 0x00..0x7F as ASCII; most record strings (letters, codes, dates) are that.
 bool IsAscii(const QString& text) {
@@ -102,10 +76,87 @@ class Cp932Table {
   Converter to_;
 };
 
-// iconv descriptors are not thread-safe; each thread keeps its own table.
+// The text of each byte and byte pair, asked of iconv once and kept, for the same reason: corrupt
+// bytes made iconv redo its work at every bad one.
+class Cp932Decoder {
+ public:
+  Cp932Decoder() : pairs_(0x10000, kUnknown), from_("UTF-16LE", "CP932") { singles_.fill(kSingleUnknown); }
+
+  QString Decode(const QByteArray& bytes) {
+    QString out;
+    out.reserve(bytes.size());
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n;) {
+      const int32_t single = Single(p[i]);
+      if (single != kLead) {
+        out += QChar(char16_t(single == kSingleNone ? 0xFFFD : single));
+        ++i;
+        continue;
+      }
+      const uint16_t pair = i + 1 < n ? Pair(p[i], p[i + 1]) : kNoCode;
+      // A lead byte that no trail completes is one bad byte; what follows it is read on its own.
+      out += QChar(char16_t(pair == kNoCode ? 0xFFFD : pair));
+      i += pair == kNoCode ? 1 : 2;
+    }
+    return out;
+  }
+
+ private:
+  static constexpr int32_t kSingleUnknown = -1;
+  static constexpr int32_t kSingleNone = -2;
+  static constexpr int32_t kLead = -3;
+
+  int32_t Single(unsigned char byte) {
+    int32_t& single = singles_[byte];
+    if (single == kSingleUnknown) {
+      const char in[1] = {char(byte)};
+      const auto [result, unit] = Ask(in, 1);
+      single = result == 0 ? unit : result == EINVAL ? kLead : kSingleNone;
+    }
+    return single;
+  }
+
+  // Code page 932 pairs stand for BMP characters other than U+0000 and U+FFFF.
+  uint16_t Pair(unsigned char lead, unsigned char trail) {
+    uint16_t& pair = pairs_[size_t(lead) << 8 | trail];
+    if (pair == kUnknown) {
+      const char in[2] = {char(lead), char(trail)};
+      const auto [result, unit] = Ask(in, 2);
+      pair = result == 0 && unit != 0 && unit != kNoCode ? uint16_t(unit) : kNoCode;
+    }
+    return pair;
+  }
+
+  // 0 and the one UTF-16 unit that all the bytes make, or the errno of the failure.
+  std::pair<int, int32_t> Ask(const char* bytes, size_t size) {
+    iconv(from_.cd, nullptr, nullptr, nullptr, nullptr);
+    char in[2];
+    std::copy(bytes, bytes + size, in);
+    char out[8];
+    char* src = in;
+    size_t srcLeft = size;
+    char* dst = out;
+    size_t dstLeft = sizeof out;
+    if (iconv(from_.cd, &src, &srcLeft, &dst, &dstLeft) == size_t(-1)) return {errno, 0};
+    if (srcLeft != 0 || dst - out != 2) return {EILSEQ, 0};
+    return {0, int32_t(static_cast<unsigned char>(out[0]) | static_cast<unsigned char>(out[1]) << 8)};
+  }
+
+  std::array<int32_t, 256> singles_;
+  std::vector<uint16_t> pairs_;
+  Converter from_;
+};
+
+// iconv descriptors are not thread-safe; each thread keeps its own tables.
 Cp932Table& Table() {
   thread_local Cp932Table table;
   return table;
+}
+
+Cp932Decoder& Decoder() {
+  thread_local Cp932Decoder decoder;
+  return decoder;
 }
 
 }  // namespace
@@ -126,9 +177,7 @@ QByteArray ToCp932(const QString& text) {
 
 QString FromCp932(const QByteArray& bytes) {
   if (IsAscii(bytes)) return QString::fromLatin1(bytes);
-  thread_local Converter from("UTF-16LE", "CP932");
-  QByteArray utf16 = Convert(from.cd, bytes, QByteArray("\xFD\xFF", 2), 1);  // U+FFFD
-  return QString(reinterpret_cast<const QChar*>(utf16.constData()), utf16.size() / 2);
+  return Decoder().Decode(bytes);
 }
 
 int Cp932Width(const QString& text) { return int(ToCp932(text).size()); }

@@ -1,4 +1,9 @@
 #include <gtest/gtest.h>
+#include <iconv.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <random>
 
 #include "platform/cp932.h"
 #include "platform/record_io.h"
@@ -62,6 +67,63 @@ TEST(Cp932, UnmappableAndBrokenInputNeverThrow) {
   EXPECT_EQ(ToCp932(QStringLiteral("a😀b")), QByteArray("a??b"));  // two UTF-16 units, two marks
   QString broken = FromCp932(QByteArray("\x82", 1));  // a lead byte cut off at the end
   EXPECT_EQ(broken.size(), 1);
+}
+
+// iconv over the whole buffer, replacing each bad unit as it is met: the plain way, and the
+// reference that the converters' kept tables must agree with.
+QByteArray IconvReference(const char* to, const char* from, const QByteArray& in, const QByteArray& bad, int skip) {
+  iconv_t cd = iconv_open(to, from);
+  QByteArray out;
+  char* src = const_cast<char*>(in.constData());
+  size_t srcLeft = size_t(in.size());
+  while (srcLeft > 0) {
+    char buffer[1024];
+    char* dst = buffer;
+    size_t dstLeft = sizeof buffer;
+    const size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
+    out.append(buffer, int(dst - buffer));
+    if (r == size_t(-1) && errno != E2BIG) {
+      out.append(bad);
+      const size_t step = std::min<size_t>(size_t(skip), srcLeft);
+      src += step;
+      srcLeft -= step;
+    }
+  }
+  iconv_close(cd);
+  return out;
+}
+
+QByteArray ReferenceEncode(const QString& text) {
+  return IconvReference("CP932", "UTF-16LE", QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2),
+                        "?", 2);
+}
+
+QString ReferenceDecode(const QByteArray& bytes) {
+  const QByteArray utf16 = IconvReference("UTF-16LE", "CP932", bytes, QByteArray("\xFD\xFF", 2), 1);
+  return QString(reinterpret_cast<const QChar*>(utf16.constData()), utf16.size() / 2);
+}
+
+TEST(Cp932, EveryUnitAndByteConvertsAsIconvOverTheWholeText) {
+  for (int unit = 0x80; unit < 0x10000; ++unit) {
+    const QString text = QStringLiteral("a") + QChar(char16_t(unit)) + QStringLiteral("漢");
+    ASSERT_EQ(ToCp932(text), ReferenceEncode(text)) << unit;
+  }
+  for (int pair = 0x8000; pair < 0x10000; ++pair) {
+    const QByteArray bytes = QByteArray("a") + char(pair >> 8) + char(pair & 0xFF) + "\x82\xA0";
+    ASSERT_EQ(FromCp932(bytes), ReferenceDecode(bytes)) << pair;
+  }
+  // Random runs of lead, trail and single bytes, cut anywhere, and a lead byte last.
+  std::mt19937 random(932);
+  const unsigned char pool[] = {0x81, 0x82, 0x85, 0x87, 0xA0, 0xB6, 0xDE, 0xE0, 0xED, 0xFA, 0xFC, 0xFD,
+                                0xFF, 0x40, 0x7F, 0x80, 0x22, 0x0A, 0x00, 0x5C, 0x9F, 0xEF};
+  for (int round = 0; round < 2000; ++round) {
+    QByteArray bytes;
+    for (int n = int(random() % 40); n > 0; --n) bytes += char(pool[random() % std::size(pool)]);
+    ASSERT_EQ(FromCp932(bytes), ReferenceDecode(bytes)) << bytes.toHex().toStdString();
+    QString text = FromCp932(bytes);
+    if (round % 3 == 0) text += QChar(char16_t(0xD800 + random() % 0x800));  // a lone surrogate half
+    ASSERT_EQ(ToCp932(text), ReferenceEncode(text)) << round;
+  }
 }
 
 TEST(RecordIo, RoundTripAndZerosPastTheEnd) {

@@ -17,6 +17,7 @@
 #include "layouts/main_window_layout.h"
 #include "layouts/ui/layout_apply.h"
 #include "platform/fonts.h"
+#include "platform/ui/widget_colors.h"
 #include "platform/twips.h"
 #include "platform/ui/message_box.h"
 #include "platform/wall_clock.h"
@@ -30,25 +31,6 @@ using namespace run_colors;
 namespace {
 
 const QString kCaptionFont = kPGothicFont.toString();
-
-// Palette changes repaint and notify; most cells keep their colours from one key to the next.
-void SetColors(QWidget* w, uint32_t text, uint32_t back) {
-  const QColor textColor = ColorFromBgr(text);
-  const QColor backColor = ColorFromBgr(back);
-  QPalette pal = w->palette();
-  if (pal.color(QPalette::WindowText) == textColor && pal.color(QPalette::Window) == backColor) return;
-  pal.setColor(QPalette::WindowText, textColor);
-  pal.setColor(QPalette::Window, backColor);
-  w->setPalette(pal);
-}
-
-void SetTextColor(QWidget* w, uint32_t text) {
-  const QColor textColor = ColorFromBgr(text);
-  QPalette pal = w->palette();
-  if (pal.color(QPalette::WindowText) == textColor) return;
-  pal.setColor(QPalette::WindowText, textColor);
-  w->setPalette(pal);
-}
 
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text = QString(), bool opaque = false) {
   auto* label = new QLabel(text, parent);

@@ -1,0 +1,24 @@
+#pragma once
+#include <QString>
+
+#include "records/ui/form_d.h"
+
+class QWidget;
+
+namespace kt {
+
+struct SharedState;
+
+// Shows the record-detail window modally, its top-left corner on the owner's, on the record that
+// DetailKind names (0 last run, 1 best, 2 the run just finished, 10 best without a miss, 11 best
+// with 1..4 misses); returns when it closes. A record that cannot be shown gets the message
+// "ファイルを読み込めませんでした。" and the program ends through the main window's own close, so
+// that the session is still saved.
+void ShowFormD(QWidget* owner, SharedState& state, const FormDHooks& hooks = {});
+
+// The viewer: shows the best record of the detail-log file `path` (named on the command line) and
+// returns when the window closes. False when the file could not be read or shown; the message has
+// then been shown. Nothing is written either way; the caller ends the program.
+bool RunDetailViewer(QWidget* mainWindow, SharedState& state, const QString& path, const FormDHooks& hooks = {});
+
+}  // namespace kt

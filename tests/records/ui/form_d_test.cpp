@@ -1,0 +1,309 @@
+// The record-detail window on a typed fixture run: what the load shows, every key, closing, and
+// the viewer with good and bad files.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <random>
+
+#include "core/level.h"
+#include "core/shared_state.h"
+#include "platform/fonts.h"
+#include "platform/number_format.h"
+#include "platform/twips.h"
+#include "records/detail_analysis.h"
+#include "records/record_files.h"
+#include "records/typed_run_fixture.h"
+#include "records/ui/detail_window_open.h"
+#include "records/ui/form_d.h"
+
+namespace kt {
+namespace {
+
+using testing_fixture::TypedRun;
+
+QString Text(const QLabel* l) { return l->text(); }
+QColor TextColor(const QWidget* w) { return w->palette().color(QPalette::WindowText); }
+QColor BackColor(const QWidget* w) { return w->palette().color(QPalette::Window); }
+
+void Press(QWidget* target, int key) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+  QApplication::sendEvent(target, &press);
+}
+
+// Closes the next message box that opens, remembering its text.
+struct MessageWatcher {
+  QString text;
+  void Arm() {
+    QTimer::singleShot(0, [this] {
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+          text = box->text();
+          box->accept();
+          return;
+        }
+      }
+      Arm();
+    });
+  }
+};
+
+class FormDTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    state_.ProgramFolder = dir_.path();
+    state_.ModeIndex = 0;
+    state_.DisplaySize() = 4;
+    state_.RomajiFont() = kGothicFont.toString();
+    state_.ModeColor = QString::number(0x800000);
+    state_.DetailGraphMode() = 1;
+    QDir(dir_.path()).mkdir(QString::fromUtf16(RecordFiles::kHistoryFolder));
+    run_ = TypedRun();
+    for (int s = 0; s < DetailLog::kSlotCount; ++s) log_[s] = run_;
+    log_[0].PlaceOrDay = 151;  // unplaced in its time
+    log_[1].PlaceOrDay = 4;
+    WriteFile(DetailLogPath(dir_.path(), 0), log_.toBytes());
+    for (int k = 0; k < TimeLog::kTopListSize; ++k) times_[k].Time = 62 + k * 0.5f;
+    WriteFile(TimeLogPath(dir_.path(), 0), times_.toBytes());
+  }
+
+  static void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+  }
+
+  std::unique_ptr<FormD> Open(int detailKind) {
+    state_.DetailKind = detailKind;
+    auto window = std::make_unique<FormD>(state_);
+    EXPECT_TRUE(window->Load());
+    window->show();
+    return window;
+  }
+
+  QTemporaryDir dir_;
+  SharedState state_;
+  DetailRecord run_;
+  DetailLog log_;
+  TimeLog times_;
+};
+
+TEST_F(FormDTest, LoadShowsTheRunAndItsAnalysis) {
+  auto d = Open(2);
+  EXPECT_EQ(d->windowTitle(), QStringLiteral("記録詳細 〔 基本常用語 〕"));
+  EXPECT_EQ(state_.DetailKind, 0);  // the slot
+  EXPECT_EQ(Text(d->lblTime), QStringLiteral("65.900"));
+  EXPECT_EQ(Text(d->lblMiss), QStringLiteral("ミス 2 回"));
+  EXPECT_EQ(Text(d->lblJun), QStringLiteral("- 位"));
+  EXPECT_EQ(Text(d->lblGrade), LevelFor(65.9f).code);
+  EXPECT_EQ(Text(d->lblLap[2]), QStringLiteral("12.500"));
+  EXPECT_EQ(Text(d->Label27[2]), LevelFor(100).code);
+  EXPECT_EQ(Text(d->Label15), QStringLiteral("0.170秒"));
+  EXPECT_EQ(Text(d->Label22[0]), QStringLiteral("500.0"));
+  EXPECT_EQ(Text(d->Label22[1]), QStringLiteral("150.0"));
+  EXPECT_EQ(Text(d->Label32), QStringLiteral("364.2"));
+  EXPECT_EQ(Text(d->Label14), QStringLiteral("48.3%"));
+  // Upper-case letters; the gap grey, the misses red, the rest in the mode's colour.
+  EXPECT_EQ(Text(d->Label1[0]), QStringLiteral("S"));
+  EXPECT_EQ(Text(d->Label1[6]), QStringLiteral("_"));
+  EXPECT_EQ(TextColor(d->Label1[6]), QColor(0xE0, 0xE0, 0xE0));
+  EXPECT_EQ(TextColor(d->Label1[10]), QColor(Qt::red));
+  EXPECT_EQ(TextColor(d->Label1[0]), QColor(0, 0, 0x80));
+  EXPECT_EQ(d->Label1[10]->toolTip(), QStringLiteral("0.150(0.050)秒"));
+  EXPECT_EQ(d->Label1[11]->toolTip(), QStringLiteral("0.150秒"));
+  // Fast word 69 (えき at 372..374), slow word 19 (ことり at 102..107).
+  EXPECT_EQ(Text(d->GW[0]), QStringLiteral("えき"));
+  EXPECT_EQ(Text(d->lblGoodTime[0]), QStringLiteral("0.120 秒"));
+  EXPECT_EQ(Text(d->BW[0]), QStringLiteral("ことり"));
+  EXPECT_EQ(Text(d->lblLoss[0]), QStringLiteral("-     "));
+  EXPECT_EQ(BackColor(d->Label1[372]), QColor(0xC7, 0xE3, 0xFE));
+  EXPECT_EQ(BackColor(d->Label1[102]), QColor(0xFE, 0xD8, 0xF0));
+  EXPECT_EQ(Text(d->lblMojinarabi[0]), QStringLiteral("KO"));
+  EXPECT_EQ(d->lblMojinarabi[0]->toolTip(), QStringLiteral("0.400 秒"));
+  // Laps of 7.5 are faster than the best run's average lap (62 / 8); 12.5 and 8.4 are not.
+  EXPECT_EQ(Text(d->lblRekidai[0]), QStringLiteral("+"));
+  EXPECT_EQ(Text(d->lblRekidai[2]), QString());
+  EXPECT_EQ(Text(d->Label16), QStringLiteral("ミスなしの場合"));
+  EXPECT_TRUE(Text(d->Label17).startsWith(u"65.730秒 ")) << Text(d->Label17).toStdString();
+  EXPECT_TRUE(d->Frame5->isVisible());
+  EXPECT_TRUE(d->Picture2->isVisible());
+
+  if (const QByteArray shots = qgetenv("KT_GRAB_DIR"); !shots.isEmpty()) {
+    d->grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/form_d.png"));
+    state_.DetailGraphMode() = 0;
+    d->NextPanelMode();
+    d->NextPanelMode();
+    d->NextPanelMode();
+    d->grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/form_d_lists.png"));
+  }
+}
+
+TEST_F(FormDTest, SlotsAndCaptions) {
+  struct Case {
+    int kind;
+    const char16_t* caption;
+    int slot;
+    const char16_t* place;
+  };
+  const Case cases[] = {
+      {0, u"前回の記録詳細 〔 基本常用語 〕", 0, u"- 位"},
+      {1, u"最高記録詳細 〔 基本常用語 〕", 1, u"5 位"},
+      {10, u"ノーミス最高記録詳細 〔 基本常用語 〕", 2, u"- 位"},
+      {11, u"1-4ミス最高記録詳細 〔 基本常用語 〕", 3, u"- 位"},
+  };
+  for (const Case& c : cases) {
+    auto d = Open(c.kind);
+    EXPECT_EQ(d->windowTitle(), QString::fromUtf16(c.caption));
+    EXPECT_EQ(d->Slot(), c.slot);
+    EXPECT_EQ(state_.DetailKind, c.slot);
+    EXPECT_EQ(Text(d->lblJun), QString::fromUtf16(c.place)) << c.kind;
+    d->close();
+    EXPECT_EQ(state_.DetailKind, 0);
+  }
+  // A best-without-miss run whose time stands in the top list takes that place.
+  times_[3].Time = 65.9f;
+  WriteFile(TimeLogPath(dir_.path(), 0), times_.toBytes());
+  EXPECT_EQ(Text(Open(10)->lblJun), QStringLiteral("4 位"));
+}
+
+TEST_F(FormDTest, EveryKey) {
+  auto d = Open(0);
+  QPushButton* ok = d->Command1;
+
+  // F1 cycles graph, meter, lists; the cell remembers it.
+  Press(ok, Qt::Key_F1);
+  EXPECT_EQ(state_.DetailGraphMode(), 2);
+  EXPECT_TRUE(d->Frame5->isVisible());
+  EXPECT_FALSE(d->Picture2->isVisible());
+  Press(ok, Qt::Key_F1);
+  EXPECT_EQ(state_.DetailGraphMode(), 0);
+  EXPECT_FALSE(d->Frame5->isVisible());
+  EXPECT_TRUE(d->GW[0]->isVisible());
+  Press(ok, Qt::Key_F1);
+  EXPECT_EQ(state_.DetailGraphMode(), 1);
+  EXPECT_TRUE(d->Picture2->isVisible());
+
+  // F3 and a click on the figure switch its unit.
+  ASSERT_EQ(state_.DetailSpeedUnit(), 0);
+  EXPECT_EQ(Text(d->Label13), QStringLiteral("6.07"));
+  Press(ok, Qt::Key_F3);
+  EXPECT_EQ(Text(d->Label13), QStringLiteral("0.165"));
+  EXPECT_EQ(Text(d->Label18), QStringLiteral("秒/打 [F3]"));
+  EXPECT_EQ(state_.DetailSpeedUnit(), 1);
+  QMouseEvent click(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(d->Label21, &click);
+  EXPECT_EQ(Text(d->Label18), QStringLiteral("打/秒 [F3]"));
+
+  // F4 shows and hides the percentages; a stored 3 hides them and stores 0.
+  EXPECT_FALSE(d->Label14->isVisible());
+  Press(ok, Qt::Key_F4);
+  EXPECT_TRUE(d->Label14->isVisible());
+  EXPECT_EQ(state_.DetailShowPercents(), 1);
+  state_.DetailShowPercents() = 3;
+  Press(ok, Qt::Key_F4);
+  EXPECT_FALSE(d->Label14->isVisible());
+  EXPECT_EQ(state_.DetailShowPercents(), 0);
+
+  // F7 cycles the three what-if figures.
+  const QString noMiss = Text(d->Label17);
+  Press(ok, Qt::Key_F7);
+  EXPECT_EQ(Text(d->Label16), QStringLiteral("前半最速ペース維持"));
+  EXPECT_TRUE(Text(d->Label17).startsWith(u"60.000秒 "));
+  EXPECT_EQ(TextColor(d->Label17), QColor(0x80, 0x80, 0xFF));
+  Press(ok, Qt::Key_F7);
+  EXPECT_EQ(Text(d->Label16), QStringLiteral("後半最速ペース維持"));
+  EXPECT_TRUE(Text(d->Label17).startsWith(u"64.513秒 "));
+  Press(ok, Qt::Key_F7);
+  EXPECT_EQ(Text(d->Label17), noMiss);
+
+  // F6 without the hook or history does nothing; with both it opens the comparison.
+  int heavy = 0;
+  FormDHooks hooks;
+  hooks.openHeavyComparison = [&](QDialog&) { ++heavy; };
+  state_.DetailKind = 0;
+  FormD withHook(state_, nullptr, hooks);
+  ASSERT_TRUE(withHook.Load());
+  Press(withHook.Command1, Qt::Key_F6);
+  EXPECT_EQ(heavy, 0);  // fewer than 100 runs in the top list, no history
+  for (int k = 0; k < TimeLog::kTopListSize; ++k) times_[k].Date = QStringLiteral("26.12.01");
+  WriteFile(TimeLogPath(dir_.path(), 0), times_.toBytes());
+  const QString history = HistoryFolderPath(dir_.path());
+  for (int day = 1; day <= 30; ++day) WriteFile(history + QStringLiteral("/2611%1t.txt").arg(day, 2, 10, QChar(u'0')), {});
+  FormD again(state_, nullptr, hooks);
+  ASSERT_TRUE(again.Load());
+  Press(again.Command1, Qt::Key_F6);
+  EXPECT_EQ(heavy, 1);
+
+  // Space on OK does not close; another key leaves the focus on OK; Enter closes.
+  Press(ok, Qt::Key_Space);
+  Press(ok, Qt::Key_Escape);
+  EXPECT_TRUE(d->isVisible());
+  Press(ok, Qt::Key_Return);
+  EXPECT_FALSE(d->isVisible());
+  EXPECT_EQ(state_.DetailKind, 0);
+}
+
+TEST_F(FormDTest, ViewerShowsTheFilesBestRecordWithoutPlaces) {
+  const QString path = dir_.path() + QStringLiteral("/other/DtldKNJ.log");
+  QDir(dir_.path()).mkdir(QStringLiteral("other"));
+  DetailLog other;
+  other[1] = run_;
+  other[1].PlaceOrDay = 0;
+  WriteFile(path, other.toBytes());
+  state_.ReplayFilePath = path;
+  state_.DetailKind = 1;
+  FormD d(state_);
+  ASSERT_TRUE(d.Load());
+  EXPECT_EQ(d.windowTitle(), QStringLiteral("最高記録詳細 〔 漢　字 〕 - 外部リプレイファイル"));
+  EXPECT_EQ(d.Slot(), 1);
+  EXPECT_TRUE(Text(d.Label17).endsWith(u"  -"));
+  for (QLabel* mark : d.lblRekidai) EXPECT_EQ(Text(mark), QString());
+  Press(d.Command1, Qt::Key_F7);
+  EXPECT_TRUE(Text(d.Label17).endsWith(u"  -"));
+}
+
+TEST_F(FormDTest, ViewerRefusesBadFilesWithAMessageAndWritesNothing) {
+  std::mt19937 random(7);
+  QByteArray noise(20000, '\0');
+  for (char& b : noise) b = char(random());
+  const QByteArray good = log_.toBytes();
+  struct Case {
+    const char* name;
+    QByteArray bytes;
+  };
+  const Case cases[] = {
+      {"truncated", good.left(9000)},  // slot 1 reads as zeros: no total
+      {"random bytes", noise},
+      {"empty", QByteArray()},
+      {"oversized", QByteArray(5 * 1024 * 1024, '\x01')},
+  };
+  for (const Case& c : cases) {
+    const QString path = dir_.path() + QStringLiteral("/DTLDKHJY.LOG");
+    WriteFile(path, c.bytes);
+    const QStringList before = QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    MessageWatcher message;
+    message.Arm();
+    EXPECT_FALSE(RunDetailViewer(nullptr, state_, path)) << c.name;
+    EXPECT_EQ(message.text, QStringLiteral("ファイルを読み込めませんでした。")) << c.name;
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before) << c.name;
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), c.bytes) << c.name;
+  }
+  MessageWatcher message;
+  message.Arm();
+  EXPECT_FALSE(RunDetailViewer(nullptr, state_, dir_.path() + QStringLiteral("/missing/DtldKHJY.log")));
+  EXPECT_FALSE(QDir(dir_.path() + QStringLiteral("/missing")).exists());
+}
+
+}  // namespace
+}  // namespace kt

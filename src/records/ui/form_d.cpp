@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
-#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -276,32 +275,13 @@ void FormD::BuildControls() {
 }
 
 void FormD::ApplyLayout() {
-  const DetailWindowLayout l = DetailWindowLayoutFor(state_.DisplaySize(), state_.RomajiFont());
-  sizeFactor_ = l.sizeScale;
-  gridPoints_ = l.grid.fontPoints > 0 ? l.grid.fontPoints : 11.25;
-  setFixedSize(TwipsToPixels(l.clientWidth), TwipsToPixels(l.clientHeight));
-  QHash<QString, QWidget*> byName;
-  for (QWidget* w : findChildren<QWidget*>()) byName.insert(w->objectName(), w);
-  for (const PlacedControl& c : l.controls) {
-    if (QWidget* w = byName.value(QString::fromLatin1(c.name))) ApplyPlacement(w, c.rect, c.fontPoints);
-  }
-  auto grid = [](const auto& widgets, const GridGeometry& g, int count) {
-    for (int i = 0; i < count; ++i) ApplyPlacement(widgets[size_t(i)], g.CellRect(i), g.fontPoints);
-  };
-  grid(Label1, l.grid, 400);
-  grid(lblLap, l.lap, 8);
-  grid(lblRekidai, l.rekidai, 8);
-  grid(Label27, l.lapLevel, 8);
-  grid(lblMojinarabi, l.mojinarabi, 8);
-  grid(BW, l.bw, 10);
-  grid(lblBadTime, l.badTime, 10);
-  grid(lblLoss, l.loss, 10);
-  grid(GW, l.gw, 10);
-  grid(lblGoodTime, l.goodTime, 10);
-  for (int k = 0; k < 8; ++k) {
-    const TwipsLine& line = l.line1[size_t(k)];
-    ApplyPlacement(Line1[size_t(k)], {line.x2, line.y, line.x1 - line.x2, 15});
-  }
+  // A size outside 1..5 keeps the designed geometry, which is size 4's table.
+  const int size = state_.DisplaySize() >= 1 && state_.DisplaySize() <= 5 ? state_.DisplaySize() : 4;
+  LayoutContext context;
+  context.romajiUiGothic = state_.RomajiFont() == kUiGothicFont;
+  // The window has no menu bar: its client area is all of its designed size.
+  kt::ApplyLayout(this, LayoutForSize(DetailWindowLayout(), size, context), WindowFrame{});
+  sizeFactor_ = LayoutFactor(DetailWindowLayout(), size);
 }
 
 bool FormD::ViewerMode() const { return !state_.ReplayFilePath.isEmpty(); }
@@ -379,7 +359,7 @@ void FormD::SetLevel(QLabel* label, float equivalentSeconds) {
 }
 
 void FormD::FillGrid() {
-  const QFont romaji = SpecFont(state_.RomajiFont(), gridPoints_);
+  const QFont romaji = SpecFont(state_.RomajiFont(), Label1[0]->font().pointSizeF());
   const bool upper = state_.RomajiCase() == 0;
   Label4[2]->setFont(SpecFont(state_.RomajiFont(), Label4[2]->font().pointSizeF()));
   for (int i = 0; i < 400; ++i) {

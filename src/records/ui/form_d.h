@@ -163,7 +163,6 @@ class FormD : public QDialog {
   WhatIfFigures figures_;
   int slot_ = 0;
   double sizeFactor_ = 1;
-  double gridPoints_ = 11.25;
   uint32_t modeColor_ = 0;
   int whatIf_ = 0;  // 0 no miss, 1 first half, 2 second half
   std::array<uint32_t, 400> savedFore_{};

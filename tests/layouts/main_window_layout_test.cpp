@@ -323,3 +323,42 @@ TEST(LayoutEngine, PanelTravelPerSize) {
 
 }  // namespace
 }  // namespace kt
+
+#include "layouts/key_guide_layout.h"
+
+namespace kt {
+namespace {
+
+TEST(KeyGuideLayout, ButtonsPerSizeAndTheWindowByItsFactor) {
+  struct Row {
+    int size;
+    const char* key;
+    Prop prop;
+    double value;
+  };
+  const Row rows[] = {
+      {1, "Key_12", Prop::Left, 5190},  {1, "Key_51", Prop::Left, 5595}, {1, "Key_51", Prop::Width, 495},
+      {1, "Key_0", Prop::FontSize, 12}, {5, "Key_50", Prop::Top, 1245},  {5, "Key_30", Prop::Width, 240},
+      {5, "Key_30", Prop::FontSize, 8}, {2, "Key_13", Prop::Left, 465},  {2, "Key_13", Prop::Top, 150 + 390},
+      {3, "Key_48", Prop::Left, 135},   {3, "Key_49", Prop::Top, 135 + 345 * 3}, {3, "Key_46", Prop::Left, 690 + 345 * 9},
+  };
+  for (const Row& r : rows) {
+    LayoutContext c;
+    c.windowWidth = 4620;
+    c.windowHeight = 1680;
+    const Final f = FinalOf(LayoutForSize(KeyGuideLayout(), r.size, c));
+    ASSERT_TRUE(Value(f, r.key, r.prop)) << r.key;
+    EXPECT_EQ(*Value(f, r.key, r.prop), r.value) << r.key << " size " << r.size;
+    EXPECT_DOUBLE_EQ(*Value(f, "", Prop::Width), 4620 - 4635 + 4635 * LayoutFactor(KeyGuideLayout(), r.size));
+  }
+  EXPECT_TRUE(LayoutForSize(KeyGuideLayout(), 4, {}).empty());
+  const Final designed = FinalOf(KeyGuideDesignedLayout());
+  EXPECT_EQ(*Value(designed, "Key_51", Prop::Left), 4140);
+  EXPECT_EQ(*Value(designed, "Key_50", Prop::Top), 1320);
+  EXPECT_EQ(*Value(designed, "Key_37", Prop::Left), 600);
+  EXPECT_FALSE(Value(designed, "Key_0", Prop::FontSize));
+  EXPECT_FALSE(Value(designed, "", Prop::Width));
+}
+
+}  // namespace
+}  // namespace kt

@@ -87,6 +87,10 @@ frmMain::frmMain(SharedState& state, MainWindowServices services, QWidget* paren
 }
 
 frmMain::~frmMain() {
+  if (keyGuide_) {
+    keyGuide_->Unloaded = nullptr;  // the menu it would recaption goes with this window
+    delete keyGuide_;
+  }
   if (keyPreview_) qApp->removeEventFilter(this);
 }
 
@@ -196,6 +200,7 @@ void frmMain::LoadModeAndReset() {
   SetTopMenusEnabled(true);
   run_.Reset();
   ResetLayoutForReady();
+  if (state_.KeyGuideShown) RestoreGuideColors();
   for (QLabel* block : Indicator) SetColors(block, kButtonFace, kButtonFace);
   SetTextColor(Label7, modeColor);
   lblMissNo->setFont(SpecFont(kCaptionFont, lblMissNo->font().pointSizeF()));
@@ -221,6 +226,7 @@ void frmMain::Timer2Tick() {
     if (run_.display.compact) Start->hide();
     SetKeyPreview(true);
     SyncDisplay();
+    if (!state_.GuideMissOnly) ShowNextKey();
   } else {
     SyncDisplay();  // the figure, and in compact mode lblBig(0) too
   }
@@ -305,6 +311,7 @@ bool frmMain::JudgeKey(char16_t key) {
   // Delete carries a character on X11 but is no character keystroke: judging it would count a miss.
   if (key == 0 || key == 0x7F) return true;
   const RunController::KeyOutcome outcome = run_.Key(key);
+  GuideAfterKey(outcome.verdict);
   if (run_.phase() == RunPhase::Finishing) Timer1->stop();
   SyncDisplay();
   const bool miss = outcome.verdict == Verdict::Miss || outcome.verdict == Verdict::BlockedMiss;

@@ -1,5 +1,6 @@
 #pragma once
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 #include <memory>
 
@@ -8,6 +9,7 @@
 #include "run/run_services.h"
 #include "layouts/ui/layout_apply.h"
 #include "run/ui/frm_main_menus.h"
+#include "run/ui/key_guid.h"
 
 class QAction;
 class QFrame;
@@ -68,6 +70,9 @@ class frmMain : public QMainWindow {
   // The popups: the main one at READY, the redo one during a compact-mode run (at global points).
   void ShowMainPopup(QPoint globalPos);
   void ShowRedoPopup(QPoint globalPos);
+  // The key guide (frm_main_key_guide.cpp): mnuGuid opens and closes it; the run refreshes it.
+  void ToggleKeyGuide();
+  KeyGuid* keyGuide() const { return keyGuide_; }
   bool KeyPreview() const { return keyPreview_; }
 
   // Controls, under their own names.
@@ -132,6 +137,10 @@ class frmMain : public QMainWindow {
   void ResetLayoutForReady();
   void SyncCompactStrip();
   void PlaceBoxCell(int p, int slot);
+  void ShowNextKey();
+  void LightMissedKey();
+  void RestoreGuideColors();
+  void GuideAfterKey(Verdict verdict);
   void ReadyClicked();
   void MovePointerOutOfText();
   bool FormKeyDown(int key);
@@ -173,6 +182,7 @@ class frmMain : public QMainWindow {
   bool busyPointer_ = false;
   QString label10Font_;  // the level's font name last applied
   QFont mojiFont_, mojiBoldFont_;
+  QPointer<KeyGuid> keyGuide_;
   std::vector<int> boxShown_ = std::vector<int>(RunDisplay::kMojiCount, -1);  // compact: each cell's box slot shown
 };
 

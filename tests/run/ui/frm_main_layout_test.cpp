@@ -282,3 +282,81 @@ TEST_F(MainLayoutTest, FontMenuSetsThePairAndTheRomajiSize) {
 
 }  // namespace
 }  // namespace kt
+
+#include <QAction>
+
+#include "run/ui/key_guid.h"
+
+namespace kt {
+namespace {
+
+QColor KeyColor(const KeyGuid* guide, int key) { return guide->Key[size_t(key)]->palette().color(QPalette::Button); }
+
+TEST_F(MainLayoutTest, KeyGuideLightsTheNextKeyThroughATypedWord) {
+  Open(4);
+  auto* item = new QAction(QStringLiteral("キーのガイドを表示(&G)"), window_.get());
+  item->setObjectName(QStringLiteral("mnuGuid"));
+  window_->ToggleKeyGuide();
+  KeyGuid* guide = window_->keyGuide();
+  ASSERT_TRUE(guide);
+  EXPECT_TRUE(state_.KeyGuideShown);
+  EXPECT_EQ(item->text(), QStringLiteral("キーのガイドを閉じる(&G)"));
+  EXPECT_TRUE(guide->testAttribute(Qt::WA_ShowWithoutActivating));
+  EXPECT_EQ(guide->size(), QSize(TwipsToPixels(4620), TwipsToPixels(1680)));
+  EXPECT_EQ(state_.KeyGuideColors[0], QString::number(0xBAF0F3));
+  ASSERT_NO_FATAL_FAILURE(ReadyAndGo());
+  // さくら: s, a, k, u, r, a, then the gap on the space bar.
+  const int keys[] = {26, 25, 32, 19, 16, 25, 50};
+  for (int i = 0; i < 7; ++i) {
+    EXPECT_EQ(guide->Lights(), GuideLights().set(size_t(keys[i]))) << i;
+    EXPECT_EQ(KeyColor(guide, keys[i]), QColor(Qt::red)) << i;
+    ticks_.now += 100;
+    Type(KeyFor(window_->run().text, window_->run().Position()));
+  }
+  EXPECT_EQ(KeyColor(guide, 50), ColorFromBgr(0x8000000F));  // the space bar back in the button face
+  guide->grab().save(GrabPath(QStringLiteral("key_guide.png")));
+  // A miss in the mode for missed characters lights the expected key only then.
+  state_.GuideMissOnly = true;
+  ticks_.now += 100;
+  Type(KeyFor(window_->run().text, window_->run().Position()));
+  EXPECT_TRUE(guide->Lights().none());
+  ticks_.now += 100;
+  Type(u'q');
+  EXPECT_EQ(guide->Lights(), GuideLights().set(25));  // the a of さくら
+  window_->LoadModeAndReset();
+  EXPECT_TRUE(guide->Lights().none());
+  EXPECT_EQ(KeyColor(guide, 25), ColorFromBgr(0xBAF0F3));
+
+  guide->close();  // its own close box
+  QApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(window_->keyGuide());
+  EXPECT_FALSE(state_.KeyGuideShown);
+  EXPECT_EQ(item->text(), QStringLiteral("キーのガイドを表示(&G)"));
+}
+
+TEST_F(MainLayoutTest, KeyGuideOpensAtItsSizeBelowTheRomajiGridAndKeepsIt) {
+  Open(2);
+  window_->move(40, 30);
+  window_->ToggleKeyGuide();
+  KeyGuid* guide = window_->keyGuide();
+  ASSERT_TRUE(guide);
+  EXPECT_EQ(guide->width(), TwipsToPixels(4620 - 4635 + 4635 * 1.294));
+  EXPECT_EQ(guide->Key[13]->geometry(), Twips(465, 540, 330, 330));
+  EXPECT_EQ(guide->Key[0]->font().pointSizeF(), 11);
+  EXPECT_EQ(guide->pos().y(), window_->centralWidget()->mapToGlobal(QPoint(0, TwipsToPixels(6480))).y() + 1);
+  EXPECT_EQ(guide->pos().x(), window_->frameGeometry().left());
+  const QSize opened = guide->size();
+  window_->ChooseDisplaySize(5, false);
+  EXPECT_EQ(guide->size(), opened);  // a change of size reaches it at its next opening
+  window_->ToggleKeyGuide();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(state_.KeyGuideShown);
+  window_->ToggleKeyGuide();
+  ASSERT_TRUE(window_->keyGuide());
+  EXPECT_EQ(window_->keyGuide()->Key[0]->font().pointSizeF(), 8);
+  EXPECT_EQ(window_->keyGuide()->width(), TwipsToPixels(4620 - 4635 + 4635 * 0.94));
+}
+
+}  // namespace
+}  // namespace kt

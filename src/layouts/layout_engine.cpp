@@ -109,6 +109,7 @@ struct StepRunner {
 std::vector<Assignment> LayoutForSize(const WindowLayout& window, int displaySize, const LayoutContext& context) {
   if (displaySize < 1 || displaySize > kSizeCount || !window.sizes[size_t(displaySize - 1)]) return {};
   LayoutOutput out;
+  out.Reserve(4096);
   const StepRunner runner{displaySize - 1, LayoutFactor(window, displaySize), context, out};
   for (const LayoutStep& step : window.steps) std::visit(runner, step);
   return out.Take();

@@ -170,6 +170,7 @@ class LayoutOutput {
   double Get(ControlId control, Prop prop, double fallback) const;
   const std::vector<Assignment>& list() const { return list_; }
   std::vector<Assignment> Take() { return std::move(list_); }
+  void Reserve(size_t n) { list_.reserve(n); }
 
  private:
   std::vector<Assignment> list_;

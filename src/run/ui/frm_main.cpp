@@ -82,6 +82,7 @@ frmMain::frmMain(SharedState& state, MainWindowServices services, QWidget* paren
   state_.FrameWidth = 0;
   if (state_.DisplaySize() < 1 || state_.DisplaySize() > 5) state_.DisplaySize() = 4;
   LayoutForSize();
+  SyncSizeAndFontMenus();
   ChooseCountdown(state_.CountdownChoice);
   LoadModeAndReset();
 }

@@ -134,6 +134,7 @@ class frmMain : public QMainWindow {
   void ApplyMainLayout(std::vector<Assignment> assignments);
   void SetNormalMenusVisible(bool visible);
   void ApplyRunFonts();
+  void SyncSizeAndFontMenus();
   void ResetLayoutForReady();
   void SyncCompactStrip();
   void PlaceBoxCell(int p, int slot);

@@ -199,6 +199,18 @@ void frmMain::ChooseFont(int item) {
   LoadModeAndReset();
 }
 
+void frmMain::SyncSizeAndFontMenus() {
+  for (int k = 1; k <= 5; ++k)
+    if (QAction* item = FindAction(this, {"mnuPoint", k})) item->setChecked(k == state_.DisplaySize());
+  // Mincho and UI Gothic only where the desktop can draw them; the pair in use is checked.
+  for (int k = 0; k <= 2; ++k) {
+    QAction* item = FindAction(this, {"mnuFontA", k});
+    if (!item) continue;
+    if (k > 0) item->setEnabled(IsFontInstalled(kFontPairs[k].kana.toString()));
+    item->setChecked(state_.KanaFont() == kFontPairs[k].kana);
+  }
+}
+
 void frmMain::ApplyRunFonts() {
   const QString kana = state_.KanaFont().isEmpty() ? kPGothicFont.toString() : state_.KanaFont();
   const QString romaji = state_.RomajiFont().isEmpty() ? kGothicFont.toString() : state_.RomajiFont();

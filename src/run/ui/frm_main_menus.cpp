@@ -277,6 +277,7 @@ void frmMain::BuildMenus() {
   m.SetCommand(QStringLiteral("DisplaySizeP"), [this](int size) { ChooseDisplaySize(size, true); });
   m.SetCommand(QStringLiteral("Font"), [this](int item) { ChooseFont(item); });
   m.SetCommand(QStringLiteral("ToggleCompact"), [this](int) { ToggleCompact(); });
+  m.SetCommand(QStringLiteral("ToggleKeyGuide"), [this](int) { ToggleKeyGuide(); });
   m.SetCommand(QStringLiteral("OpenReadMe"), [this](int) { OpenReadMe(); });
   m.SetCommand(QStringLiteral("OpenRankingSite"),
                [](int) { OpenWithShell(QLatin1String(kRankingSiteAddress)); });

@@ -156,10 +156,18 @@ TEST_F(MainLayoutTest, PanelStaysOverItsHiddenRowsThroughARunAtSizeOne) {
   EXPECT_TRUE(window_->lblMoji[211]->isVisible());
 }
 
-TEST_F(MainLayoutTest, SizeMenuRelaysTheWindowAndSizeFiveGreysNothingBuiltYet) {
+TEST_F(MainLayoutTest, SizeMenuRelaysTheWindowAndSizeFiveGreysTheWindowsWithoutLayouts) {
   Open(4);
   const QSize atFour = window_->size();
-  window_->ChooseDisplaySize(2, false);
+  QAction* daily = window_->findChild<QAction*>(QStringLiteral("mnuZenrireki"));
+  QAction* sizeTwo = window_->findChild<QAction*>(QStringLiteral("mnuPoint_2"));
+  ASSERT_TRUE(daily && sizeTwo);
+  EXPECT_TRUE(window_->findChild<QAction*>(QStringLiteral("mnuPoint_4"))->isChecked());
+  window_->ChooseDisplaySize(5, false);
+  EXPECT_FALSE(daily->isEnabled());
+  sizeTwo->trigger();
+  EXPECT_TRUE(sizeTwo->isChecked());
+  EXPECT_FALSE(window_->findChild<QAction*>(QStringLiteral("mnuPoint_5"))->isChecked());
   EXPECT_EQ(state_.DisplaySize(), 2);
   EXPECT_GT(window_->width(), atFour.width());
   EXPECT_EQ(window_->width(), TwipsToPixels(12654.24));
@@ -294,9 +302,10 @@ QColor KeyColor(const KeyGuid* guide, int key) { return guide->Key[size_t(key)]-
 
 TEST_F(MainLayoutTest, KeyGuideLightsTheNextKeyThroughATypedWord) {
   Open(4);
-  auto* item = new QAction(QStringLiteral("キーのガイドを表示(&G)"), window_.get());
-  item->setObjectName(QStringLiteral("mnuGuid"));
-  window_->ToggleKeyGuide();
+  QAction* item = window_->findChild<QAction*>(QStringLiteral("mnuGuid"));
+  ASSERT_TRUE(item);
+  EXPECT_EQ(item->text(), QStringLiteral("キーのガイドを表示(&G)"));
+  item->trigger();
   KeyGuid* guide = window_->keyGuide();
   ASSERT_TRUE(guide);
   EXPECT_TRUE(state_.KeyGuideShown);

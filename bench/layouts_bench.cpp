@@ -38,13 +38,8 @@ struct Fixture {
   std::unique_ptr<frmMain> window;
 };
 
-Fixture& TheFixture() {
-  static Fixture fixture;
-  return fixture;
-}
-
 void BM_SwitchDisplaySize(benchmark::State& state) {
-  Fixture& f = TheFixture();
+  Fixture f;  // built and gone while the application lives
   int size = 1;
   for (auto _ : state) {
     f.window->ChooseDisplaySize(size, false);
@@ -67,7 +62,7 @@ BENCHMARK(BM_ComputeMainLayout)->Unit(benchmark::kMicrosecond);
 
 // Restore and light, as ShowNextKey does for each accepted letter: one key off, the next one on.
 void BM_KeyGuideRefresh(benchmark::State& state) {
-  Fixture& f = TheFixture();
+  Fixture f;  // built and gone while the application lives
   KeyGuid guide(f.state, f.window.get(), QPoint(0, 0));
   guide.show();
   f.Paint();

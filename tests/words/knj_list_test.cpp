@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -206,6 +207,61 @@ TEST(KanjiList, TablesMatchTheirStatedLetterAndCodeCounts) {
     EXPECT_EQ(f.characters, s.characters);
     EXPECT_EQ(f.textsByLength, s.textsByLength);
     EXPECT_EQ(Describe(f.codes), Describe(s.codes));
+  }
+}
+
+// The kanji words 0..2520 as a whole: texts by length, the four-kanji idioms among them and the
+// words named for the list; in the whole list, the readings shared, the patterns that end in 9 and
+// the codes that only a handful of rows need.
+bool IsFourKanji(const QString& text) {
+  const auto chars = text.toUcs4();
+  return chars.size() == 4 && std::all_of(chars.begin(), chars.end(), [](char32_t c) {
+           return (c >= 0x4E00 && c <= 0x9FFF) || c == 0x3005;
+         });
+}
+
+TEST(KanjiList, KanjiWordsHoldTheStatedMix) {
+  constexpr int32_t kLastWord = 2520;
+  EXPECT_EQ(Measure(0, kLastWord).textsByLength, (std::vector<int>{48, 1963, 331, 177, 2}));
+  int fourKanji = 0;
+  std::set<std::string> texts;
+  for (int32_t index = 0; index <= kLastWord; ++index) {
+    const QString text = Lookup(index, 0).WordText;
+    if (IsFourKanji(text)) ++fourKanji;
+    texts.insert(text.toStdString());
+  }
+  EXPECT_EQ(fourKanji, 171);
+  for (const char* named : {"一朝一夕", "唯々諾々", "完全無欠", "哀愁", "遭う", "蚊"})
+    EXPECT_EQ(texts.count(named), 1u) << named;
+}
+
+TEST(KanjiList, SharedReadingsEndingsAndRareCodes) {
+  std::map<QString, int> byReading;
+  int neighbours = 0;
+  int endIn9 = 0;
+  QString previous;
+  for (int32_t index = 0; index < kKanjiCount; ++index) {
+    const WordEntry entry = Lookup(index, 0);
+    ++byReading[entry.WordRomaji];
+    if (entry.WordRomaji == previous) ++neighbours;
+    previous = entry.WordRomaji;
+    if (entry.WordPattern.endsWith(QLatin1Char('9'))) ++endIn9;
+  }
+  int readings = 0, sharing = 0;
+  for (const auto& [reading, count] : byReading)
+    if (count > 1) ++readings, sharing += count;
+  EXPECT_EQ(readings, 84);
+  EXPECT_EQ(sharing, 179);
+  EXPECT_EQ(neighbours, 70);
+  EXPECT_EQ(endIn9, 4);
+
+  const RangeFigures all = Measure(0, kKanjiCount - 1);
+  const std::pair<char16_t, int> rare[] = {{u'k', 1}, {u'9', 6}, {u'6', 5}, {u'3', 2}, {u'Q', 1}, {u'q', 1},
+                                           {u'a', 0}, {u'e', 0}, {u'i', 0}, {u'o', 0}, {u'p', 0}, {u'w', 0},
+                                           {u'W', 0}, {u'Y', 0}, {u'l', 0}, {u'm', 0}, {u'2', 0}};
+  for (auto [code, letters] : rare) {
+    const auto found = all.codes.find(code);
+    EXPECT_EQ(found == all.codes.end() ? 0 : found->second.first, letters) << char(code);
   }
 }
 

@@ -7,7 +7,8 @@ For every entry: the entry invariants (letters, codes, one completing code
 per display character, last code completing) and the company each code
 keeps with its neighbours; for the list: every index once, no display text
 twice, and what tools/wordlists/expected/<MODE>.tsv states (rows at their
-index, length bounds per range, letter and code counts per range).
+index, length bounds per range, letter and code counts per range, texts
+by length, four-kanji texts, shared readings, pattern endings).
 Exit status 0 when all holds; otherwise every fault is printed.
 """
 
@@ -333,11 +334,58 @@ def check_expected(entries, path):
                 faults.append("%d..%d code %s: %d letters in %d entries; "
                               "stated %d in %d" % (lo, hi, code, got_l,
                                                    got_e, letters, ents))
+        elif kind == "lengths":
+            lo, hi = int(cols[1]), int(cols[2])
+            per_len = [int(x) for x in cols[3].split(",")]
+            lens = collections.Counter(len(entries[i][0])
+                                       for i in range(lo, hi + 1)
+                                       if i in entries)
+            got_p = [lens[k] for k in range(1, max(lens) + 1)] if lens else []
+            if got_p != per_len:
+                faults.append("%d..%d: %s texts by length; stated %s"
+                              % (lo, hi, got_p, per_len))
+        elif kind == "idioms":
+            lo, hi, want = int(cols[1]), int(cols[2]), int(cols[3])
+            got = sum(1 for i in range(lo, hi + 1) if i in entries
+                      and is_four_kanji(entries[i][0]))
+            if got != want:
+                faults.append("%d..%d: %d four-kanji texts; stated %d"
+                              % (lo, hi, got, want))
+        elif kind == "shared":
+            want = tuple(int(x) for x in cols[1:4])
+            got = shared_readings(entries)
+            if got != want:
+                faults.append("%d readings shared by %d entries, %d neighbour "
+                              "pairs; stated %d, %d, %d" % (got + want))
+        elif kind == "ending":
+            lo, hi, code, want = int(cols[1]), int(cols[2]), cols[3], \
+                int(cols[4])
+            got = sum(1 for i in range(lo, hi + 1) if i in entries
+                      and entries[i][2].endswith(code))
+            if got != want:
+                faults.append("%d..%d: %d patterns end in %s; stated %d"
+                              % (lo, hi, got, code, want))
         elif kind == "places":
             pass
         else:
             faults.append("%s: unknown line %s" % (path, kind))
     return faults
+
+
+def is_four_kanji(text):
+    """A four-character text of kanji only (the iteration mark counts)."""
+    return len(text) == 4 and all(
+        0x4E00 <= ord(ch) <= 0x9FFF or ch == "\u3005" for ch in text)
+
+
+def shared_readings(entries):
+    """(readings held by more than one entry, entries holding them, pairs of
+    neighbouring indexes with the same reading); SpellCha 0 romaji."""
+    by_reading = collections.Counter(cols[1] for cols in entries.values())
+    shared = [n for n in by_reading.values() if n > 1]
+    pairs = sum(1 for i in entries if i + 1 in entries
+                and entries[i][1] == entries[i + 1][1])
+    return len(shared), sum(shared), pairs
 
 
 def main(argv):

@@ -2,6 +2,7 @@
 
 import os
 import sys
+import tempfile
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -39,6 +40,34 @@ class Company(unittest.TestCase):
             with self.subTest(romaji=romaji):
                 self.assertNotEqual(check_words.company_faults(romaji, pat),
                                     [])
+
+
+class StatedFigures(unittest.TestCase):
+    # text, romaji, pattern by index: two homophones side by side, one
+    # four-kanji text, one pattern ending in 9.
+    ENTRIES = {0: ["以後", "igo", "101"], 1: ["囲碁", "igo", "101"],
+               2: ["簡易", "kanni", "x0N19"],
+               3: ["一期一会", "ichigoichie", "0c01010c011"],
+               4: ["蚊", "ka", "x1"]}
+
+    def faults(self, *lines):
+        with tempfile.NamedTemporaryFile("w", suffix=".tsv",
+                                         delete=False) as f:
+            f.write("\n".join(lines) + "\n")
+        try:
+            return check_words.check_expected(self.ENTRIES, f.name)
+        finally:
+            os.unlink(f.name)
+
+    def test_figures_that_hold_and_that_do_not(self):
+        cases = [("lengths\t0\t4\t1,3,0,1", "lengths\t0\t4\t1,3,1"),
+                 ("idioms\t0\t4\t1", "idioms\t0\t2\t1"),
+                 ("shared\t1\t2\t1", "shared\t1\t3\t1"),
+                 ("ending\t0\t4\t9\t1", "ending\t0\t1\t9\t1")]
+        for holds, fails in cases:
+            with self.subTest(line=holds):
+                self.assertEqual(self.faults(holds), [])
+                self.assertEqual(len(self.faults(fails)), 1)
 
 
 if __name__ == "__main__":

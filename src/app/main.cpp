@@ -1,12 +1,10 @@
 #include <QApplication>
 #include <QDir>
 
-#include "core/settings_file.h"
 #include "core/shared_state.h"
 #include "platform/fonts.h"
 #include "platform/ui/message_box.h"
-#include "records/save_temporaries.h"
-#include "run/ui/frm_main.h"
+#include "run/ui/program_session.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -14,15 +12,10 @@ int main(int argc, char* argv[]) {
   kt::InstallFontSubstitutions();
 
   kt::SharedState state;
-  state.ProgramFolder = QDir(QCoreApplication::applicationDirPath()).absolutePath();
-
-  // Before anything is read: a save killed half way left its temporary files beside the records.
-  kt::RemoveLeftoverSaveTemporaries(state.ProgramFolder);
-  kt::SaveResult loaded = kt::LoadSettingsAtStartup(state);
-  kt::ApplyStartupCorrections(state);
-
-  kt::frmMain window(state);
-  window.show();
-  if (!loaded.ok) kt::ShowMessage(&window, loaded.message);
+  kt::ProgramSession::Options options;
+  options.programFolder = QDir(QCoreApplication::applicationDirPath()).absolutePath();
+  options.arguments = app.arguments().mid(1);
+  kt::ProgramSession session(state, std::move(options));
+  if (session.Start() != kt::ProgramSession::Outcome::Running) return 0;
   return app.exec();
 }

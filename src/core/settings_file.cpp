@@ -1,6 +1,7 @@
 #include "core/settings_file.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QList>
 #include <algorithm>
 #include <charconv>
@@ -163,6 +164,11 @@ void ClampCells(SharedState& s) {
 
 QString PathIn(const SharedState& state, const QString& name) { return JoinPath(state.ProgramFolder, name); }
 
+void AddFailureLine(SaveResult& into, const QString& message) {
+  into.message = into.ok ? message : into.message + u'\n' + message;
+  into.ok = false;
+}
+
 }  // namespace
 
 QString SettingsFileName() { return QStringLiteral("ComQZ.kzb"); }
@@ -221,21 +227,32 @@ SaveResult LoadSettingsAtStartup(SharedState& state) {
   const QString path = PathIn(state, SettingsFileName());
   const QString legacy = PathIn(state, LegacySettingsFileName());
   ClearReadOnly(path);
+  SaveResult legacyResult;
   if (QFile::exists(legacy)) {
-    DecodeSettings(ReadWholeFile(legacy).value_or(QByteArray()), kLegacySettingsLineCount, state);
-    SaveResult saved = WriteSettingsFile(state);
-    // The legacy file goes only once its settings are safely in the new file.
-    if (saved.ok) QFile::remove(legacy);
-    return saved;
+    // A legacy name that is no readable file must not replace the settings with empty ones.
+    const std::optional<QByteArray> legacyBytes =
+        QFileInfo(legacy).isFile() ? ReadWholeFile(legacy) : std::optional<QByteArray>();
+    if (legacyBytes) {
+      DecodeSettings(*legacyBytes, kLegacySettingsLineCount, state);
+      SaveResult saved = WriteSettingsFile(state);
+      // The legacy file goes only once its settings are safely in the new file.
+      if (saved.ok) QFile::remove(legacy);
+      return saved;
+    }
+    legacyResult = {false, QStringLiteral("%1 を読み込めませんでした。").arg(LegacySettingsFileName())};
   }
   if (auto bytes = ReadWholeFile(path)) {
     DecodeSettings(*bytes, kSettingsLineCount, state);
-    return {};
+    return legacyResult;
   }
   // A file that is there but cannot be read is left alone: creating it anew would lose it.
-  if (QFile::exists(path))
-    return {false, QStringLiteral("%1 を読み込めませんでした。").arg(SettingsFileName())};
-  return WriteSettingsFile(state);
+  if (QFile::exists(path)) {
+    AddFailureLine(legacyResult, QStringLiteral("%1 を読み込めませんでした。").arg(SettingsFileName()));
+    return legacyResult;
+  }
+  const SaveResult created = WriteSettingsFile(state);
+  if (!created.ok) AddFailureLine(legacyResult, created.message);
+  return legacyResult;
 }
 
 bool ApplyStartupCorrections(SharedState& s) {
@@ -258,16 +275,12 @@ bool ApplyStartupCorrections(SharedState& s) {
     s.SpellKa = 0;
     s.RomajiResetDone = true;
   }
-  bool openRomajiSetup = false;
-  if (!s.RomajiSetupShown) {
-    s.RomajiSetupShown = true;
-    openRomajiSetup = true;
-  }
   if (!s.MissLimitInitDone) {
     s.MissLimit() = 99;
     s.MissLimitInitDone = true;
   }
-  return openRomajiSetup;
+  // The flag is set by whoever shows the dialog, and only when it is really shown.
+  return !s.RomajiSetupShown;
 }
 
 }  // namespace kt

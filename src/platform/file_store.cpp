@@ -1,5 +1,7 @@
 #include "platform/file_store.h"
 
+#include "platform/file_names.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -110,9 +112,6 @@ int RemoveSaveTemporaries(const QString& folder, const std::function<bool(const 
 
 bool EnsureFolder(const QString& path) { return QDir().mkpath(path); }
 
-QString JoinPath(const QString& folder, const QString& name) {
-  if (folder.isEmpty()) return name;
-  return folder.endsWith(u'/') ? folder + name : folder + u'/' + name;
-}
+QString JoinPath(const QString& folder, const QString& name) { return ResolveInFolder(folder, name); }
 
 }  // namespace kt

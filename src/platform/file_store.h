@@ -35,7 +35,8 @@ int RemoveSaveTemporaries(const QString& folder, const std::function<bool(const 
 
 bool EnsureFolder(const QString& path);
 
-// "folder/name" with one separator.
+// "folder/name" with one separator; an existing file or folder whose name differs only in case is
+// found under its own spelling (ResolveInFolder).
 QString JoinPath(const QString& folder, const QString& name);
 
 }  // namespace kt

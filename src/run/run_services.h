@@ -30,6 +30,11 @@ class RunRecordKeeping {
   virtual float LapTarget() const = 0;
   // The mode's records as last loaded, for the menus' states; null when there are none to show.
   virtual const ModeRecords* Loaded() const { return nullptr; }
+  // Its kind (1..4 follow the best time) and the best time it follows (999.9 without a run).
+  virtual float TargetKind() const { return 0; }
+  virtual float BestTime() const { return 999.9f; }
+  // A new target in memory; SaveAll writes it into the time log.
+  virtual void SetTarget(float lapTarget, float targetKind) { (void)lapTarget, (void)targetKind; }
   // The interrupted-run line of a stop that writes one; a failed write is returned for the user.
   virtual SaveResult AppendAbortLine(SharedState& state, const TimeRecord& run, int64_t startTick, int64_t nowTick) = 0;
   // The end-of-run chain after lap 8; calls resetToReady where ranking resets the window.
@@ -46,6 +51,12 @@ class ModeRecordKeeping final : public RunRecordKeeping {
   void LoadMode(SharedState& state) override;
   float LapTarget() const override { return records_.LapTarget; }
   const ModeRecords* Loaded() const override { return &records_; }
+  float TargetKind() const override { return records_.TargetKind; }
+  float BestTime() const override { return records_.Time[0].Time; }
+  void SetTarget(float lapTarget, float targetKind) override {
+    records_.LapTarget = lapTarget;
+    records_.TargetKind = targetKind;
+  }
   SaveResult AppendAbortLine(SharedState& state, const TimeRecord& run, int64_t startTick, int64_t nowTick) override;
   SaveResult FinishRun(SharedState& state, const RunText& text, TimeRecord& run, QPointF windowTopLeftTwips,
                        const std::function<void()>& resetToReady) override;

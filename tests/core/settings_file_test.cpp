@@ -57,6 +57,8 @@ TEST_F(SettingsFileTest, FirstStartCreatesTheFileThenTheFirstSaveHoldsTheCorrect
   EXPECT_EQ(created[435], QStringLiteral("\"\""));
 
   EXPECT_TRUE(ApplyStartupCorrections(state_));  // the romaji settings open on the first start
+  EXPECT_FALSE(state_.RomajiSetupShown);         // until the dialog has really been shown
+  state_.RomajiSetupShown = true;                // as start-up does once it has shown it
   ASSERT_TRUE(WriteSettingsFile(state_).ok);
   QStringList saved = LinesOf(path("ComQZ.kzb"));
   EXPECT_EQ(saved[12], QStringLiteral(".15"));
@@ -108,6 +110,24 @@ TEST_F(SettingsFileTest, LegacyFileIsImportedOnceAndRemoved) {
   ApplyStartupCorrections(state_);
   EXPECT_EQ(state_.MissLimit(), 0);  // an imported true flag leaves the limit at 0
   EXPECT_EQ(state_.DisplaySize(), 4);
+}
+
+TEST_F(SettingsFileTest, LegacyNameThatIsNoReadableFileIsReportedAndNotImported) {
+  state_.SettingNum[150] = 5;
+  state_.ModeIndex = 2;
+  ASSERT_TRUE(WriteSettingsFile(state_).ok);
+  const QByteArray before = *ReadWholeFile(path("ComQZ.kzb"));
+  ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("CommonQZ.kzb")));
+
+  SharedState loaded;
+  loaded.ProgramFolder = dir_.path();
+  const SaveResult result = LoadSettingsAtStartup(loaded);
+  EXPECT_FALSE(result.ok);
+  EXPECT_TRUE(result.message.contains(QStringLiteral("CommonQZ.kzb")));
+  EXPECT_EQ(loaded.ModeIndex, 2);  // the settings file was read as usual
+  EXPECT_EQ(loaded.SettingNum[150], 5);
+  EXPECT_EQ(*ReadWholeFile(path("ComQZ.kzb")), before);
+  EXPECT_TRUE(QFileInfo(path("CommonQZ.kzb")).isDir());
 }
 
 TEST_F(SettingsFileTest, DamagedFilesReadWithoutShiftingOrCrashing) {

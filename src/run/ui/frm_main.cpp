@@ -23,6 +23,7 @@
 #include "platform/wall_clock.h"
 #include "run/run_text_builder.h"
 #include "run/ui/frm_keikoku.h"
+#include "run/ui/frm_main_targets.h"
 
 namespace kt {
 
@@ -65,6 +66,7 @@ frmMain::frmMain(SharedState& state, MainWindowServices services, QWidget* paren
   setObjectName(QStringLiteral("frmMain"));
   BuildMenus();
   BuildControls();
+  BuildTargets();
 
   Timer1 = new QTimer(this);
   Timer2 = new QTimer(this);
@@ -192,11 +194,12 @@ void frmMain::LoadModeAndReset() {
   for (QLabel* bar : Label1) bar->lower();
 
   records_.LoadMode(state_);
-  run_.LapTarget = records_.LapTarget();
+  ShowTargets();
   SyncMenusAtReset(modeIndex);
 
   Timer1->stop();
   Timer2->stop();
+  targets_->Reset();
   Start->setEnabled(true);
   SetTopMenusEnabled(true);
   run_.Reset();
@@ -225,6 +228,7 @@ void frmMain::Timer2Tick() {
     Timer2->stop();
     Timer1->start();
     if (run_.display.compact) Start->hide();
+    targets_->Go(run_.LapTarget);
     SetKeyPreview(true);
     SyncDisplay();
     if (!state_.GuideMissOnly) ShowNextKey();
@@ -313,7 +317,10 @@ bool frmMain::JudgeKey(char16_t key) {
   if (key == 0 || key == 0x7F) return true;
   const RunController::KeyOutcome outcome = run_.Key(key);
   GuideAfterKey(outcome.verdict);
-  if (run_.phase() == RunPhase::Finishing) Timer1->stop();
+  if (run_.phase() == RunPhase::Finishing) {
+    Timer1->stop();
+    targets_->Stop();
+  }
   SyncDisplay();
   const bool miss = outcome.verdict == Verdict::Miss || outcome.verdict == Verdict::BlockedMiss;
   if (miss && !state_.SoundOff) QApplication::beep();
@@ -347,6 +354,7 @@ void frmMain::FinishRun() {
     close();
     return;
   }
+  if (state_.JuniIndex == 0) NewBestTargets(run_.CurrentRun.Time);
   SetKeyPreview(false);
 }
 
@@ -365,6 +373,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
   // The mode's records and the settings reach the disk after every session.
   AddFailure(saved, records_.SaveAll(state_, TopLeftTwips()));
   if (!saved.ok) ShowMessage(this, saved.message);
+  if (AfterShutDownSave) AfterShutDownSave();
   event->accept();
 }
 

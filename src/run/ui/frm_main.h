@@ -2,6 +2,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "core/mode_table.h"
@@ -22,6 +23,7 @@ namespace kt {
 
 struct SharedState;
 class WallClock;
+class frmMainTargets;
 
 // What the main window is built with; tests put fakes in place of the clocks and the services.
 struct MainWindowServices {
@@ -73,6 +75,11 @@ class frmMain : public QMainWindow {
   // The key guide (frm_main_key_guide.cpp): mnuGuid opens and closes it; the run refreshes it.
   void ToggleKeyGuide();
   KeyGuid* keyGuide() const { return keyGuide_; }
+  frmMainTargets& targets() { return *targets_; }
+  // Start-up shows "全国ランキング(&Z)" and its separator only when the ranking file is there.
+  void SetRankingMenuVisible(bool visible);
+  // Runs after the shut-down's save when the window closes (the session's start-log line).
+  std::function<void()> AfterShutDownSave;
   bool KeyPreview() const { return keyPreview_; }
 
   // Controls, under their own names.
@@ -164,6 +171,10 @@ class frmMain : public QMainWindow {
   void SyncKana(int c);
   void SyncBig();
   int PanelBottomTwips() const;
+  void BuildTargets();
+  void ShowTargets();
+  void ChooseTarget(float lapTarget, float targetKind);
+  void NewBestTargets(float total);
   QPointF TopLeftTwips() const;
 
   SharedState& state_;
@@ -178,6 +189,7 @@ class frmMain : public QMainWindow {
   RunController run_;
   std::unique_ptr<MainMenus> menus_;
   QWidget* client_ = nullptr;
+  frmMainTargets* targets_ = nullptr;  // a child of the window
   bool keyPreview_ = false;
   bool endAfterNext_ = false;
   bool busyPointer_ = false;

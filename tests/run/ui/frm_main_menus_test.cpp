@@ -42,6 +42,103 @@ const char16_t kExpectedTree[] = uR"(ファイル(&F)
   -
   苦手語句練習(&N)...	Ctrl+N
 目標設定(&M)
+  なし      　   (&N)
+  -
+  レベル - S 　(&S)
+    レベル - X   　(&X)
+      レベル - Z   　(&Z)
+        レベル - ZS   (&S)
+        - [hidden]
+        レベル - ZA   (&A)
+        - [hidden]
+        レベル - ZB   (&B)
+        - [hidden]
+        レベル - ZC   (&C)
+        - [hidden]
+        レベル - ZD   (&D)
+        - [hidden]
+        レベル - ZE   (&E)
+        - [hidden]
+        レベル - ZF   (&F)
+        - [hidden]
+        レベル - ZG   (&G)
+        - [hidden]
+        レベル - ZH   (&H)
+        - [hidden]
+        レベル - ZI     (&I)
+        - [hidden]
+        レベル - ZJ   (&J)
+      - [hidden]
+      レベル - XX 　(&X)
+      - [hidden]
+      レベル - XS 　(&S)
+      - [hidden]
+      レベル - XA 　(&A)
+      - [hidden]
+      レベル - XB 　(&B)
+      - [hidden]
+      レベル - XC 　(&C)
+      - [hidden]
+      レベル - XD 　(&D)
+      - [hidden]
+      レベル - XE 　(&E)
+      - [hidden]
+      レベル - XF 　(&F)
+      - [hidden]
+      レベル - XG 　(&G)
+      - [hidden]
+      レベル - XH 　(&H)
+      - [hidden]
+      レベル - XI   　(&I)
+      - [hidden]
+      レベル - XJ 　(&J)
+    - [hidden]
+    レベル - SS 　(&S)
+    - [hidden]
+    レベル - SA 　(&A)
+    - [hidden]
+    レベル - SB　 (&B)
+    - [hidden]
+    レベル - SC　 (&C)
+    - [hidden]
+    レベル - SD 　(&D)
+    - [hidden]
+    レベル - SE 　(&E)
+    - [hidden]
+    レベル - SF 　(&F)
+    - [hidden]
+    レベル - SG　 (&G)
+    - [hidden]
+    レベル - SH 　(&H)
+    - [hidden]
+    レベル - SI  　 (&I)
+    - [hidden]
+    レベル - SJ 　(&J)
+  - [hidden]
+  レベル - A 　(&A)
+  - [hidden]
+  レベル - B　 (&B)
+  - [hidden]
+  レベル - C   (&C)
+  - [hidden]
+  レベル - D 　(&D)
+  - [hidden]
+  レベル - E 　(&E)
+  - [hidden]
+  レベル - F 　(&F)
+  - [hidden]
+  レベル - G　 (&G)
+  - [hidden]
+  レベル - H 　(&H)
+  - [hidden]
+  レベル - I   　(&I)
+  - [hidden]
+  レベル - J 　(&J)
+  -
+  自己ベスト　　(&K)
+  ベスト(-)0.5秒(&1)
+  ベスト(-)1.0秒(&2)
+  ベスト(-)2.0秒(&3)
 結果表示(&K)
   基本常用語トップ15(&T)	F5
   基本常用語トップ99出力(&Q)	Ctrl+F5

@@ -42,6 +42,9 @@ class FakeRecords final : public RunRecordKeeping {
   }
   float LapTarget() const override { return files.LapTarget(); }
   const ModeRecords* Loaded() const override { return files.Loaded(); }
+  float TargetKind() const override { return files.TargetKind(); }
+  float BestTime() const override { return files.BestTime(); }
+  void SetTarget(float lapTarget, float kind) override { files.SetTarget(lapTarget, kind); }
   SaveResult AppendAbortLine(SharedState& state, const TimeRecord& run, int64_t startTick, int64_t nowTick) override {
     ++abortLines;
     calls += u'a';

@@ -1,0 +1,39 @@
+#include "platform/file_names.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace kt {
+namespace {
+
+QString Joined(const QString& folder, const QString& part) {
+  if (folder.isEmpty()) return part;
+  return folder.endsWith(u'/') ? folder + part : folder + u'/' + part;
+}
+
+// The exact name when it exists; otherwise the first entry equal to it apart from case.
+QString ResolvePart(const QString& folder, const QString& part) {
+  const QString exact = Joined(folder, part);
+  if (part.isEmpty() || part == u"." || part == u".." || QFileInfo::exists(exact)) return exact;
+  const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
+  if (!dir.exists()) return exact;
+  const QStringList entries = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  for (const QString& entry : entries)
+    if (entry.compare(part, Qt::CaseInsensitive) == 0) return Joined(folder, entry);
+  return exact;
+}
+
+}  // namespace
+
+QString ResolveInFolder(const QString& folder, const QString& name) {
+  QString path = folder;
+  bool first = true;
+  for (const QString& part : name.split(u'/')) {
+    if (part.isEmpty() && !first) continue;
+    path = first && folder.isEmpty() ? part : ResolvePart(path, part);
+    first = false;
+  }
+  return path;
+}
+
+}  // namespace kt

@@ -1,0 +1,76 @@
+#include "run/session_log.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/shared_state.h"
+#include "platform/cp932.h"
+#include "platform/date_format.h"
+
+namespace kt {
+namespace {
+
+// A whole number right-aligned in its column, held to what the column can show.
+QString Column(double value, int width) {
+  double limit = 1;
+  for (int i = 0; i < width; ++i) limit *= 10;
+  const double rounded = std::isfinite(value) ? std::round(value) : 0;  // halves away from zero
+  const double held = std::clamp(rounded, -(limit / 10 - 1), limit - 1);
+  return QString::number(qint64(held)).rightJustified(width, u' ');
+}
+
+}  // namespace
+
+QString BootLogPath(const QString& programFolder, const QDate& exitDay) {
+  const QString name = FormatStamp(QDateTime(exitDay, QTime(0, 0)), u"yymm") + QStringLiteral("Boot.txt");
+  return JoinPath(JoinPath(programFolder, QString::fromUtf16(kBootLogFolder)), name);
+}
+
+QString FormatBootLine(const BootLineFields& f) {
+  const QString sep = QStringLiteral(", ");
+  QString line = f.startDate.leftJustified(9, u' ', true) + sep + f.startTime.leftJustified(8, u' ', true) + sep +
+                 f.endDate.leftJustified(9, u' ', true) + sep + f.endTime.leftJustified(8, u' ', true) + sep +
+                 Column(f.sessionSeconds, 6) + sep + Column(f.runSeconds, 5) + u',' + Column(double(f.runCount), 5) +
+                 sep + Column(f.abortSeconds, 5) + u',';
+  line += f.abortsSaved ? Column(double(f.abortCount), 5) : QStringLiteral("    -");
+  return line;
+}
+
+void StampSessionStart(SharedState& state, const QDateTime& now) {
+  state.SessionStartDate = FormatStamp(now, u"mmm.dd.yy");
+  state.SessionStartTime = FormatStamp(now, u"hh:nn:ss");
+  state.SessionSeconds = float(now.time().msecsSinceStartOfDay() / 1000);
+}
+
+BootLineFields EndSession(SharedState& state, const QDateTime& now) {
+  state.SessionEndDate = FormatStamp(now, u"mmm.dd.yy");
+  state.SessionEndTime = FormatStamp(now, u"hh:nn:ss");
+  double length = double(now.time().msecsSinceStartOfDay() / 1000) - double(state.SessionSeconds);
+  if (length < 0) length += 86400;  // a session that passed midnight
+  state.SessionSeconds = float(std::round(length));
+  state.SessionRunSeconds = float(std::round(double(state.SessionRunSeconds)));
+  state.SessionAbortSeconds = float(std::round(double(state.SessionAbortSeconds)));
+
+  BootLineFields f;
+  f.startDate = state.SessionStartDate;
+  f.startTime = state.SessionStartTime;
+  f.endDate = state.SessionEndDate;
+  f.endTime = state.SessionEndTime;
+  f.sessionSeconds = state.SessionSeconds;
+  f.runSeconds = state.SessionRunSeconds;
+  f.runCount = state.SessionRunCount;
+  f.abortSeconds = state.SessionAbortSeconds;
+  f.abortCount = state.SessionAbortCount;
+  f.abortsSaved = state.SaveInterrupted;
+  return f;
+}
+
+SaveResult AppendBootLine(const QString& programFolder, const QDate& exitDay, const BootLineFields& fields) {
+  // The folder may have been removed while the program ran.
+  EnsureFolder(JoinPath(programFolder, QString::fromUtf16(kBootLogFolder)));
+  const QString path = BootLogPath(programFolder, exitDay);
+  ClearReadOnly(path);
+  return AppendToFile(path, ToCp932(FormatBootLine(fields) + QStringLiteral("\r\n")));
+}
+
+}  // namespace kt

@@ -4,6 +4,7 @@
 #include "core/shared_state.h"
 #include "platform/fonts.h"
 #include "platform/ui/message_box.h"
+#include "records/ui/detail_window_open.h"
 #include "run/ui/program_session.h"
 
 int main(int argc, char* argv[]) {
@@ -15,6 +16,9 @@ int main(int argc, char* argv[]) {
   kt::ProgramSession::Options options;
   options.programFolder = QDir(QCoreApplication::applicationDirPath()).absolutePath();
   options.arguments = app.arguments().mid(1);
+  options.viewer = [](QWidget* mainWindow, kt::SharedState& shared) {
+    kt::RunDetailViewer(mainWindow, shared, shared.ReplayFilePath);
+  };
   kt::ProgramSession session(state, std::move(options));
   if (session.Start() != kt::ProgramSession::Outcome::Running) return 0;
   return app.exec();

@@ -80,7 +80,11 @@ void frmMain::ApplyMainLayout(std::vector<Assignment> assignments) {
   const QString romaji = state_.RomajiFont().isEmpty() ? kGothicFont.toString() : state_.RomajiFont();
   mojiFont_ = SpecFont(romaji, lblMoji[0]->font().pointSizeF());
   mojiBoldFont_ = SpecFont(romaji, lblMoji[0]->font().pointSizeF(), true);
-  for (int p = 0; p < RunText::RunLength; ++p) boxShown_[size_t(p)] = -1;
+  // The layout has put every romaji cell back in the grid or parked it: none is in the box now.
+  for (int p = 0; p < RunText::RunLength; ++p) {
+    if (boxShown_[size_t(p)] >= 0) lblMoji[size_t(p)]->setAutoFillBackground(true);
+    boxShown_[size_t(p)] = -1;
+  }
 }
 
 void frmMain::LayoutForSize() {

@@ -253,6 +253,16 @@ TEST_F(MainLayoutTest, StoredCompactModeStartsInTheStripAndRunsInIt) {
   Type(KeyFor(window_->run().text, 3));
   for (int p = 2; p <= 5; ++p) EXPECT_LT(window_->lblMoji[size_t(p)]->y(), 0) << p;
 
+  // An abort with letters in the box, then back to the normal window: every cell opaque in the grid.
+  ticks_.now += 100;
+  Type(u'q');
+  window_->LoadModeAndReset();
+  window_->ToggleCompact();
+  for (int p = 0; p < 400; ++p) ASSERT_TRUE(window_->lblMoji[size_t(p)]->autoFillBackground()) << p;
+  EXPECT_EQ(window_->lblMoji[4]->y(), TwipsToPixels(3300));
+  window_->ToggleCompact();
+  ASSERT_NO_FATAL_FAILURE(ReadyAndGo());
+
   TypeTo(50);
   EXPECT_EQ(window_->speSuii[0]->palette().color(QPalette::Window), QColor(Qt::black));
   EXPECT_EQ(window_->speSuii[1]->palette().color(QPalette::Window), QColor(Qt::white));

@@ -71,7 +71,7 @@ void RunController::Go(int64_t startTick) {
   clock.Start(startTick, ticks_.Boot());
   labels.lapTimesVisible = true;
   display.Go(text, LowerCase(), state_.FlowingCharsOff);
-  if (GridsFilled) GridsFilled();
+  if (DisplayUpdated) DisplayUpdated();
   // PosTick(0) is read after the grids are filled; the first lap counts from StartTick.
   matcher_.Start(MatchSettingsOf(state_), ticks_.Now());
   labels.label3 = QStringLiteral(" GO!");
@@ -85,6 +85,11 @@ RunController::KeyOutcome RunController::Key(char16_t key) {
   out.verdict = r.verdict;
   display.ApplyKey(r, text, KanaCursor(), LowerCase(), modeColor_);
   labels.missNo = QString::number(MissCount());
+  if (r.verdict == Verdict::Accepted || r.verdict == Verdict::GapAccepted) {
+    // The position reached is stamped once the key is drawn, as GO stamps the first one.
+    if (DisplayUpdated) DisplayUpdated();
+    text.PosTick[size_t(Position())] = ticks_.Now();
+  }
   if (r.missLimitStop) {
     out.stop = RunStop::MissLimit;
     return out;

@@ -76,8 +76,9 @@ class RunController {
   int64_t ReadyTick = 0;
   int CountdownDelay = 4;  // 4 shows 3, 2, 1 before GO; 1 starts at the first tick
   float LapTarget = 0;     // seconds per lap; 0 = no target
-  // GO calls this once the grids are filled, before PosTick(0) is read: the window draws them here.
-  std::function<void()> GridsFilled;
+  // GO and every accepted key call this once the display data are updated and before the tick of
+  // the position reached is read (PosTick(0) at GO): the window draws them here.
+  std::function<void()> DisplayUpdated;
 
  private:
   void Go(int64_t startTick);

@@ -76,7 +76,7 @@ frmMain::frmMain(SharedState& state, MainWindowServices services, QWidget* paren
   }
   connect(Timer1, &QTimer::timeout, this, &frmMain::Timer1Tick);
   connect(Timer2, &QTimer::timeout, this, &frmMain::Timer2Tick);
-  run_.GridsFilled = [this] { SyncDisplay(); };
+  run_.DisplayUpdated = [this] { SyncDisplay(); };
 
   // What the menu bar adds to the designed client height, so that other windows can size to it;
   // measured before any layout changes the window.

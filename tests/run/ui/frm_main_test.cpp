@@ -454,31 +454,40 @@ TEST_F(MainWindowTest, WarningBoxIsCentredWithOkUnderTheMessage) {
   ASSERT_TRUE(box.grab().save(GrabFolder() + QStringLiteral("/warning_box.png")));
 }
 
-// Reads as 5 ms later once the window shows the run's letters.
-class DrawnGridTicks final : public TickSource {
+// Reads later once the window shows what the step at hand draws.
+class DrawnTicks final : public TickSource {
  public:
-  int64_t Now() const override { return now + (window && !window->lblMoji[0]->text().isEmpty() ? 5 : 0); }
+  int64_t Now() const override { return now + (late ? late() : 0); }
   int64_t Boot() const override { return Now(); }
   int64_t now = 1000;
-  const frmMain* window = nullptr;
+  std::function<int64_t()> late;
 };
 
-TEST_F(MainWindowTest, GoStampsTheFirstPositionAfterTheGridsAreDrawn) {
-  DrawnGridTicks ticks;
+TEST_F(MainWindowTest, PositionsAreStampedAfterTheyAreDrawn) {
+  DrawnTicks ticks;
   MainWindowServices services;
   services.ticks = &ticks;
   services.clock = &clock_;
   services.records = &records_;
   services.builder = BuildSakuraText;
   frmMain window(state_, services);
-  ticks.window = &window;
   window.show();
   window.Start->click();
   ticks.now += 50;
+  ticks.late = [&] { return window.lblMoji[0]->text().isEmpty() ? 0 : 5; };
   window.Timer2Tick();
   ASSERT_TRUE(window.Timer1->isActive());
   EXPECT_EQ(window.run().clock.StartTick(), 1050);
   EXPECT_EQ(window.run().text.PosTick[0], 1055);
+
+  // A typed letter: the next position's tick is read once the letter shows as typed.
+  const QColor before = window.lblMoji[0]->palette().color(QPalette::WindowText);
+  ticks.late = [&] { return window.lblMoji[0]->palette().color(QPalette::WindowText) != before ? 7 : 0; };
+  ticks.now += 200;
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_S, Qt::NoModifier, QStringLiteral("s"));
+  QApplication::sendEvent(&window, &press);
+  ASSERT_EQ(window.run().Position(), 1);
+  EXPECT_EQ(window.run().text.PosTick[1], 1257);
 }
 
 // A string that the input method commits during a run counts as its characters typed in order:

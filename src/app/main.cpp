@@ -5,6 +5,7 @@
 #include "platform/fonts.h"
 #include "platform/ui/message_box.h"
 #include "records/ui/detail_window_open.h"
+#include "run/ui/frm_setting.h"
 #include "run/ui/program_session.h"
 
 int main(int argc, char* argv[]) {
@@ -19,6 +20,7 @@ int main(int argc, char* argv[]) {
   options.viewer = [](QWidget* mainWindow, kt::SharedState& shared) {
     kt::RunDetailViewer(mainWindow, shared, shared.ReplayFilePath);
   };
+  options.romajiSetup = kt::ShowRomajiSetupAtStart;
   kt::ProgramSession session(state, std::move(options));
   if (session.Start() != kt::ProgramSession::Outcome::Running) return 0;
   return app.exec();

@@ -152,7 +152,6 @@ void ClampCells(SharedState& s) {
   s.MissLimit() = std::clamp(s.MissLimit(), 0, 99);
   s.DisplaySize() = std::clamp(s.DisplaySize(), 0, 5);
   s.CompactMode() = std::clamp(s.CompactMode(), 0, 1);
-  s.RomajiCase() = std::clamp(s.RomajiCase(), 0, 1);
   // 0 stays 0 for start-up to replace with the default; other values keep to the dialogs' ranges.
   auto clampStep = [](float& v, float low, float high) {
     if (v != 0) v = std::clamp(v, low, high);

@@ -174,6 +174,17 @@ void frmMain::BuildControls() {
   BuildCompactControls();
 }
 
+void frmMain::ApplyElapsedDisplay() {
+  // Hidden figures keep their place but are drawn in the button face on the button face.
+  if (state_.HideElapsedTime() == 0) SetColors(KeikaTime, kButtonText, kWindowBack);
+  else SetColors(KeikaTime, kButtonFace, kButtonFace);
+  for (QLabel* lap : LapTime) {
+    if (state_.HideLapTimes() == 0) SetColors(lap, kButtonText, kWindowBack);
+    else SetColors(lap, kButtonFace, kButtonFace);
+  }
+  SetTextColor(lblMissNo, state_.HideMissCount() == 0 ? kButtonText : kButtonFace);
+}
+
 void frmMain::LoadModeAndReset() {
   const PracticeMode* mode = FindMode(state_.ModeIndex);
   if (!mode) mode = &ModeTable()[0];  // a hand-edited mode out of range shows the first mode
@@ -183,14 +194,7 @@ void frmMain::LoadModeAndReset() {
   state_.ModeColor = QString::number(mode->ModeColor);
   const uint32_t modeColor = mode->ModeColor;
 
-  // Hidden figures keep their place but are drawn in the button face on the button face.
-  if (state_.HideElapsedTime() == 0) SetColors(KeikaTime, kButtonText, kWindowBack);
-  else SetColors(KeikaTime, kButtonFace, kButtonFace);
-  for (QLabel* lap : LapTime) {
-    if (state_.HideLapTimes() == 0) SetColors(lap, kButtonText, kWindowBack);
-    else SetColors(lap, kButtonFace, kButtonFace);
-  }
-  SetTextColor(lblMissNo, state_.HideMissCount() == 0 ? kButtonText : kButtonFace);
+  ApplyElapsedDisplay();
   for (QLabel* bar : Label1) bar->lower();
 
   records_.LoadMode(state_);

@@ -42,6 +42,8 @@ class frmMain : public QMainWindow {
 
   // Dresses the window for the current mode, re-reads its records and returns to READY.
   void LoadModeAndReset();
+  // The elapsed time, lap times and miss count shown or hidden as the options say.
+  void ApplyElapsedDisplay();
 
   // The countdown menus' choice (0 = 3 s, 1 = 2 s, 2 = 1 s, other = at once).
   void ChooseCountdown(int countdownChoice);

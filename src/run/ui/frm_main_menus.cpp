@@ -18,7 +18,12 @@
 #include "platform/twips.h"
 #include "platform/ui/message_box.h"
 #include "records/mode_records.h"
+#include "run/ui/frm_indicator.h"
+#include "run/ui/frm_keika_time.h"
 #include "run/ui/frm_main.h"
+#include "run/ui/frm_miss.h"
+#include "run/ui/frm_niga_settei.h"
+#include "run/ui/frm_setting.h"
 #include "run/window_placement.h"
 
 namespace kt {
@@ -281,6 +286,15 @@ void frmMain::BuildMenus() {
   m.SetCommand(QStringLiteral("OpenReadMe"), [this](int) { OpenReadMe(); });
   m.SetCommand(QStringLiteral("OpenRankingSite"),
                [](int) { OpenWithShell(QLatin1String(kRankingSiteAddress)); });
+  // The option dialogs.
+  m.SetWindow(QStringLiteral("frmMiss"), [this](QWidget*) { return std::make_unique<frmMiss>(*this, state_); });
+  m.SetWindow(QStringLiteral("frmKeikaTime"),
+              [this](QWidget*) { return std::make_unique<frmKeikaTime>(*this, state_); });
+  m.SetWindow(QStringLiteral("frmIndicator"),
+              [this](QWidget*) { return std::make_unique<frmIndicator>(*this, state_); });
+  m.SetWindow(QStringLiteral("frmNigaSettei"),
+              [this](QWidget*) { return std::make_unique<frmNigaSettei>(*this, state_); });
+  m.SetWindow(QStringLiteral("frmSetting"), [this](QWidget*) { return std::make_unique<frmSetting>(*this, state_); });
   SyncOptionChecks();
 }
 

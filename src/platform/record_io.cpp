@@ -1,6 +1,7 @@
 #include "platform/record_io.h"
 
 #include <QtEndian>
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -19,6 +20,12 @@ void AppendLittle(QByteArray& bytes, T v) {
 }  // namespace
 
 void RecordWriter::putSingle(float v) { AppendLittle(bytes_, std::bit_cast<uint32_t>(v)); }
+
+void RecordWriter::putSingles(std::span<const float> values) {
+  const qsizetype at = bytes_.size();
+  bytes_.resize(at + qsizetype(values.size_bytes()));
+  qToLittleEndian<uint32_t>(values.data(), qsizetype(values.size()), bytes_.data() + at);
+}
 
 void RecordWriter::putLong(int32_t v) { AppendLittle(bytes_, v); }
 void RecordWriter::putInteger(int16_t v) { AppendLittle(bytes_, v); }
@@ -52,6 +59,14 @@ T RecordReader::takeLittle() {
 }
 
 float RecordReader::getSingle() { return std::bit_cast<float>(takeLittle<uint32_t>()); }
+void RecordReader::getSingles(std::span<float> out) {
+  const int whole = std::clamp((int(bytes_.size()) - pos_) / 4, 0, int(out.size()));
+  if (whole > 0) qFromLittleEndian<uint32_t>(bytes_.constData() + pos_, whole, out.data());
+  pos_ += whole * 4;
+  // Past the end: zeros, and a Single cut by the end keeps the bytes it has, as single reads do.
+  for (size_t i = size_t(whole); i < out.size(); ++i) out[i] = getSingle();
+}
+
 int32_t RecordReader::getLong() { return takeLittle<int32_t>(); }
 int16_t RecordReader::getInteger() { return takeLittle<int16_t>(); }
 uint8_t RecordReader::getByte() { return takeLittle<uint8_t>(); }

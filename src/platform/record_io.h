@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <span>
 
 namespace kt {
 
@@ -11,6 +12,8 @@ namespace kt {
 class RecordWriter {
  public:
   void putSingle(float v);
+  // A run of Singles in one piece: the statistics files hold nothing else.
+  void putSingles(std::span<const float> values);
   void putLong(int32_t v);
   void putInteger(int16_t v);
   void putBoolean(bool v) { putInteger(v ? -1 : 0); }
@@ -18,6 +21,8 @@ class RecordWriter {
   void putString(const QString& text);
   void putFixedString(const QString& text, int width);
   void putBytes(const QByteArray& bytes) { bytes_.append(bytes); }
+  // For a file of known size, written in one piece.
+  void reserve(int size) { bytes_.reserve(size); }
 
   const QByteArray& bytes() const { return bytes_; }
   int size() const { return int(bytes_.size()); }
@@ -33,6 +38,7 @@ class RecordReader {
   explicit RecordReader(QByteArray bytes) : bytes_(std::move(bytes)) {}
 
   float getSingle();
+  void getSingles(std::span<float> out);
   int32_t getLong();
   int16_t getInteger();
   bool getBoolean() { return getInteger() != 0; }

@@ -2,8 +2,11 @@
 
 #include "core/run_text.h"
 #include "core/shared_state.h"
+#include "records/detail_text.h"
 #include "records/history_lines.h"
+#include "records/kana_stats.h"
 #include "records/record_files.h"
+#include "records/word_stats.h"
 
 namespace kt {
 namespace {
@@ -50,8 +53,12 @@ SaveResult RecordFinishedRun(EndOfRunContext& run) {
   FillDetail0(run.records.Detail, run.text, run.currentRun);
 
   // 2. UpdateSpeedLists: time log records 101..106 from slot 0's intervals.   [to be added here]
-  // 3. UpdateKanaStats: the mode's per-kana statistics file.                  [to be added here]
-  // 4. UpdateWordStats: the mode's per-word statistics file.                  [to be added here]
+
+  // 3 and 4. The per-kana and per-word statistics files, each read and written whole at once.
+  const DetailRecord& lastRun = run.records.Detail[DetailLog::kLastRunSlot];
+  AddFailure(result, UpdateKanaStats(run.state.ProgramFolder, run.state.ModeIndex, run.text, lastRun));
+  AddFailure(result, UpdateWordStats(run.state.ProgramFolder, run.state.ModeIndex, run.text, lastRun));
+
   // 5. UpdateBestLaps: time log records 108 and 109.                          [to be added here]
 
   // 6. RankRun: place, dialogs, detail copies, AppendDayLine, SaveAll and LoadModeAndReset.
@@ -64,7 +71,8 @@ SaveResult RecordFinishedRun(EndOfRunContext& run) {
   AddFailure(result, SaveAll(run.state, run.records, run.windowTopTwips, run.windowLeftTwips));
   if (run.loadModeAndReset) run.loadModeAndReset();
 
-  // 7. WriteDetailText: "Detail.txt" from slot 0.                             [to be added here]
+  // 7. The keystroke dump, from slot 0 as the reset read it back.
+  AddFailure(result, WriteDetailText(run.state, run.records.Detail));
 
   // 8. The per-day summary, on the records as the reset read them back.
   AddFailure(result, UpdateDayLog(run.state, run.records, run.currentRun));

@@ -35,13 +35,16 @@ SaveResult AppendLine(const QString& path, const QString& line) {
 
 }  // namespace
 
-float LapStability(const TimeRecord& run) {
+float SignedLapStability(const TimeRecord& run) {
   const float avg = run.Time / 8;
   float maxdev = 0;
   for (float lap : run.Lap) maxdev = std::max(maxdev, std::fabs(lap - avg));
-  const float margin = avg - maxdev;
-  if (!(margin > 0)) return 0;
-  return margin * 100 / avg;
+  return (avg - maxdev) * 100 / avg;
+}
+
+float LapStability(const TimeRecord& run) {
+  const float stability = SignedLapStability(run);
+  return run.Time > 0 && stability > 0 ? stability : 0;
 }
 
 QString HistoryRecordLine(const QDateTime& now, int modeIndex, const TimeRecord& run,

@@ -12,8 +12,11 @@ namespace kt {
 struct SharedState;
 class WallClock;
 
-// (avg - maxdev) * 100 / avg over the eight laps; 0 or below when the worst lap strays by the
-// average or more.
+// (avg - maxdev) * 100 / avg over the eight laps, negative when the worst lap strays by more than
+// the average.
+float SignedLapStability(const TimeRecord& run);
+
+// The same, shown as 0 when not above 0.
 float LapStability(const TimeRecord& run);
 
 // The fixed-width line of a finished run (120 characters, 124 bytes in code page 932), without

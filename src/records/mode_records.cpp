@@ -9,17 +9,13 @@
 #include "records/record_files.h"
 
 namespace kt {
-namespace {
 
-// A missing record file is created empty and reads as zeros.
 QByteArray OpenRecordFile(const QString& path) {
   if (path.isEmpty()) return {};
   if (auto bytes = ReadWholeFile(path)) return *bytes;
   if (!QFileInfo::exists(path)) AppendToFile(path, {});
   return {};
 }
-
-}  // namespace
 
 void LoadModeRecords(ModeRecords& records, const QString& folder, int modeIndex) {
   records.Time = TimeLog::FromBytes(OpenRecordFile(TimeLogPath(folder, modeIndex)));

@@ -26,6 +26,9 @@ struct ModeRecords {
 // the last name from the time log. Nothing else is written.
 void LoadModeRecords(ModeRecords& records, const QString& programFolder, int modeIndex);
 
+// The whole record file; a missing one is created empty and reads as no bytes (records of zeros).
+QByteArray OpenRecordFile(const QString& path);
+
 // Rewrites a record file whole. A shorter new content keeps the old file's bytes beyond it, as a
 // record file is never shortened; readers never look past their records.
 SaveResult SaveRecordFile(const QString& path, const QByteArray& bytes);

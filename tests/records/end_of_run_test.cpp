@@ -15,7 +15,9 @@
 #include "platform/cp932.h"
 #include "platform/file_store.h"
 #include "platform/wall_clock.h"
+#include "records/detail_text.h"
 #include "records/history_lines.h"
+#include "records/word_stats.h"
 #include "records/record_files.h"
 
 namespace kt {
@@ -251,6 +253,31 @@ TEST_F(EndOfRunTest, ChainSavesResetsAndCountsTheDay) {
   EXPECT_EQ(ReadWholeFile(HistoryRecordPath(dir_.path(), QDate(2014, 1, 12)))->size(), 2 * 126);
   EXPECT_EQ(state_.SessionRunCount, 2);
   EXPECT_TRUE(past2[1].DayDate.isEmpty());
+}
+
+TEST_F(EndOfRunTest, StatisticsBeforeTheResetAndTheDumpAfterIt) {
+  state_.RomajiCase() = 1;
+  EndOfRunContext c = context();
+  c.loadModeAndReset = [this] {
+    // Both statistics files are written before the ranking resets the window.
+    EXPECT_EQ(ReadWholeFile(KanaStatsLogPath(dir_.path(), 1)).value_or(QByteArray()).size(), 62800);
+    EXPECT_EQ(ReadWholeFile(WordStatsLogPath(dir_.path(), 1)).value_or(QByteArray()).size(), 280080);
+    EXPECT_FALSE(QFile::exists(DetailTextPath(dir_.path())));
+    LoadModeRecords(records_, dir_.path(), state_.ModeIndex);
+    run_.text = RunText{};  // the reset clears the letters
+  };
+  ASSERT_TRUE(RecordFinishedRun(c).ok);
+
+  // The dump comes from slot 0 as saved and read back.
+  const DetailLog onDisk = DetailLog::FromBytes(*ReadWholeFile(DetailLogPath(dir_.path(), 1)));
+  EXPECT_EQ(*ReadWholeFile(DetailTextPath(dir_.path())), DetailText(onDisk[0], 1, 1));
+  const QStringList lines = FromCp932(*ReadWholeFile(DetailTextPath(dir_.path()))).split(u"\r\n"_qs);
+  EXPECT_EQ(lines[0], u"カナトビカタカナ語"_qs);
+  EXPECT_EQ(lines[2], u"k    150     0 語0"_qs);
+
+  // The per-word file holds the 80 words of the run (word index 0 for all of them here).
+  const WordStatsLog words = WordStatsLog::FromBytes(*ReadWholeFile(WordStatsLogPath(dir_.path(), 1)));
+  EXPECT_GT(words.Records[0].TimeHist[9], 0);
 }
 
 TEST_F(EndOfRunTest, FailedWritesAreReportedAndTheChainGoesOn) {

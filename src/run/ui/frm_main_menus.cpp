@@ -18,6 +18,7 @@
 #include "platform/twips.h"
 #include "platform/ui/message_box.h"
 #include "records/mode_records.h"
+#include "records/ui/top99_report_menu.h"
 #include "run/ui/frm_indicator.h"
 #include "run/ui/frm_keika_time.h"
 #include "run/ui/frm_main.h"
@@ -284,6 +285,7 @@ void frmMain::BuildMenus() {
   m.SetCommand(QStringLiteral("ToggleCompact"), [this](int) { ToggleCompact(); });
   m.SetCommand(QStringLiteral("ToggleKeyGuide"), [this](int) { ToggleKeyGuide(); });
   m.SetCommand(QStringLiteral("OpenReadMe"), [this](int) { OpenReadMe(); });
+  m.SetCommand(QStringLiteral("WriteTop99Report"), [this](int) { ShowTop99Report(this, state_, clock_); });
   m.SetCommand(QStringLiteral("OpenRankingSite"),
                [](int) { OpenWithShell(QLatin1String(kRankingSiteAddress)); });
   // The option dialogs.

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMainWindow>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -18,6 +19,7 @@
 #include "platform/twips.h"
 #include "platform/ui/message_box.h"
 #include "records/mode_records.h"
+#include "ranking/ui/form_soufu.h"
 #include "records/ui/top99_report_menu.h"
 #include "run/ui/frm_indicator.h"
 #include "run/ui/frm_keika_time.h"
@@ -25,6 +27,7 @@
 #include "run/ui/frm_miss.h"
 #include "run/ui/frm_niga_settei.h"
 #include "run/ui/frm_setting.h"
+#include "run/ui/key_guid.h"
 #include "run/window_placement.h"
 
 namespace kt {
@@ -286,6 +289,15 @@ void frmMain::BuildMenus() {
   m.SetCommand(QStringLiteral("ToggleKeyGuide"), [this](int) { ToggleKeyGuide(); });
   m.SetCommand(QStringLiteral("OpenReadMe"), [this](int) { OpenReadMe(); });
   m.SetCommand(QStringLiteral("WriteTop99Report"), [this](int) { ShowTop99Report(this, state_, clock_); });
+  m.SetWindow(QStringLiteral("FormSoufu"), [this](QWidget* main) {
+    // Its frame top just above the band below the menu bar.
+    const int top = mapToGlobal(QPoint(0, menuBar()->height())).y() + 1 - Label5->height();
+    FormSoufuHooks hooks;
+    hooks.closeKeyGuide = [this] {
+      if (keyGuide_) keyGuide_->close();
+    };
+    return LoadFormSoufu(main, state_, top, std::move(hooks));
+  });
   m.SetCommand(QStringLiteral("OpenRankingSite"),
                [](int) { OpenWithShell(QLatin1String(kRankingSiteAddress)); });
   // The option dialogs.

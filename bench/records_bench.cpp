@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
+#include <chrono>
 #include <QTemporaryDir>
 
 #include "core/run_text.h"
@@ -9,6 +11,7 @@
 #include "records/end_of_run.h"
 #include "records/history_lines.h"
 #include "records/record_files.h"
+#include "records/ui/frm_dialog.h"
 
 namespace {
 
@@ -79,5 +82,40 @@ void BM_LoadModeRecords(benchmark::State& bench) {
 }
 BENCHMARK(BM_LoadModeRecords)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
+// From the last key to the place dialog on screen (the steps before it: slot 0, the speed lists, the
+// best laps, the place), and the whole end-of-run chain with its saves, the reset's reload and the
+// per-day summary, for a run at place 13 of a full list.
+void BM_LastKeyToPlaceDialog(benchmark::State& bench) {
+  FullMode mode;
+  const kt::ModeRecords pristine = mode.records;
+  kt::ResultAnchor anchor;
+  anchor.mainFrame = QRect(100, 100, 656, 400);
+  anchor.indicatorBottom = 180;
+  std::chrono::steady_clock::time_point shown;
+  double chain = 0;
+  for (auto _ : bench) {
+    bench.PauseTiming();
+    mode.records = pristine;
+    kt::TimeRecord run = mode.run;
+    bench.ResumeTiming();
+    kt::EndOfRunContext context{mode.state, mode.records, mode.text, run, mode.clock, 600, 900, {}, {}};
+    context.loadModeAndReset = [&] { kt::LoadModeRecords(mode.records, mode.dir.path(), 2); };
+    context.windows.placeDialog = [&](const std::array<QString, 2>& differences) {
+      kt::frmDialog dialog(mode.state, anchor, differences);
+      dialog.show();
+      QApplication::processEvents();
+      shown = std::chrono::steady_clock::now();
+      dialog.close();
+    };
+    const auto start = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(kt::RecordFinishedRun(context).ok);
+    const auto end = std::chrono::steady_clock::now();
+    // Manual time: up to the dialog on screen; the counter: the whole chain with its saves.
+    bench.SetIterationTime(std::chrono::duration<double>(shown - start).count());
+    chain += std::chrono::duration<double, std::milli>(end - start).count();
+  }
+  bench.counters["chain_ms"] = benchmark::Counter(chain, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_LastKeyToPlaceDialog)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+}  // namespace

@@ -5,7 +5,9 @@
 #include "records/detail_text.h"
 #include "records/history_lines.h"
 #include "records/kana_stats.h"
+#include "records/rank_run.h"
 #include "records/record_files.h"
+#include "records/speed_lists.h"
 #include "records/word_stats.h"
 
 namespace kt {
@@ -52,24 +54,20 @@ SaveResult RecordFinishedRun(EndOfRunContext& run) {
   // 1. The run into slot 0; the per-keystroke steps below read their figures from it.
   FillDetail0(run.records.Detail, run.text, run.currentRun);
 
-  // 2. UpdateSpeedLists: time log records 101..106 from slot 0's intervals.   [to be added here]
+  // 2. The top, worst and first speed lists from slot 0's intervals.
+  const DetailRecord& lastRun = run.records.Detail[DetailLog::kLastRunSlot];
+  UpdateSpeedLists(run.records.Time, lastRun);
 
   // 3 and 4. The per-kana and per-word statistics files, each read and written whole at once.
-  const DetailRecord& lastRun = run.records.Detail[DetailLog::kLastRunSlot];
   AddFailure(result, UpdateKanaStats(run.state.ProgramFolder, run.state.ModeIndex, run.text, lastRun));
   AddFailure(result, UpdateWordStats(run.state.ProgramFolder, run.state.ModeIndex, run.text, lastRun));
 
-  // 5. UpdateBestLaps: time log records 108 and 109.                          [to be added here]
+  // 5. The ten best laps.
+  UpdateBestLaps(run.records.Time, run.currentRun);
 
-  // 6. RankRun: place, dialogs, detail copies, AppendDayLine, SaveAll and LoadModeAndReset.
-  //    [RankRun replaces this block.] Until then the run counts as not placed, so that a stale
-  //    JuniIndex of 0 cannot mark every run a new best in the day summary.
-  run.state.JuniIndex = TimeLog::kTopListSize;
-  run.state.TieCount = 0;
-  run.records.Detail[DetailLog::kLastRunSlot].PlaceOrDay = run.state.JuniIndex - run.state.TieCount;
-  AddFailure(result, AppendDayLine(run.state, run.currentRun, run.clock));
-  AddFailure(result, SaveAll(run.state, run.records, run.windowTopTwips, run.windowLeftTwips));
-  if (run.loadModeAndReset) run.loadModeAndReset();
+  // 6. The place, its dialog, the name, the best slots, the history line, the save and the reset,
+  //    then the top-15 or the detail window. Returns when every window it opened has closed.
+  AddFailure(result, RankRun(run));
 
   // 7. The keystroke dump, from slot 0 as the reset read it back.
   AddFailure(result, WriteDetailText(run.state, run.records.Detail));

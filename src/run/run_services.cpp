@@ -29,9 +29,10 @@ SaveResult ModeRecordKeeping::AppendAbortLine(SharedState& state, const TimeReco
 }
 
 SaveResult ModeRecordKeeping::FinishRun(SharedState& state, const RunText& text, TimeRecord& run,
-                                        QPointF windowTopLeftTwips, const std::function<void()>& resetToReady) {
-  EndOfRunContext context{state, records_, text, run, clock_, windowTopLeftTwips.y(), windowTopLeftTwips.x(),
-                          resetToReady};
+                                        QPointF windowTopLeftTwips, const std::function<void()>& resetToReady,
+                                        const EndOfRunWindows& windows) {
+  EndOfRunContext context{state,   records_, text, run, clock_, windowTopLeftTwips.y(), windowTopLeftTwips.x(),
+                          resetToReady, windows};
   return RecordFinishedRun(context);
 }
 

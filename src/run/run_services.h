@@ -6,6 +6,7 @@
 #include "core/run_text.h"
 #include "platform/file_store.h"
 #include "platform/random.h"
+#include "records/end_of_run.h"
 #include "records/mode_records.h"
 #include "records/time_log.h"
 
@@ -37,9 +38,10 @@ class RunRecordKeeping {
   virtual void SetTarget(float lapTarget, float targetKind) { (void)lapTarget, (void)targetKind; }
   // The interrupted-run line of a stop that writes one; a failed write is returned for the user.
   virtual SaveResult AppendAbortLine(SharedState& state, const TimeRecord& run, int64_t startTick, int64_t nowTick) = 0;
-  // The end-of-run chain after lap 8; calls resetToReady where ranking resets the window.
+  // The end-of-run chain after lap 8; calls resetToReady where ranking resets the window and opens
+  // the result windows through `windows`.
   virtual SaveResult FinishRun(SharedState& state, const RunText& text, TimeRecord& run, QPointF windowTopLeftTwips,
-                               const std::function<void()>& resetToReady) = 0;
+                               const std::function<void()>& resetToReady, const EndOfRunWindows& windows) = 0;
   // The mode's time log and detail log and the settings file, with the window's position.
   virtual SaveResult SaveAll(SharedState& state, QPointF windowTopLeftTwips) = 0;
 };
@@ -59,7 +61,7 @@ class ModeRecordKeeping final : public RunRecordKeeping {
   }
   SaveResult AppendAbortLine(SharedState& state, const TimeRecord& run, int64_t startTick, int64_t nowTick) override;
   SaveResult FinishRun(SharedState& state, const RunText& text, TimeRecord& run, QPointF windowTopLeftTwips,
-                       const std::function<void()>& resetToReady) override;
+                       const std::function<void()>& resetToReady, const EndOfRunWindows& windows) override;
   SaveResult SaveAll(SharedState& state, QPointF windowTopLeftTwips) override;
   ModeRecords& records() { return records_; }
 

@@ -195,7 +195,7 @@ class EndOfRunTest : public testing::Test {
     LoadModeRecords(records_, dir_.path(), 1);
   }
   EndOfRunContext context() {
-    EndOfRunContext c{state_, records_, run_.text, run_.current, clock_, 600, 900, {}};
+    EndOfRunContext c{state_, records_, run_.text, run_.current, clock_, 600, 900, {}, {}};
     c.loadModeAndReset = [this] {
       savedBeforeReset_ = QFile::exists(TimeLogPath(dir_.path(), 1));
       ++resets_;
@@ -228,19 +228,25 @@ TEST_F(EndOfRunTest, ChainSavesResetsAndCountsTheDay) {
   EXPECT_EQ(state_.MainTop, 600);
   EXPECT_EQ(state_.MainLeft, 900);
   EXPECT_TRUE(QFile::exists(dir_.filePath(SettingsFileName())));
+  // The speed lists, the best laps and the run at place 1 were saved with it.
+  const TimeLog timeOnDisk = TimeLog::FromBytes(*ReadWholeFile(TimeLogPath(dir_.path(), 1)));
+  EXPECT_FLOAT_EQ(timeOnDisk[0].Time, 70.5f);
+  EXPECT_FLOAT_EQ(timeOnDisk[108].Lap[0], 8);
+  // The fastest 20 keystrokes: two rounds of 150..210 ms and 150..200.
+  EXPECT_FLOAT_EQ(timeOnDisk[101].Lap[0], float(1.2e6 / (150 * 20 + 10 * (21 * 2 + 15))));
 
   // The day summary works on what the reset read back, with the run's total and date.
   const PastLog past = PastLog::FromBytes(*ReadWholeFile(PastLogPath(dir_.path())));
   EXPECT_EQ(past[0].DayDate, QStringLiteral("14.01.12"));
-  EXPECT_EQ(past[0].Modes[1], (ModeDay{70.5f, 0, 1}));  // not taken for a new best
+  EXPECT_EQ(past[0].Modes[1], (ModeDay{70.5f, -1, 1}));  // the mode's first run is its new best
   EXPECT_TRUE(past[0] == records_.Past[0]);
 
-  // The day's history line, unplaced until ranking places it, and the session totals.
+  // The day's history line at place 1, and the session totals.
   const auto history = ReadWholeFile(HistoryRecordPath(dir_.path(), QDate(2014, 1, 12)));
   ASSERT_TRUE(history.has_value());
-  EXPECT_EQ(*history, ToCp932(HistoryRecordLine(clock_.now(), 1, finished, QStringLiteral("SH"), 100, 0)) +
+  EXPECT_EQ(*history, ToCp932(HistoryRecordLine(clock_.now(), 1, finished, QStringLiteral("SH"), 0, 0)) +
                           "\r\n");
-  EXPECT_EQ(history->mid(110, 5), QByteArray(",  -,"));  // columns 107-111
+  EXPECT_EQ(history->mid(110, 5), QByteArray(",  1,"));  // columns 107-111
   EXPECT_FLOAT_EQ(state_.SessionRunSeconds, 70.5f);
   EXPECT_EQ(state_.SessionRunCount, 1);
 
@@ -249,7 +255,7 @@ TEST_F(EndOfRunTest, ChainSavesResetsAndCountsTheDay) {
   EndOfRunContext again = context();
   ASSERT_TRUE(RecordFinishedRun(again).ok);
   const PastLog past2 = PastLog::FromBytes(*ReadWholeFile(PastLogPath(dir_.path())));
-  EXPECT_EQ(past2[0].Modes[1], (ModeDay{65.25f, 0, 2}));
+  EXPECT_EQ(past2[0].Modes[1], (ModeDay{65.25f, -1, 2}));
   EXPECT_EQ(ReadWholeFile(HistoryRecordPath(dir_.path(), QDate(2014, 1, 12)))->size(), 2 * 126);
   EXPECT_EQ(state_.SessionRunCount, 2);
   EXPECT_TRUE(past2[1].DayDate.isEmpty());

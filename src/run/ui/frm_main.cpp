@@ -351,7 +351,8 @@ void frmMain::Stop(RunStop stop) {
 void frmMain::FinishRun() {
   Timer1->stop();
   const SaveResult saved =
-      records_.FinishRun(state_, run_.text, run_.CurrentRun, TopLeftTwips(), [this] { LoadModeAndReset(); });
+      records_.FinishRun(state_, run_.text, run_.CurrentRun, TopLeftTwips(), [this] { LoadModeAndReset(); },
+                         ResultWindows());
   if (!saved.ok) ShowMessage(this, saved.message);
   if (endAfterNext_) {
     ShowMessage(this, QStringLiteral("終了します。"));

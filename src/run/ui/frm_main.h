@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/mode_table.h"
+#include "records/ui/result_anchor.h"
 #include "run/run_controller.h"
 #include "run/run_services.h"
 #include "layouts/ui/layout_apply.h"
@@ -158,6 +159,10 @@ class frmMain : public QMainWindow {
   bool JudgeKey(char16_t key);
   void Stop(RunStop stop);
   void FinishRun();
+  // The windows the end of a run opens (frm_main_results.cpp).
+  EndOfRunWindows ResultWindows();
+  ResultAnchor ResultAnchorOf() const;
+  void ShowRunFigures();
   void SetKeyPreview(bool on);
   void InputMethodOff();
   void SetTopMenusEnabled(bool enabled);

@@ -9,8 +9,10 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -20,6 +22,7 @@
 #include "platform/fonts.h"
 #include "platform/twips.h"
 #include "platform/wall_clock.h"
+#include "records/time_log.h"
 #include "run/run_fixture.h"
 #include "run/ui/frm_keikoku.h"
 #include "run/ui/frm_main.h"
@@ -52,11 +55,11 @@ class FakeRecords final : public RunRecordKeeping {
     return files.AppendAbortLine(state, run, startTick, nowTick);
   }
   SaveResult FinishRun(SharedState& state, const RunText& text, TimeRecord& run, QPointF topLeft,
-                       const std::function<void()>& resetToReady) override {
+                       const std::function<void()>& resetToReady, const EndOfRunWindows& windows) override {
     ++finished;
     finishedRun = run;
     if (onFinish) onFinish();
-    return files.FinishRun(state, text, run, topLeft, resetToReady);
+    return files.FinishRun(state, text, run, topLeft, resetToReady, windows);
   }
   SaveResult SaveAll(SharedState& state, QPointF topLeft) override {
     calls += u's';
@@ -92,31 +95,41 @@ QString GrabFolder() {
   return folder;
 }
 
-// Reads the text of the next modal box and closes it with its OK button.
+// Reads the text of the next modal boxes and closes each with its OK button; `inspect` sees each box
+// first, while it is up.
 class ModalCatcher {
  public:
-  ModalCatcher() {
+  explicit ModalCatcher(int count = 1, std::function<void(QWidget*)> inspect = {})
+      : remaining_(count), inspect_(std::move(inspect)) {
     QTimer::singleShot(0, [this] { Catch(); });
   }
   QString text;
   QString title;
+  QStringList titles;
 
  private:
   void Catch() {
     QWidget* modal = QApplication::activeModalWidget();
-    if (!modal) {
+    if (!modal || modal == last_) {
       QTimer::singleShot(5, [this] { Catch(); });
       return;
     }
+    last_ = modal;
     title = modal->windowTitle();
+    titles << title;
+    if (inspect_) inspect_(modal);
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
       text = box->text();
       box->accept();
-      return;
+    } else {
+      if (auto* label = modal->findChild<QLabel*>(QStringLiteral("Label1"))) text = label->text();
+      if (auto* ok = modal->findChild<QPushButton*>(QStringLiteral("Command1"))) ok->click();
     }
-    if (auto* label = modal->findChild<QLabel*>(QStringLiteral("Label1"))) text = label->text();
-    if (auto* ok = modal->findChild<QPushButton*>(QStringLiteral("Command1"))) ok->click();
+    if (--remaining_ > 0) QTimer::singleShot(5, [this] { Catch(); });
   }
+  int remaining_;
+  std::function<void(QWidget*)> inspect_;
+  QPointer<QWidget> last_;
 };
 
 class MainWindowTest : public testing::Test {
@@ -262,7 +275,23 @@ TEST_F(MainWindowTest, CountdownThenAWholeTypedRunShowsTotalAndLevel) {
     const QPixmap corner = window_->centralWidget()->grab(QRect(480, 160, 176, 200));
     corner.scaled(corner.size() * 3).save(GrabFolder() + QStringLiteral("/after_run_corner.png"));
   };
+  // The place dialog comes up over the finished run: its total, level and laps stay on screen.
+  QString dialogMessage, levelBehind, totalBehind;
+  ModalCatcher placeDialog(1, [&](QWidget* dialog) {
+    dialogMessage = dialog->findChild<QLabel*>(QStringLiteral("Label2"))->text();
+    levelBehind = window_->Label10->text();
+    totalBehind = window_->KeikaTime->text();
+    EXPECT_TRUE(window_->LapTime[7]->isVisible());
+    EXPECT_EQ(window_->LapTime[7]->text(), QStringLiteral(" 7.500"));
+    EXPECT_FALSE(window_->Start->isEnabled());
+    window_->grab().save(GrabFolder() + QStringLiteral("/finished_behind_dialog.png"));
+    dialog->grab().save(GrabFolder() + QStringLiteral("/finished_dialog.png"));
+  });
   TypeTo(400, 150);
+  EXPECT_EQ(placeDialog.titles, QStringList{QStringLiteral("カナトビ")});
+  EXPECT_EQ(dialogMessage, QStringLiteral("新記録樹立！"));  // the mode's first run
+  EXPECT_EQ(levelBehind, QStringLiteral("SC"));
+  EXPECT_EQ(totalBehind, QStringLiteral(" 60.5"));
   EXPECT_EQ(records_.finished, 1);
   EXPECT_EQ(totalShown, QStringLiteral(" 60.5"));
   EXPECT_EQ(levelShown, QStringLiteral("SC"));
@@ -422,7 +451,7 @@ TEST_F(MainWindowTest, EndAfterNextClosesTheWindowAfterARecordedRun) {
   EXPECT_TRUE(window_->mnuOnce->isChecked());
   EXPECT_FALSE(window_->mnuConti->isChecked());
   ReadyAndGo();
-  ModalCatcher catcher;
+  ModalCatcher catcher(2);  // the place dialog, then the message
   TypeTo(400, 150);
   EXPECT_EQ(records_.finished, 1);
   EXPECT_EQ(catcher.text, QStringLiteral("終了します。"));
@@ -619,6 +648,75 @@ TEST_F(MainWindowTest, ReadyMovesAPointerOverTheTextUpToTheClientTop) {
   QCursor::setPos(client + QPoint(150, 30));  // over the READY button itself: stays
   window_->Start->click();
   EXPECT_EQ(QCursor::pos(), client + QPoint(150, 30));
+}
+
+}  // namespace
+}  // namespace kt
+
+namespace kt {
+namespace {
+
+// Two runs faster than the typed one's 60.5 s, saved in the mode's time log.
+void SeedTimeLog(const QString& folder) {
+  TimeLog log;
+  log.applyLoadDefaults();
+  for (int i = 0; i < 2; ++i) {
+    log[i].Name = QStringLiteral("seed%1").arg(i);
+    log[i].Time = 50.0f + 5.0f * float(i);
+    log[i].Lap.fill(log[i].Time / 8);
+    log[i].Date = QStringLiteral("26.12.01");
+  }
+  ASSERT_TRUE(ReplaceFileContents(QDir(folder).filePath(QStringLiteral("TimeKHJY.log")), log.toBytes()).ok);
+}
+
+TEST_F(MainWindowTest, ANameTypedAtPlaceThreeIsInTheTimeLog) {
+  SeedTimeLog(dir_.path());
+  window_->LoadModeAndReset();
+  ReadyAndGo();
+  QString place;
+  ModalCatcher catcher(1, [&](QWidget* dialog) {
+    place = dialog->findChild<QLabel*>(QStringLiteral("Label1"))->text();
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("Text1"));
+    name->setFocus();
+    for (QChar c : QStringLiteral("taro3")) {
+      QKeyEvent key(QEvent::KeyPress, c.toUpper().unicode(), Qt::NoModifier, QString(c));
+      QApplication::sendEvent(name, &key);
+    }
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(name, &enter);  // closes the dialog with the name
+  });
+  TypeTo(400, 150);
+  EXPECT_EQ(place, QStringLiteral("3"));
+  const TimeLog saved = TimeLog::FromBytes(*ReadWholeFile(dir_.filePath(QStringLiteral("TimeKHJY.log"))));
+  EXPECT_EQ(saved[2].Name, QStringLiteral("taro3"));
+  EXPECT_GT(saved[2].Time, 55);
+  EXPECT_EQ(saved[1].Name, QStringLiteral("seed1"));
+  EXPECT_EQ(saved[109].Name, QStringLiteral("taro3"));  // the next dialog starts from it
+  EXPECT_EQ(state_.JuniIndex, 2);
+  ExpectReady();
+}
+
+TEST_F(MainWindowTest, CompactModeEndsWithTheOneLineBox) {
+  state_.CompactMode() = 1;
+  window_->LoadModeAndReset();
+  ReadyAndGo();
+  QString place, level, levelBehind, misses;
+  ModalCatcher catcher(1, [&](QWidget* box) {
+    levelBehind = window_->Label10->text();
+    place = box->findChild<QLabel*>(QStringLiteral("lbl1"))->text();
+    level = box->findChild<QLabel*>(QStringLiteral("lbl3"))->text();
+    misses = box->findChild<QLabel*>(QStringLiteral("lbl4"))->text();
+    box->grab().save(GrabFolder() + QStringLiteral("/compact_after_run.png"));
+  });
+  TypeTo(400, 150);
+  EXPECT_EQ(catcher.title, QStringLiteral("基本常用語　成績"));
+  EXPECT_EQ(place, QStringLiteral("新記録！"));
+  EXPECT_EQ(level, levelBehind);
+  EXPECT_NE(level, QStringLiteral("-"));
+  EXPECT_EQ(misses, QStringLiteral("Ms: 0"));
+  // No name was asked: the place takes the time of day.
+  const TimeLog saved = TimeLog::FromBytes(*ReadWholeFile(dir_.filePath(QStringLiteral("TimeKHJY.log"))));
+  EXPECT_EQ(saved[0].Name, QStringLiteral("09:30:00"));
 }
 
 }  // namespace

@@ -1,0 +1,58 @@
+#include <QLabel>
+
+#include "core/shared_state.h"
+#include "platform/twips.h"
+#include "records/ui/frm_dialog.h"
+#include "records/ui/frm_dialog2.h"
+#include "run/run_colors.h"
+#include "run/ui/frm_main.h"
+
+namespace kt {
+
+EndOfRunWindows frmMain::ResultWindows() {
+  EndOfRunWindows windows;
+  windows.showRunFigures = [this] { ShowRunFigures(); };
+  windows.placeDialog = [this](const std::array<QString, 2>& differences) {
+    ShowPlaceDialog(this, state_, ResultAnchorOf(), differences);
+  };
+  windows.compactResult = [this](const QString& timeText) {
+    ShowCompactResult(this, state_, ResultAnchorOf(), timeText);
+  };
+  windows.targetTooltip = [this](const QString& tooltip) { Label8->setToolTip(tooltip); };
+  // windows.top15: the top-15 window, at this window's left and top.
+  // windows.detail: the record-detail window on the run, at this window's left and top.
+  return windows;
+}
+
+ResultAnchor frmMain::ResultAnchorOf() const {
+  ResultAnchor anchor;
+  anchor.mainFrame = frameGeometry();
+  anchor.mainClient = geometry();
+  anchor.indicatorBottom = Indicator[0]->mapToGlobal(QPoint(0, Indicator[0]->height())).y();
+  anchor.panelBottom = Picture1->mapToGlobal(QPoint(0, Picture1->height())).y();
+  anchor.levelCaption = Label10->text();
+  anchor.missCaption = lblMissNo->text();
+  anchor.hidePanel = [panel = Picture1] { panel->hide(); };
+  return anchor;
+}
+
+void frmMain::ShowRunFigures() {
+  // The hide settings may have drawn them in the button face; the reset applies them again.
+  const QColor text = ColorFromBgr(run_colors::kButtonText);
+  const QColor back = ColorFromBgr(run_colors::kWindowBack);
+  for (QLabel* label : LapTime) {
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, text);
+    pal.setColor(QPalette::Window, back);
+    label->setPalette(pal);
+  }
+  QPalette pal = KeikaTime->palette();
+  pal.setColor(QPalette::WindowText, text);
+  pal.setColor(QPalette::Window, back);
+  KeikaTime->setPalette(pal);
+  pal = lblMissNo->palette();
+  pal.setColor(QPalette::WindowText, text);
+  lblMissNo->setPalette(pal);
+}
+
+}  // namespace kt

@@ -1,0 +1,317 @@
+#include "records/rank_run.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "core/run_text.h"
+#include "core/shared_state.h"
+#include "platform/cp932.h"
+#include "platform/file_store.h"
+#include "platform/wall_clock.h"
+#include "records/history_lines.h"
+#include "records/record_files.h"
+
+namespace kt {
+namespace {
+
+TimeLog LogWithTimes(std::initializer_list<float> times) {
+  TimeLog log;
+  log.applyLoadDefaults();
+  int i = 0;
+  for (float t : times) log[i++].Time = t;
+  return log;
+}
+
+TEST(PlaceAmongTop100, TiesGoBelowAndShareTheFirstPlace) {
+  struct Case {
+    const char* what;
+    TimeLog log;
+    float time;
+    int juni, tieCount;
+    bool tie;
+    int shown;
+  };
+  TimeLog full = LogWithTimes({});
+  for (int i = 0; i < 100; ++i) full[i].Time = 50.0f + float(i);
+  const Case cases[] = {
+      {"empty list", LogWithTimes({}), 399.9f, 0, 0, false, 1},
+      {"new best", LogWithTimes({60, 61}), 59.5f, 0, 0, false, 1},
+      {"equal to the best", LogWithTimes({60, 61}), 60, 1, 1, true, 1},
+      {"between", LogWithTimes({60, 61}), 60.5f, 1, 0, false, 2},
+      {"three equal at 3..5", LogWithTimes({50, 51, 52, 55, 55, 55, 58}), 55, 6, 3, true, 4},
+      {"all above equal", LogWithTimes({55, 55, 55}), 55, 3, 3, true, 1},
+      {"place 100", full, 148.5f, 99, 0, false, 100},
+      {"equal to place 100", full, 149, 100, 0, false, 101},
+      {"slower than place 100", full, 200, 100, 0, false, 101},
+      {"ties only place 15", LogWithTimes({50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64}), 64, 15,
+       1, true, 15},
+  };
+  for (const Case& c : cases) {
+    const RunPlace p = PlaceAmongTop100(c.log, c.time);
+    EXPECT_EQ(p.juniIndex, c.juni) << c.what;
+    EXPECT_EQ(p.tieCount, c.tieCount) << c.what;
+    EXPECT_EQ(p.tieFlag, c.tie) << c.what;
+    if (p.placed()) {
+      EXPECT_EQ(p.shownPlace(), c.shown) << c.what;
+    }
+  }
+}
+
+TEST(RankRunTexts, TooltipCompactTimeAndDistances) {
+  EXPECT_EQ(TargetTooltipText(60.0f, 0), QStringLiteral(" 59.999秒 "));
+  EXPECT_EQ(TargetTooltipText(60.0f, 2.0), QStringLiteral(" 57.999秒 "));
+  EXPECT_EQ(BestFollowOffset(0), -1);
+  EXPECT_EQ(BestFollowOffset(3), 1.0);
+  EXPECT_EQ(CompactTimeText(50), QStringLiteral("Time: 50.000s"));
+  EXPECT_EQ(CompactTimeText(150.25f), QStringLiteral("Time:150.250s"));
+  EXPECT_EQ(CompactTimeText(9.5f), QStringLiteral("Time:  9.500s"));
+  TimeLog log = LogWithTimes({50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64.5f});
+  const auto d = DifferenceTexts(log, 70.25f);
+  EXPECT_EQ(d[0], QStringLiteral("20.250 秒"));
+  EXPECT_EQ(d[1], QStringLiteral("5.750 秒"));
+}
+
+// The ranking over the record files of a temporary folder, with windows that only note what they
+// were asked to show.
+class RankRunTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    state_.ProgramFolder = dir_.path();
+    state_.ModeIndex = 1;
+    state_.LevelCode = QStringLiteral("SC");
+    LoadModeRecords(records_, dir_.path(), 1);
+    run_.Time = 60.5f;
+    run_.Lap = {7.5f, 7.5f, 7.5f, 7.5f, 7.5f, 7.5f, 8, 7.5f};
+    run_.Misses = 0;
+    run_.Date = QStringLiteral("26.12.14");
+    records_.Detail[0].Time = run_.Time;  // as FillDetail0 left it
+    records_.Detail[0].Misses = run_.Misses;
+  }
+
+  // Places runs of these times in the list first.
+  void Seed(std::initializer_list<float> times) {
+    int i = 0;
+    for (float t : times) {
+      records_.Time[i].Time = t;
+      records_.Time[i].Lap[0] = t / 8;
+      records_.Time[i].Name = QStringLiteral("seed%1").arg(i);
+      ++i;
+    }
+  }
+
+  SaveResult Rank() {
+    EndOfRunContext c{state_, records_, text_, run_, clock_, 300, 450, {}, {}};
+    c.loadModeAndReset = [this] {
+      calls_ += u'r';
+      LoadModeRecords(records_, dir_.path(), state_.ModeIndex);
+    };
+    c.windows.showRunFigures = [this] { calls_ += u'f'; };
+    c.windows.placeDialog = [this](const std::array<QString, 2>& differences) {
+      calls_ += u'd';
+      differences_ = differences;
+      shownPlace_ = state_.JuniIndex - (state_.TieFlag ? state_.TieCount : 0) + 1;
+      if (!typedName_.isNull()) state_.EntryName = typedName_;
+    };
+    c.windows.compactResult = [this](const QString& timeText) {
+      calls_ += u'c';
+      compactText_ = timeText;
+    };
+    c.windows.targetTooltip = [this](const QString& tip) { tooltip_ = tip; };
+    c.windows.top15 = [this] {
+      calls_ += u't';
+      top15SawFlag_ = state_.TieFlag;
+      EXPECT_FALSE(state_.TopListFromMenu);
+    };
+    c.windows.detail = [this] {
+      calls_ += u'D';
+      EXPECT_EQ(state_.DetailKind, 2);
+    };
+    return RankRun(c);
+  }
+
+  TimeLog TimeLogOnDisk() const { return TimeLog::FromBytes(*ReadWholeFile(TimeLogPath(dir_.path(), 1))); }
+  DetailLog DetailLogOnDisk() const { return DetailLog::FromBytes(*ReadWholeFile(DetailLogPath(dir_.path(), 1))); }
+  QString HistoryLine() const {
+    const auto bytes = ReadWholeFile(HistoryRecordPath(dir_.path(), clock_.now().date()));
+    return bytes ? FromCp932(*bytes) : QString();
+  }
+
+  QTemporaryDir dir_;
+  SharedState state_;
+  ModeRecords records_;
+  RunText text_;
+  TimeRecord run_;
+  FixedClock clock_{QDateTime(QDate(2026, 12, 14), QTime(9, 30, 5))};
+  QString calls_;
+  QString typedName_;
+  std::array<QString, 2> differences_;
+  int shownPlace_ = 0;
+  QString compactText_;
+  QString tooltip_;
+  bool top15SawFlag_ = false;
+};
+
+TEST_F(RankRunTest, FirstRunOfAModeIsANewBestNamedWithTheTimeOfDay) {
+  records_.TargetKind = 2;  // best - 0.5 s
+  records_.LapTarget = 7;
+  ASSERT_TRUE(Rank().ok);
+  EXPECT_EQ(calls_, QStringLiteral("fdrt"));  // figures, dialog, save and reset, then the top 15
+  EXPECT_EQ(state_.JuniIndex, 0);
+  EXPECT_FALSE(state_.TieFlag);
+
+  const TimeLog saved = TimeLogOnDisk();
+  EXPECT_FLOAT_EQ(saved[0].Time, 60.5f);
+  EXPECT_EQ(saved[0].Name, QStringLiteral("09:30:05"));
+  EXPECT_EQ(saved[0].Date, QStringLiteral("26.12.14"));
+  EXPECT_FLOAT_EQ(saved[1].Time, 999.9f);
+  EXPECT_FLOAT_EQ(saved[107].Time, 60.5f);
+  EXPECT_EQ(saved[107].Misses, kNewBestMarkerMisses);
+  // The target followed the new best: (60.5 - 0.5) / 8 per lap.
+  EXPECT_FLOAT_EQ(saved[100].Lap[0], 7.5f);
+  EXPECT_FLOAT_EQ(records_.LapTarget, 7.5f);
+  EXPECT_EQ(tooltip_, QStringLiteral(" 59.999秒 "));
+
+  // Slot 0 knows its place; the best and the no-miss slots took copies of it; 1..4 misses did not.
+  const DetailLog detail = DetailLogOnDisk();
+  EXPECT_EQ(detail[0].PlaceOrDay, 0);
+  EXPECT_FLOAT_EQ(detail[1].Time, 60.5f);
+  EXPECT_FLOAT_EQ(detail[2].Time, 60.5f);
+  EXPECT_EQ(detail[2].PlaceOrDay, DateSerial(QDate(2026, 12, 14)));
+  EXPECT_EQ(detail[3].Time, 0);
+
+  EXPECT_EQ(HistoryLine().mid(107, 3), QStringLiteral("  1"));
+  EXPECT_EQ(state_.SessionRunCount, 1);
+}
+
+TEST_F(RankRunTest, ANameTypedAtPlaceThreeIsSavedAndRemembered) {
+  Seed({55, 58, 61, 62});
+  typedName_ = QStringLiteral("ﾀﾛｳ三");
+  records_.LastEntryName = QStringLiteral("前回");
+  ASSERT_TRUE(Rank().ok);
+  EXPECT_EQ(shownPlace_, 3);
+  EXPECT_EQ(calls_, QStringLiteral("fdrt"));
+  const TimeLog saved = TimeLogOnDisk();
+  EXPECT_EQ(saved[2].Name, QStringLiteral("ﾀﾛｳ三"));
+  EXPECT_EQ(saved[3].Name, QStringLiteral("seed2"));  // pushed down with its name
+  EXPECT_EQ(saved[109].Name, QStringLiteral("ﾀﾛｳ三"));
+  EXPECT_EQ(records_.LastEntryName, QStringLiteral("ﾀﾛｳ三"));  // read back by the reset
+  EXPECT_FLOAT_EQ(saved[107].Time, 0);                          // not a new best
+  EXPECT_EQ(DetailLogOnDisk()[1].Time, 0);
+}
+
+TEST_F(RankRunTest, TheDialogStartsFromTheLastNameAndAnEmptyNameStoresTheTime) {
+  Seed({55});
+  records_.LastEntryName = QStringLiteral("前回");
+  typedName_ = QString();  // the dialog closed without a change
+  ASSERT_TRUE(Rank().ok);
+  EXPECT_EQ(TimeLogOnDisk()[1].Name, QStringLiteral("前回"));
+
+  typedName_ = QStringLiteral("");
+  ASSERT_TRUE(Rank().ok);
+  EXPECT_EQ(TimeLogOnDisk()[2].Name, QStringLiteral("09:30:05"));
+  EXPECT_TRUE(TimeLogOnDisk()[109].Name.isEmpty());
+}
+
+TEST_F(RankRunTest, EqualToTheBestIsPlaceOneTiedButNoNewBest) {
+  Seed({60.5f, 62});
+  records_.TargetKind = 1;
+  records_.LapTarget = 7;
+  ASSERT_TRUE(Rank().ok);
+  EXPECT_EQ(state_.JuniIndex, 1);
+  EXPECT_EQ(state_.TieCount, 1);
+  EXPECT_EQ(shownPlace_, 1);
+  EXPECT_TRUE(top15SawFlag_);     // true while the windows are open
+  EXPECT_FALSE(state_.TieFlag);   // and false once RankRun ends
+  EXPECT_EQ(DetailLogOnDisk()[0].PlaceOrDay, 0);
+  EXPECT_FLOAT_EQ(TimeLogOnDisk()[100].Lap[0], 7);
+  EXPECT_TRUE(tooltip_.isEmpty());
+  EXPECT_EQ(HistoryLine().mid(107, 3), QStringLiteral("  1"));
+}
+
+TEST_F(RankRunTest, BelowPlaceFifteenShowsTheDistancesAndOpensTheDetail) {
+  Seed({50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 59.5f, 59.75f, 60, 60.25f, 60.4f});
+  run_.Misses = 3;
+  records_.Detail[0].Misses = 3;
+  records_.Time[15].Name.clear();
+  ASSERT_TRUE(Rank().ok);
+  EXPECT_EQ(state_.JuniIndex, 15);
+  EXPECT_EQ(calls_, QStringLiteral("fdrD"));
+  EXPECT_EQ(differences_[0], QStringLiteral("10.500 秒"));
+  EXPECT_EQ(differences_[1], QStringLiteral("0.100 秒"));
+  const TimeLog saved = TimeLogOnDisk();
+  EXPECT_FLOAT_EQ(saved[15].Time, 60.5f);
+  EXPECT_TRUE(saved[15].Name.isEmpty());  // no name below place 15
+  // 3 misses: the few-miss slot, not the no-miss one.
+  const DetailLog detail = DetailLogOnDisk();
+  EXPECT_EQ(detail[0].PlaceOrDay, 15);
+  EXPECT_FLOAT_EQ(detail[3].Time, 60.5f);
+  EXPECT_EQ(detail[2].Time, 0);
+  EXPECT_EQ(HistoryLine().mid(107, 3), QStringLiteral(" 16"));
+
+  // With details off after a run, nothing opens after the dialog.
+  calls_.clear();
+  state_.NoDetailAfterRun = true;
+  ASSERT_TRUE(Rank().ok);
+  EXPECT_EQ(calls_, QStringLiteral("fdr"));
+}
+
+TEST_F(RankRunTest, AnUnplacedRunStillFillsTheSlotsItBeats) {
+  for (int i = 0; i < 100; ++i) records_.Time[i].Time = 40.0f + 0.1f * float(i);
+  records_.Detail[2].Time = 70;  // a slower run without a miss
+  run_.Date = QStringLiteral("26.12.14");
+  state_.MissNeedsBackspace = true;
+  ASSERT_TRUE(Rank().ok);
+  EXPECT_EQ(state_.JuniIndex, 100);
+  EXPECT_EQ(calls_, QStringLiteral("fdrD"));
+  const TimeLog saved = TimeLogOnDisk();
+  for (int i = 0; i < 100; ++i) EXPECT_LT(saved[i].Time, 50) << i;
+  const DetailLog detail = DetailLogOnDisk();
+  EXPECT_EQ(detail[0].PlaceOrDay, 100);
+  EXPECT_FLOAT_EQ(detail[2].Time, 60.5f);
+  EXPECT_EQ(HistoryLine().mid(107, 3), QStringLiteral("  -"));
+
+  // Five misses: neither slot.
+  run_.Misses = 5;
+  records_.Detail[0].Misses = 5;
+  records_.Detail[2].Time = 70;
+  records_.Detail[3].Time = 0;
+  ASSERT_TRUE(Rank().ok);
+  EXPECT_FLOAT_EQ(DetailLogOnDisk()[2].Time, 70);
+  EXPECT_EQ(DetailLogOnDisk()[3].Time, 0);
+}
+
+TEST_F(RankRunTest, ABackspaceRunIsMarkedAfterItsDate) {
+  Seed({55});
+  state_.MissNeedsBackspace = true;
+  ASSERT_TRUE(Rank().ok);
+  EXPECT_EQ(TimeLogOnDisk()[1].Date, QStringLiteral("26.12.14 *"));
+}
+
+TEST_F(RankRunTest, CompactModeShowsTheOneLineBoxAndKeepsTheLastName) {
+  state_.CompactMode() = 1;
+  records_.LastEntryName = QStringLiteral("いつもの");
+  Seed({55});
+  ASSERT_TRUE(Rank().ok);
+  EXPECT_EQ(calls_, QStringLiteral("fcr"));  // no top 15, no detail
+  EXPECT_EQ(compactText_, QStringLiteral("Time: 60.500s"));
+  EXPECT_EQ(TimeLogOnDisk()[1].Name, QStringLiteral("いつもの"));
+
+  // Below place 15 the box shows too, and still no detail window.
+  calls_.clear();
+  for (int i = 0; i < 100; ++i) records_.Time[i].Time = 40.0f + 0.1f * float(i);
+  ASSERT_TRUE(Rank().ok);
+  EXPECT_EQ(calls_, QStringLiteral("fcr"));
+}
+
+TEST_F(RankRunTest, WindowsNotYetBuiltAreSkipped) {
+  EndOfRunContext c{state_, records_, text_, run_, clock_, 0, 0, {}, {}};
+  int resets = 0;
+  c.loadModeAndReset = [&] { ++resets; };
+  ASSERT_TRUE(RankRun(c).ok);
+  EXPECT_EQ(resets, 1);
+  EXPECT_FLOAT_EQ(TimeLogOnDisk()[0].Time, 60.5f);
+}
+
+}  // namespace
+}  // namespace kt

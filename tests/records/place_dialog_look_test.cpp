@@ -127,39 +127,40 @@ TEST(CompactResultBox, Texts) {
 }
 
 TEST(PlaceDialogLayout, ScaledToFifteenTwipsAtEverySize) {
-  const auto find = [](const PlaceDialogLayout& l, const char* name) {
-    for (const PlacedControl& c : l.controls)
-      if (std::string(c.name) == name) return c;
-    return PlacedControl{"", {}, 0};
+  // The last rectangle and font the layout gives a control at a size.
+  struct Placed {
+    std::array<int, 4> rect{kKeep, kKeep, kKeep, kKeep};
+    double font = 0;
   };
-  const auto rect = [](const PlacedControl& c) {
-    return std::array<int, 4>{c.rect.left, c.rect.top, c.rect.width, c.rect.height};
+  const auto find = [](int size, std::string_view name) {
+    Placed p;
+    for (const Assignment& a : LayoutForSize(PlaceDialogLayout(), size, {})) {
+      if (a.control.name != name || a.control.index != -1) continue;
+      if (a.prop == Prop::FontSize) p.font = a.value;
+      else if (int(a.prop) <= int(Prop::Height)) p.rect[size_t(a.prop)] = int(a.value);
+    }
+    return p;
   };
-  const PlaceDialogLayout l1 = PlaceDialogLayoutFor(1);
-  EXPECT_EQ(rect(find(l1, "Text1")), (std::array<int, 4>{495, 1710, 3270, 405}));
-  EXPECT_EQ(rect(find(l1, "Command1")), (std::array<int, 4>{6195, 1665, 1485, 510}));
-  EXPECT_EQ(rect(find(l1, "Frame1")), (std::array<int, 4>{4275, 270, 3480, 1140}));
-  EXPECT_EQ(find(l1, "Label1").fontPoints, 20);
-  EXPECT_EQ(find(l1, "Command1").fontPoints, 12);
-  EXPECT_EQ(l1.clientWidth, 8130);
-  const PlaceDialogLayout l5 = PlaceDialogLayoutFor(5);
-  EXPECT_EQ(rect(find(l5, "Text1")), (std::array<int, 4>{330, 1170, 2250, 285}));
-  EXPECT_EQ(rect(find(l5, "Command1")), (std::array<int, 4>{4230, 1140, 1020, 345}));
-  EXPECT_EQ(rect(find(l5, "Frame1")), (std::array<int, 4>{2925, 180, 2385, 780}));
-  EXPECT_EQ(find(l5, "Label1").fontPoints, 12);
-  EXPECT_EQ(l5.clientWidth, 5550);
-  for (int size : {0, 4, 7}) {
-    const PlaceDialogLayout designed = PlaceDialogLayoutFor(size);
-    EXPECT_EQ(rect(find(designed, "Text1")), (std::array<int, 4>{360, 1260, 2415, 300})) << size;
-    EXPECT_EQ(find(designed, "Text1").fontPoints, 0) << size;
-    EXPECT_EQ(designed.clientWidth, 6000) << size;
-  }
+  EXPECT_EQ(find(1, "Text1").rect, (std::array<int, 4>{495, 1710, 3270, 405}));
+  EXPECT_EQ(find(1, "Command1").rect, (std::array<int, 4>{6195, 1665, 1485, 510}));
+  EXPECT_EQ(find(1, "Frame1").rect, (std::array<int, 4>{4275, 270, 3480, 1140}));
+  EXPECT_EQ(find(1, "Label1").font, 20);
+  EXPECT_EQ(find(1, "Command1").font, 12);
+  EXPECT_EQ(find(5, "Text1").rect, (std::array<int, 4>{330, 1170, 2250, 285}));
+  EXPECT_EQ(find(5, "Command1").rect, (std::array<int, 4>{4230, 1140, 1020, 345}));
+  EXPECT_EQ(find(5, "Frame1").rect, (std::array<int, 4>{2925, 180, 2385, 780}));
+  EXPECT_EQ(find(5, "Label1").font, 12);
+  // Size 4 is the designed geometry with the designed fonts.
+  EXPECT_EQ(find(4, "Text1").rect, (std::array<int, 4>{360, 1260, 2415, 300}));
+  EXPECT_EQ(find(4, "Text1").font, 0);
+  EXPECT_DOUBLE_EQ(LayoutFactor(PlaceDialogLayout(), 1), 1.355);
+  EXPECT_DOUBLE_EQ(LayoutFactor(PlaceDialogLayout(), 5), 0.925);
   // Every control ends inside the client area, Label4 the rightmost: 330, 315, 273, 255, 210 short.
   const int margins[] = {330, 315, 273, 255, 210};
   for (int size = 1; size <= 5; ++size) {
-    const PlaceDialogLayout l = PlaceDialogLayoutFor(size);
-    const PlacedControl label4 = find(l, "Label4");
-    EXPECT_NEAR(l.clientWidth - (label4.rect.left + label4.rect.width), margins[size - 1], 1) << size;
+    const Placed label4 = find(size, "Label4");
+    const double client = 6000 * LayoutFactor(PlaceDialogLayout(), size);
+    EXPECT_NEAR(client - (label4.rect[0] + label4.rect[2]), margins[size - 1], 1) << size;
   }
 }
 

@@ -45,7 +45,7 @@ frmDialog::frmDialog(SharedState& state, const ResultAnchor& anchor, const std::
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       state_(state),
       anchor_(anchor),
-      displaySize_(state.DisplaySize()) {
+      displaySize_(state.DisplaySize() >= 1 && state.DisplaySize() <= 5 ? state.DisplaySize() : 4) {
   setObjectName(QStringLiteral("frmDialog"));
   setWindowTitle(QStringLiteral("カナトビ"));
   setModal(true);
@@ -54,7 +54,7 @@ frmDialog::frmDialog(SharedState& state, const ResultAnchor& anchor, const std::
   Label6[1]->setText(differences[1]);
 
   // Load: the layout, the dialog's size and place, the name, then the result's look.
-  ApplyLayout();
+  ApplySizeLayout();
   Text1->setText(state_.EntryName);
   ApplyLook(PlaceDialogLookFor(state_.JuniIndex, state_.TieCount, state_.TieFlag, displaySize_));
   if (anchor_.mainFrame.isValid()) {
@@ -122,21 +122,13 @@ void frmDialog::BuildControls() {
   connect(Timer3, &QTimer::timeout, this, &frmDialog::TrailTick);
 }
 
-void frmDialog::ApplyLayout() {
-  const PlaceDialogLayout layout = PlaceDialogLayoutFor(displaySize_);
-  sizeFactor_ = layout.dialogFactor;
-  for (const PlacedControl& placed : layout.controls) {
-    auto* widget = findChild<QWidget*>(QLatin1String(placed.name));
-    if (!widget) continue;
-    if (placed.rect.width == 0) {
-      // Fits its size to its caption: only the place and the font come from the layout.
-      ApplyPlacement(widget, {placed.rect.left, placed.rect.top, 15, 15}, placed.fontPoints);
-      widget->adjustSize();
-    } else {
-      ApplyPlacement(widget, placed.rect, placed.fontPoints);
-    }
-  }
-  setFixedSize(TwipsToPixels(layout.clientWidth), TwipsToPixels(layout.clientHeight));
+void frmDialog::ApplySizeLayout() {
+  const WindowLayout& layout = PlaceDialogLayout();
+  sizeFactor_ = LayoutFactor(layout, displaySize_);
+  ApplyLayout(this, LayoutForSize(layout, displaySize_, LayoutContext{}), WindowFrame{});
+  // These fit their size to their caption at the font the layout gave them.
+  for (QLabel* label : {Label3, lblHoshi[0], lblHoshi[1], Label5[0], Label5[1]}) label->adjustSize();
+  setFixedSize(TwipsToPixels(6000 * sizeFactor_), TwipsToPixels(1845 * sizeFactor_));
   trails_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
   trails_.fill(Qt::transparent);
 }

@@ -55,7 +55,7 @@ class frmDialog : public QDialog {
 
  private:
   void BuildControls();
-  void ApplyLayout();
+  void ApplySizeLayout();
   void ApplyLook(const PlaceDialogLook& look);
   // The name rule: false (and the message shown) when the name cannot be stored.
   bool NamePasses();

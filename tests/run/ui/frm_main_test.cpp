@@ -583,6 +583,7 @@ TEST(MainWindowWordsTest, RunOfDrawnWordsTypedAsShownIsRecorded) {
   RunController& run = window.run();
   EXPECT_FALSE(window.lblMoji[0]->text().isEmpty());
   EXPECT_FALSE(window.lblKana[0]->text().isEmpty());
+  ModalCatcher placeDialog;
   while (run.phase() == RunPhase::Running) {
     ticks.now += 130;
     const char16_t key = KeyFor(run.text, run.Position());

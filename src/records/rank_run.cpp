@@ -1,6 +1,7 @@
 #include "records/rank_run.h"
 
 #include "core/shared_state.h"
+#include "core/targets.h"
 #include "platform/date_format.h"
 #include "platform/number_format.h"
 #include "platform/wall_clock.h"
@@ -45,18 +46,6 @@ void MarkNewBest(TimeLog& log, float time) {
   marker.Time = time;
   marker.Misses = kNewBestMarkerMisses;
   marker.Date = QString::fromUtf16(kNewBestMarkerDate);
-}
-
-double BestFollowOffset(float targetKind) {
-  if (targetKind == 1) return 0;
-  if (targetKind == 2) return 0.5;
-  if (targetKind == 3) return 1.0;
-  if (targetKind == 4) return 2.0;
-  return -1;
-}
-
-QString TargetTooltipText(float bestTime, double offset) {
-  return u' ' + FormatNumber(double(bestTime) - 0.001 - offset, u"#0.000") + QStringLiteral("秒 ");
 }
 
 QString CompactTimeText(float time) {
@@ -117,10 +106,11 @@ SaveResult RankRun(EndOfRunContext& run) {
 
     if (place.juniIndex == 0) {
       MarkNewBest(records.Time, t);
-      const double offset = BestFollowOffset(records.TargetKind);
-      if (offset >= 0) {
-        records.LapTarget = float((double(t) - offset) / 8);
-        if (windows.targetTooltip) windows.targetTooltip(TargetTooltipText(t, offset));
+      // A target that follows the best moves with it; a level target stays.
+      const int kind = int(records.TargetKind);
+      if (float(kind) == records.TargetKind && kind >= 1 && kind <= 4) {
+        records.LapTarget = SelfBestLapTarget(kind, t);
+        if (windows.targetTooltip) windows.targetTooltip(SelfBestToolTip(kind, t));
       }
       CopyDetail(records.Detail, DetailLog::kBestSlot, today);
     }

@@ -29,12 +29,6 @@ inline constexpr int32_t kNewBestMarkerMisses = 1;
 inline constexpr char16_t kNewBestMarkerDate[] = u"NB";
 void MarkNewBest(TimeLog& log, float time);
 
-// The offset of a target that follows the best (kinds 1..4: 0, 0.5, 1.0, 2.0 s); negative for any
-// other kind, which a new best leaves alone.
-double BestFollowOffset(float targetKind);
-// The time to beat as the target label's tooltip shows it: " 59.999秒 ".
-QString TargetTooltipText(float bestTime, double offset);
-
 // "Time: 50.000s", the compact result box's time.
 QString CompactTimeText(float time);
 // The distances to place 1 and place 15: "  1.250 秒".

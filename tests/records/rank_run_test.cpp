@@ -58,11 +58,7 @@ TEST(PlaceAmongTop100, TiesGoBelowAndShareTheFirstPlace) {
   }
 }
 
-TEST(RankRunTexts, TooltipCompactTimeAndDistances) {
-  EXPECT_EQ(TargetTooltipText(60.0f, 0), QStringLiteral(" 59.999秒 "));
-  EXPECT_EQ(TargetTooltipText(60.0f, 2.0), QStringLiteral(" 57.999秒 "));
-  EXPECT_EQ(BestFollowOffset(0), -1);
-  EXPECT_EQ(BestFollowOffset(3), 1.0);
+TEST(RankRunTexts, CompactTimeAndDistances) {
   EXPECT_EQ(CompactTimeText(50), QStringLiteral("Time: 50.000s"));
   EXPECT_EQ(CompactTimeText(150.25f), QStringLiteral("Time:150.250s"));
   EXPECT_EQ(CompactTimeText(9.5f), QStringLiteral("Time:  9.500s"));

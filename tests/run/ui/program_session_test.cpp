@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <functional>
 
 #include "core/settings_file.h"
 #include "core/shared_state.h"
@@ -224,6 +225,14 @@ TEST_F(ProgramSessionTest, ARunWithATargetShowsTheBarAndTheVerdict) {
   EXPECT_EQ(w.Indicator[2]->palette().color(QPalette::Window), off);
   w.grab().save(QDir::temp().filePath(QStringLiteral("kanatobi_target_bar.png")));
 
+  // The place dialog that follows the run is closed with its OK button.
+  std::function<void()> closeDialog = [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    auto* ok = modal ? modal->findChild<QPushButton*>(QStringLiteral("Command1")) : nullptr;
+    if (ok) ok->click();
+    else QTimer::singleShot(5, closeDialog);
+  };
+  QTimer::singleShot(0, closeDialog);
   typeTo(400, 300);
   EXPECT_FALSE(w.targets().Timer3->isActive());
   EXPECT_EQ(w.Label9->text(), QStringLiteral("目標達成！"));

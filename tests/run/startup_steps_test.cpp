@@ -45,14 +45,14 @@ TEST(StartupCommandLine, ClassifiesTheArguments) {
   };
   const Case cases[] = {
       {{}, CommandLineRequest::None, {}, -1},
-      {{QStringLiteral("C:\\x\\DtldKHJY.log")}, CommandLineRequest::Viewer, QStringLiteral("C:\\x\\DtldKHJY.log"), 0},
-      {{QStringLiteral("\"C:\\x\\DtldKHJY.log\"")}, CommandLineRequest::Viewer, QStringLiteral("C:\\x\\DtldKHJY.log"), 0},
-      {{QStringLiteral("/home/u/logs/DtldKHJY.log")}, CommandLineRequest::Viewer,
-       QStringLiteral("/home/u/logs/DtldKHJY.log"), 0},  // "log" twice in one path is still one file
-      {{QStringLiteral("/data/LOG/DTLDKTWZ.LOG")}, CommandLineRequest::Viewer, QStringLiteral("/data/LOG/DTLDKTWZ.LOG"), 3},
+      {{QStringLiteral("x\\DtldKHJY.log")}, CommandLineRequest::Viewer, QStringLiteral("x\\DtldKHJY.log"), 0},
+      {{QStringLiteral("\"x\\DtldKHJY.log\"")}, CommandLineRequest::Viewer, QStringLiteral("x\\DtldKHJY.log"), 0},
+      {{QStringLiteral("old/logs/DtldKHJY.log")}, CommandLineRequest::Viewer,
+       QStringLiteral("old/logs/DtldKHJY.log"), 0},  // "log" twice in one path is still one file
+      {{QStringLiteral("data/LOG/DTLDKTWZ.LOG")}, CommandLineRequest::Viewer, QStringLiteral("data/LOG/DTLDKTWZ.LOG"), 3},
       {{QStringLiteral("DtldKNJ.log")}, CommandLineRequest::Viewer, QStringLiteral("DtldKNJ.log"), 2},
       {{QStringLiteral("DTLDKTKN.LOG")}, CommandLineRequest::Viewer, QStringLiteral("DTLDKTKN.LOG"), 1},
-      {{QStringLiteral("c:\\x\\dtldkhjy.log")}, CommandLineRequest::None, {}, -1},
+      {{QStringLiteral("x\\dtldkhjy.log")}, CommandLineRequest::None, {}, -1},
       {{QStringLiteral("TimeKHJY.log")}, CommandLineRequest::None, {}, -1},
       {{QStringLiteral("\"")}, CommandLineRequest::None, {}, -1},
       {{QStringLiteral("")}, CommandLineRequest::None, {}, -1},

@@ -243,9 +243,9 @@ TEST_F(ProgramSessionTest, ARunWithATargetShowsTheBarAndTheVerdict) {
 TEST_F(ProgramSessionTest, ViewerModeEndsWithoutSavingAndTwoFilesAreRefused) {
   {
     MessageCatcher messages;
-    EXPECT_EQ(StartSession({QStringLiteral("/tmp/logs/DtldKHJY.log")}), ProgramSession::Outcome::Ended);
+    EXPECT_EQ(StartSession({QStringLiteral("old/logs/DtldKHJY.log")}), ProgramSession::Outcome::Ended);
     ASSERT_EQ(messages.texts.size(), 1);
-    EXPECT_EQ(state_->ReplayFilePath, QStringLiteral("/tmp/logs/DtldKHJY.log"));
+    EXPECT_EQ(state_->ReplayFilePath, QStringLiteral("old/logs/DtldKHJY.log"));
     session_.reset();
     EXPECT_FALSE(QFileInfo::exists(path(u"QZ起動ログ/2401Boot.txt")));
   }

@@ -115,12 +115,19 @@ void frmMain::BuildControls() {
     Shape1[size_t(i)] = MakeBar(client_, QStringLiteral("Shape1_%1").arg(i), kDarkGrey);
     Shape2[size_t(i)] = MakeBar(client_, QStringLiteral("Shape2_%1").arg(i), kDarkGrey);
   }
+  // Hundreds of cells, painted by one widget per grid rather than a label each.
+  const QFont cellFont = SpecFont(kCaptionFont, 9);
+  kanaGrid = new CellGrid(client_, QStringLiteral("lblKana"), RunDisplay::kKanaCount);
   for (int c = 0; c < RunDisplay::kKanaCount; ++c) {
-    lblKana[size_t(c)] = MakeLabel(client_, QStringLiteral("lblKana_%1").arg(c));
+    lblKana[size_t(c)] = kanaGrid->cell(c);
+    lblKana[size_t(c)]->setFont(cellFont);
     lblKana[size_t(c)]->setAlignment(Qt::AlignCenter);
   }
+  mojiGrid = new CellGrid(client_, QStringLiteral("lblMoji"), RunDisplay::kMojiCount);
   for (int p = 0; p < RunDisplay::kMojiCount; ++p) {
-    lblMoji[size_t(p)] = MakeLabel(client_, QStringLiteral("lblMoji_%1").arg(p), QString(), true);
+    lblMoji[size_t(p)] = mojiGrid->cell(p);
+    lblMoji[size_t(p)]->setFont(cellFont);
+    lblMoji[size_t(p)]->setAutoFillBackground(true);
     lblMoji[size_t(p)]->setAlignment(Qt::AlignCenter);
   }
   for (int i = 0; i < 20; ++i) {
@@ -129,7 +136,7 @@ void frmMain::BuildControls() {
   for (int k = 0; k < 8; ++k) {
     LapTime[size_t(k)] = MakeLabel(client_, QStringLiteral("LapTime_%1").arg(k), QString(), true);
   }
-  lblMoji[RunDisplay::kCover]->raise();
+
 
   Label2 = MakeLabel(client_, QStringLiteral("Label2"), QStringLiteral("Time"));
   Label3 = MakeLabel(client_, QStringLiteral("Label3"));
@@ -384,7 +391,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
 
 void frmMain::SyncMoji(int p) {
   const CellLook& look = run_.display.moji[size_t(p)];
-  QLabel* label = lblMoji[size_t(p)];
+  PaintedCell* label = lblMoji[size_t(p)];
   label->setText(look.text);
   SetColors(label, look.color, look.back);
   if (label->font().bold() != look.bold) label->setFont(look.bold ? mojiBoldFont_ : mojiFont_);
@@ -394,7 +401,7 @@ void frmMain::SyncMoji(int p) {
 
 void frmMain::SyncKana(int c) {
   const CellLook& look = run_.display.kana[size_t(c)];
-  QLabel* label = lblKana[size_t(c)];
+  PaintedCell* label = lblKana[size_t(c)];
   label->setText(look.text);
   SetTextColor(label, look.color);
   label->setAlignment(look.leftAligned ? (Qt::AlignLeft | Qt::AlignVCenter) : Qt::AlignCenter);

@@ -11,6 +11,7 @@
 #include "run/run_services.h"
 #include "layouts/ui/layout_apply.h"
 #include "run/ui/frm_main_menus.h"
+#include "run/ui/cell_grid.h"
 #include "run/ui/key_guid.h"
 
 class QAction;
@@ -87,8 +88,11 @@ class frmMain : public QMainWindow {
 
   // Controls, under their own names.
   QPushButton* Start = nullptr;
-  std::array<QLabel*, RunDisplay::kMojiCount> lblMoji{};
-  std::array<QLabel*, RunDisplay::kKanaCount> lblKana{};
+  // The romaji and display cells, painted by one grid each (cell_grid.h).
+  std::array<PaintedCell*, RunDisplay::kMojiCount> lblMoji{};
+  std::array<PaintedCell*, RunDisplay::kKanaCount> lblKana{};
+  CellGrid* mojiGrid = nullptr;
+  CellGrid* kanaGrid = nullptr;
   std::array<QLabel*, RunDisplay::kBigCount> lblBig{};
   QFrame* Picture1 = nullptr;
   std::array<QLabel*, 6> Label1{};

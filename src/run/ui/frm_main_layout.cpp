@@ -43,7 +43,8 @@ void SetPalette(QWidget* w, uint32_t text, uint32_t back) {
 }
 
 // A font of the stored name at the size the layout gave the control.
-void SetFamily(QWidget* w, const QString& storedName, bool bold = false) {
+template <class W>
+void SetFamily(W* w, const QString& storedName, bool bold = false) {
   const QFont font = SpecFont(storedName, w->font().pointSizeF(), bold);
   if (w->font() != font) w->setFont(font);
 }
@@ -220,9 +221,9 @@ void frmMain::ApplyRunFonts() {
   const QString romaji = state_.RomajiFont().isEmpty() ? kGothicFont.toString() : state_.RomajiFont();
   mojiFont_ = SpecFont(romaji, lblMoji[0]->font().pointSizeF());
   mojiBoldFont_ = SpecFont(romaji, lblMoji[0]->font().pointSizeF(), true);
-  for (QLabel* label : lblMoji)
-    if (label->font() != mojiFont_) label->setFont(mojiFont_);
-  for (QLabel* label : lblKana) SetFamily(label, kana);
+  for (PaintedCell* cell : lblMoji)
+    if (cell->font() != mojiFont_) cell->setFont(mojiFont_);
+  for (PaintedCell* cell : lblKana) SetFamily(cell, kana);
   for (int j = 0; j < RunDisplay::kBigCount; ++j) SetFamily(lblBig[size_t(j)], kana, j == 3);
 }
 
@@ -247,7 +248,7 @@ void frmMain::SyncCompactStrip() {
 void frmMain::PlaceBoxCell(int p, int slot) {
   if (boxShown_[size_t(p)] == slot) return;
   boxShown_[size_t(p)] = slot;
-  QLabel* cell = lblMoji[size_t(p)];
+  PaintedCell* cell = lblMoji[size_t(p)];
   if (slot < 0) {
     cell->move(cell->x(), TwipsToPixels(-3000));
     cell->setAutoFillBackground(true);

@@ -379,3 +379,31 @@ TEST_F(MainLayoutTest, KeyGuideOpensAtItsSizeBelowTheRomajiGridAndKeepsIt) {
 
 }  // namespace
 }  // namespace kt
+
+#include <QAccessible>
+
+namespace kt {
+namespace {
+
+// The painted cells read on the accessibility bus as the labels did: a text each, where it stands.
+TEST_F(MainLayoutTest, PaintedCellsReadAsStaticTextsWithTheirPlace) {
+  Open(4);
+  ASSERT_NO_FATAL_FAILURE(ReadyAndGo());
+  QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(window_->mojiGrid);
+  ASSERT_TRUE(grid);
+  EXPECT_EQ(grid->childCount(), 402);
+  QAccessibleInterface* first = grid->child(0);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->role(), QAccessible::StaticText);
+  EXPECT_EQ(first->text(QAccessible::Name), QStringLiteral("S"));
+  EXPECT_EQ(first->rect().size(), window_->lblMoji[0]->geometry().size());
+  EXPECT_EQ(first->rect().topLeft(), window_->centralWidget()->mapToGlobal(window_->lblMoji[0]->geometry().topLeft()));
+  EXPECT_EQ(grid->indexOfChild(first), 0);
+  QAccessibleInterface* kana = QAccessible::queryAccessibleInterface(window_->kanaGrid);
+  ASSERT_TRUE(kana);
+  EXPECT_EQ(kana->child(0)->text(QAccessible::Name), QStringLiteral("さ"));
+  EXPECT_EQ(window_->lblMoji[7]->objectName(), QStringLiteral("lblMoji_7"));
+}
+
+}  // namespace
+}  // namespace kt

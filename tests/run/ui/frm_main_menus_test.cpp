@@ -469,10 +469,13 @@ TEST_F(MenusTest, RightPressOpensThePopupOnlyOnTheBackground) {
   clock_.set(QDateTime(QDate(2026, 12, 14), QTime(10, 35)));
   state_.SessionSeconds = 9 * 3600 + 30 * 60;
 
-  for (QWidget* cell : std::initializer_list<QWidget*>{window_->lblKana[10], window_->lblMoji[10], window_->Label1[0]}) {
-    QTest::mouseClick(cell, Qt::RightButton);
-    settle();
-  }
+  // The cells are painted by their grids: a press at a cell goes to its grid.
+  QTest::mouseClick(window_->kanaGrid, Qt::RightButton, {}, window_->lblKana[10]->geometry().center());
+  settle();
+  QTest::mouseClick(window_->mojiGrid, Qt::RightButton, {}, window_->lblMoji[10]->geometry().center());
+  settle();
+  QTest::mouseClick(window_->Label1[0], Qt::RightButton);
+  settle();
   EXPECT_EQ(popups, 0);
 
   // A point of the window's own background.

@@ -1,0 +1,114 @@
+#pragma once
+#include <QFont>
+#include <QHash>
+#include <QPalette>
+#include <QStaticText>
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "layouts/ui/layout_apply.h"
+
+namespace kt {
+
+class CellGrid;
+
+// One cell of a painted grid: what a label of the run display was, as data. It keeps the label's
+// name, index and the few properties the run display sets, and asks its grid to repaint itself
+// when one changes.
+class PaintedCell {
+ public:
+  PaintedCell(CellGrid* grid, int index) : grid_(grid), index_(index) {}
+
+  const QString& text() const { return text_; }
+  void setText(const QString& text);
+  const QFont& font() const { return font_; }
+  void setFont(const QFont& font);
+  const QPalette& palette() const { return palette_; }
+  void setPalette(const QPalette& palette);
+  Qt::Alignment alignment() const { return alignment_; }
+  void setAlignment(Qt::Alignment alignment);
+  bool autoFillBackground() const { return opaque_; }
+  void setAutoFillBackground(bool opaque);
+
+  // Shown as the grid is: a hidden grid hides its cells.
+  bool isVisible() const;
+  bool isVisibleTo(const QWidget*) const { return visible_; }
+  void setVisible(bool visible);
+  void show() { setVisible(true); }
+  void hide() { setVisible(false); }
+
+  // Pixels in the grid's parent, as a label's geometry was.
+  const QRect& geometry() const { return rect_; }
+  void setGeometry(const QRect& rect);
+  void move(int x, int y) { setGeometry(QRect(QPoint(x, y), rect_.size())); }
+  QPoint pos() const { return rect_.topLeft(); }
+  int x() const { return rect_.x(); }
+  int y() const { return rect_.y(); }
+  int width() const { return rect_.width(); }
+  int height() const { return rect_.height(); }
+  void raise() {}
+
+  QString objectName() const;
+  int index() const { return index_; }
+
+ private:
+  friend class CellGrid;
+  void Changed(const QRect& before);
+
+  CellGrid* grid_;
+  int index_;
+  QString text_;
+  QFont font_;
+  QPalette palette_;
+  Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignVCenter;
+  bool opaque_ = false;
+  bool visible_ = true;
+  QRect rect_;
+};
+
+// The colours of a cell, as SetColors and SetTextColor give a label's (0x00BBGGRR numbers).
+void SetColors(PaintedCell* cell, uint32_t text, uint32_t back);
+void SetTextColor(PaintedCell* cell, uint32_t text);
+
+// A control array of text cells painted by one widget that covers its parent: only the cells that
+// change are repainted, and each text is laid out once per font. The layout addresses the cells as
+// "name_index"; the accessibility bus sees each cell as a static text of its own.
+class CellGrid : public QWidget, public LayoutCells {
+  Q_OBJECT
+ public:
+  CellGrid(QWidget* parent, const QString& name, int count);
+  ~CellGrid() override;
+
+  PaintedCell* cell(int i) { return cells_[size_t(i)].get(); }
+  const PaintedCell* cell(int i) const { return cells_[size_t(i)].get(); }
+  int count() const { return int(cells_.size()); }
+  // The topmost shown cell at a point of the grid, or -1.
+  int CellAt(QPoint pos) const;
+
+  void ApplyCellLayout(int index, const ControlLayout& layout) override;
+  void CellLayoutDone() override;
+
+  void CellChanged(const QRect& before, const QRect& after, bool shapeChanged);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  bool event(QEvent* event) override;
+
+ private:
+  const QStaticText& Shaped(const PaintedCell& cell);
+  // The grid takes the pointer only over its shown cells; elsewhere what lies below gets it.
+  void UpdateMask();
+  void MaskChanged();
+
+  std::vector<std::unique_ptr<PaintedCell>> cells_;
+  QHash<QString, QStaticText> shaped_;  // by font and text
+  bool batching_ = false;
+  bool maskPending_ = false;
+};
+
+}  // namespace kt

@@ -17,5 +17,6 @@ constexpr uint32_t kDarkGrey = 0x404040;
 constexpr uint32_t kTyped = kGrey;     // a typed romaji cell
 constexpr uint32_t kDone = 0xC0C0C0;   // a completed display cell
 constexpr uint32_t kPlaceName = 0xC00000;
+constexpr uint32_t kNavy = 0x800000;     // the option dialogs' hints and fixed spellings
 
 }  // namespace kt::run_colors

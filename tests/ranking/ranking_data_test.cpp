@@ -153,6 +153,8 @@ TEST(RankingFile, RanksPastNineThousandNineHundredNinetyNine) {
 }
 
 TEST(RankingFile, MalformedAndHostileFiles) {
+  // An embedded NUL: the length comes from the array, not from strlen.
+  static constexpr char kGarbage[] = "\x81\xff\x00,,\n--\n\xfc\xfc,,,\n--\n--\n--\n--\n";
   struct Case {
     const char* name;
     QByteArray bytes;
@@ -167,7 +169,7 @@ TEST(RankingFile, MalformedAndHostileFiles) {
        "d\r\nA,1,J\r\nnocomma\r\nB;2;J\r\nC,abc,J\r\nD,0,J\r\n--\r\nA,0,J\r\nB,x,J\r\nC,45,XA\r\n--\r\n--\r\n--\r\n--\r\n",
        true, 2},
       {"level with commas", "d\r\nA,5,J,extra\r\n--\r\n--\r\n--\r\n--\r\n--\r\n", true, 1},
-      {"binary garbage", QByteArray("\x81\xff\x00,,\n--\n\xfc\xfc,,,\n--\n--\n--\n--\n", 30), true, 0},
+      {"binary garbage", QByteArray(kGarbage, sizeof kGarbage - 1), true, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

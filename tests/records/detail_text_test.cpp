@@ -10,28 +10,24 @@
 #include "platform/file_store.h"
 #include "records/detail_log.h"
 #include "records/record_files.h"
+#include "records/record_fixture.h"
 
 namespace kt {
 namespace {
 
-QByteArray Fixture(const char* name) {
-  auto bytes = ReadWholeFile(QStringLiteral(KT_TEST_DATA_DIR "/records/") + QLatin1String(name));
-  EXPECT_TRUE(bytes.has_value()) << name;
-  return bytes.value_or(QByteArray());
-}
-
-QStringList Lines(const QByteArray& bytes) { return FromCp932(bytes).split(QStringLiteral("\r\n")); }
+using testing_fixture::Cp932Lines;
+using testing_fixture::RecordFixture;
 
 TEST(DetailText, TheRecordedRunByteForByte) {
-  const DetailLog log = DetailLog::FromBytes(Fixture("DtldKNJ.log"));
-  EXPECT_EQ(DetailText(log[0], 2, 0), Fixture("DetailKNJ.txt"));
+  const DetailLog log = DetailLog::FromBytes(RecordFixture("DtldKNJ.log"));
+  EXPECT_EQ(DetailText(log[0], 2, 0), RecordFixture("DetailKNJ.txt"));
 }
 
 TEST(DetailText, LettersKeepTheirCaseOnlyWithLowerCaseRomaji) {
-  DetailLog log = DetailLog::FromBytes(Fixture("DtldKNJ.log"));
+  DetailLog log = DetailLog::FromBytes(RecordFixture("DtldKNJ.log"));
   log[0].KeyLetter[1] = QStringLiteral("-");
-  const QStringList upper = Lines(DetailText(log[0], 2, 0));
-  const QStringList lower = Lines(DetailText(log[0], 2, 1));
+  const QStringList upper = Cp932Lines(DetailText(log[0], 2, 0));
+  const QStringList lower = Cp932Lines(DetailText(log[0], 2, 1));
   ASSERT_EQ(upper.size(), 416);  // 415 lines, each ended by CR LF
   EXPECT_EQ(upper[2], QStringLiteral("K    100    35 漢字"));
   EXPECT_EQ(lower[2], QStringLiteral("k    100    35 漢字"));
@@ -43,7 +39,7 @@ TEST(DetailText, LettersKeepTheirCaseOnlyWithLowerCaseRomaji) {
 
 TEST(DetailText, TitleByModeAndAnEmptyRecord) {
   const DetailRecord empty;
-  const QStringList lines = Lines(DetailText(empty, 3, 0));
+  const QStringList lines = Cp932Lines(DetailText(empty, 3, 0));
   EXPECT_EQ(lines[0], QStringLiteral("カナトビ慣用句・ことわざ"));
   EXPECT_EQ(lines[2], QStringLiteral("       0     0 "));
   EXPECT_EQ(lines[3], QStringLiteral("       0     0 "));  // every later position follows no gap
@@ -51,7 +47,7 @@ TEST(DetailText, TitleByModeAndAnEmptyRecord) {
   EXPECT_EQ(lines[404], QStringLiteral("Lap 1    0.000"));
   EXPECT_EQ(lines[412], QStringLiteral("Total    0.000"));
   EXPECT_EQ(lines[413], QStringLiteral("MsNo.        0"));
-  EXPECT_EQ(Lines(DetailText(empty, 0, 0))[0], QStringLiteral("カナトビ基本常用語"));
+  EXPECT_EQ(Cp932Lines(DetailText(empty, 0, 0))[0], QStringLiteral("カナトビ基本常用語"));
 }
 
 TEST(WriteDetailText, RewritesTheFileFromTheSlotThatDetailKindNames) {
@@ -59,11 +55,11 @@ TEST(WriteDetailText, RewritesTheFileFromTheSlotThatDetailKindNames) {
   SharedState state;
   state.ProgramFolder = dir.path();
   state.ModeIndex = 2;
-  const DetailLog log = DetailLog::FromBytes(Fixture("DtldKNJ.log"));
+  const DetailLog log = DetailLog::FromBytes(RecordFixture("DtldKNJ.log"));
   ASSERT_TRUE(ReplaceFileContents(DetailTextPath(dir.path()), QByteArray(20000, 'x')).ok);
   QFile::setPermissions(DetailTextPath(dir.path()), QFile::ReadOwner);
   ASSERT_TRUE(WriteDetailText(state, log).ok);
-  EXPECT_EQ(*ReadWholeFile(DetailTextPath(dir.path())), Fixture("DetailKNJ.txt"));
+  EXPECT_EQ(*ReadWholeFile(DetailTextPath(dir.path())), RecordFixture("DetailKNJ.txt"));
 }
 
 }  // namespace

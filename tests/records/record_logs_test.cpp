@@ -11,15 +11,12 @@
 #include "records/past_log.h"
 #include "records/record_files.h"
 #include "records/time_log.h"
+#include "records/record_fixture.h"
 
 namespace kt {
 namespace {
 
-QByteArray Fixture(const char* name) {
-  auto bytes = ReadWholeFile(QStringLiteral(KT_TEST_DATA_DIR "/records/") + QLatin1String(name));
-  EXPECT_TRUE(bytes.has_value()) << name;
-  return bytes.value_or(QByteArray());
-}
+using testing_fixture::RecordFixture;
 
 QByteArray Hex(const char* hex) { return QByteArray::fromHex(hex); }
 
@@ -101,7 +98,7 @@ TEST(TimeLogFormat, MissingFileLoadsWithTheEmptyDefaults) {
 }
 
 TEST(TimeLogFormat, FixtureReadsItsValues) {
-  TimeLog log = TimeLog::FromBytes(Fixture("TimeKNJ.log"));
+  TimeLog log = TimeLog::FromBytes(RecordFixture("TimeKNJ.log"));
   EXPECT_EQ(log[0].Name, QStringLiteral("山田ﾀﾛｳ～"));
   EXPECT_FLOAT_EQ(log[0].Time, 52.345f);
   EXPECT_FLOAT_EQ(log[0].Lap[7], 6.655f);
@@ -135,7 +132,7 @@ TEST(RecordFormats, FixturesRoundTripByteForByte) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const QByteArray fixture = Fixture(c.name);
+    const QByteArray fixture = RecordFixture(c.name);
     const QByteArray written = c.roundTrip(fixture);
     EXPECT_EQ(written.size(), c.recordBytes);
     EXPECT_EQ(written.toHex(), fixture.left(c.recordBytes).toHex());
@@ -166,7 +163,7 @@ TEST(RecordFormats, ShorterRewriteKeepsTheOldTailAndReadsBackTheSame) {
 }
 
 TEST(DetailLogFormat, FixtureReadsItsValues) {
-  const DetailLog log = DetailLog::FromBytes(Fixture("DtldKNJ.log"));
+  const DetailLog log = DetailLog::FromBytes(RecordFixture("DtldKNJ.log"));
   const DetailRecord& last = log[DetailLog::kLastRunSlot];
   EXPECT_EQ(last.KeyLetter[0], QStringLiteral("k"));
   EXPECT_EQ(last.KeyLetter[8], QStringLiteral("_"));
@@ -186,7 +183,7 @@ TEST(DetailLogFormat, FixtureReadsItsValues) {
 }
 
 TEST(DetailLogFormat, CopyDetailKeepsOrStampsThePlaceField) {
-  DetailLog log = DetailLog::FromBytes(Fixture("DtldKNJ.log"));
+  DetailLog log = DetailLog::FromBytes(RecordFixture("DtldKNJ.log"));
   log[0].Time = 40.5f;
   log[0].PlaceOrDay = 0;
   const int32_t bestPlace = log[1].PlaceOrDay;
@@ -202,7 +199,7 @@ TEST(DetailLogFormat, CopyDetailKeepsOrStampsThePlaceField) {
 }
 
 TEST(PastLogFormat, FixtureReadsItsValues) {
-  const PastLog log = PastLog::FromBytes(Fixture("Past.Log"));
+  const PastLog log = PastLog::FromBytes(RecordFixture("Past.Log"));
   EXPECT_EQ(log[0].DayDate, QStringLiteral("14.01.12"));
   EXPECT_FLOAT_EQ(log[0].Modes[2].BestTime, 70.5f);
   EXPECT_EQ(log[0].Modes[0].NewBestFlag, -1);
@@ -215,9 +212,9 @@ TEST(PastLogFormat, FixtureReadsItsValues) {
 // Damaged files of every kind load without a crash: cut anywhere, or filled with noise whose
 // string counts point far past the end.
 TEST(RecordFormats, TruncatedAndGarbageFilesLoad) {
-  const QByteArray time = Fixture("TimeKNJ.log");
-  const QByteArray detail = Fixture("DtldKNJ.log");
-  const QByteArray past = Fixture("Past.Log");
+  const QByteArray time = RecordFixture("TimeKNJ.log");
+  const QByteArray detail = RecordFixture("DtldKNJ.log");
+  const QByteArray past = RecordFixture("Past.Log");
   for (int cut : {0, 1, 2, 3, 7, 45, 1000, 4000}) {
     const TimeLog t = TimeLog::FromBytes(time.left(cut));
     if (cut < 2) {

@@ -12,17 +12,13 @@
 #include "platform/wall_clock.h"
 #include "records/record_files.h"
 #include "records/time_log.h"
+#include "records/record_fixture.h"
 
 namespace kt {
 namespace {
 
-QByteArray Fixture(const char* name) {
-  auto bytes = ReadWholeFile(QStringLiteral(KT_TEST_DATA_DIR "/records/") + QLatin1String(name));
-  EXPECT_TRUE(bytes.has_value()) << name;
-  return bytes.value_or(QByteArray());
-}
-
-QStringList Lines(const QByteArray& bytes) { return FromCp932(bytes).split(QStringLiteral("\r\n")); }
+using testing_fixture::Cp932Lines;
+using testing_fixture::RecordFixture;
 
 const char16_t kHeading[] =
     u"順    記録　      Lap1      Lap2      Lap3      Lap4      Lap5      Lap6      Lap7      Lap8    Ms   達成日";
@@ -52,7 +48,7 @@ TEST(Top99ReportText, ThreeRunsWithATieByteForByte) {
       u"全体 　　　　　③☆⑥④②⑦⑤●　 　　　　                  　　  99.271%　　ミス平均  1.3回"_qs,
       u""_qs,
   };
-  const TimeLog log = TimeLog::FromBytes(Fixture("TimeKNJ.log"));
+  const TimeLog log = TimeLog::FromBytes(RecordFixture("TimeKNJ.log"));
   EXPECT_EQ(Top99ReportText(log, u"漢　字"_qs), ToCp932(expected.join(u"\r\n"_qs)));
 }
 
@@ -61,7 +57,7 @@ TEST(Top99ReportText, AModeWithoutRunsStillHasEverySection) {
   TimeLog saved;        // saved once: empty places at 999.9
   for (int i = 0; i < 100; ++i) saved[i].Time = TimeLog::kEmptyPlaceTime;
   for (const TimeLog* log : std::initializer_list<const TimeLog*>{&empty, &saved}) {
-    const QStringList lines = Lines(Top99ReportText(*log, u"基本常用語"_qs));
+    const QStringList lines = Cp932Lines(Top99ReportText(*log, u"基本常用語"_qs));
     ASSERT_EQ(lines.size(), 11);
     EXPECT_EQ(lines[0], u"基本常用語　タイムランキング（１位の速度を超えるラップに[^]印を表示）"_qs);
     EXPECT_EQ(lines[3], u"基本常用語　打鍵速度ランキング"_qs);
@@ -82,7 +78,7 @@ TEST(Top99ReportText, NinetyNineRunsAtMostAndEqualTimesShareAPlace) {
   // A run with a lap far above its average: the stability shows 0.000 but counts negative.
   log[5].Lap = {1, 2, 2, 2, 2, 2, 2, 29.5f};
   log[6].Lap[0] = 0;  // hostile: a lap of nothing
-  const QStringList lines = Lines(Top99ReportText(log, u"漢　字"_qs));
+  const QStringList lines = Cp932Lines(Top99ReportText(log, u"漢　字"_qs));
   ASSERT_EQ(lines.size(), 3 * (2 + 99 + 1) + 2);
   EXPECT_TRUE(lines[2 + 2].startsWith(u" 3  41.000"_qs));
   EXPECT_TRUE(lines[2 + 3].startsWith(u" 3  41.000"_qs));
@@ -102,7 +98,7 @@ class WriteTop99ReportTest : public testing::Test {
   void SetUp() override {
     state_.ProgramFolder = dir_.path();
     state_.ModeIndex = 2;
-    ASSERT_TRUE(ReplaceFileContents(TimeLogPath(dir_.path(), 2), Fixture("TimeKNJ.log")).ok);
+    ASSERT_TRUE(ReplaceFileContents(TimeLogPath(dir_.path(), 2), RecordFixture("TimeKNJ.log")).ok);
   }
   SaveResult write() {
     return WriteTop99Report(state_, clock_, [this](const QString& path) {
@@ -120,7 +116,7 @@ TEST_F(WriteTop99ReportTest, OneFilePerModeRewrittenAndOpened) {
   const QString path = dir_.filePath(u"QZTOP99/KNJTP99.txt"_qs);
   ASSERT_TRUE(write().ok);
   EXPECT_EQ(opened_, QStringList{path});
-  EXPECT_EQ(*ReadWholeFile(path), Top99ReportText(TimeLog::FromBytes(Fixture("TimeKNJ.log")), u"漢　字"_qs));
+  EXPECT_EQ(*ReadWholeFile(path), Top99ReportText(TimeLog::FromBytes(RecordFixture("TimeKNJ.log")), u"漢　字"_qs));
 
   // A read-only report is replaced.
   QFile::setPermissions(path, QFile::ReadOwner);
@@ -144,7 +140,7 @@ TEST_F(WriteTop99ReportTest, AModeWithoutAFileAndAnUnknownModeIndex) {
   state_.ModeIndex = 7;  // a hand-edited settings file: reported as the last mode
   ASSERT_TRUE(write().ok);
   EXPECT_TRUE(QFile::exists(TimeLogPath(dir_.path(), 3)));  // created empty, as its opening does
-  const QStringList lines = Lines(*ReadWholeFile(dir_.filePath(u"QZTOP99/KTWZTP99.txt"_qs)));
+  const QStringList lines = Cp932Lines(*ReadWholeFile(dir_.filePath(u"QZTOP99/KTWZTP99.txt"_qs)));
   EXPECT_EQ(lines[0], u"慣用句・ことわざ　タイムランキング（１位の速度を超えるラップに[^]印を表示）"_qs);
   EXPECT_EQ(lines.size(), 11);
 }

@@ -25,11 +25,8 @@ frmIndicator::frmIndicator(frmMain& main, SharedState& state)
                     QStringLiteral("インジケーターの１ブロックが、目標との差何秒に相当するかを設定します。"));
   Frame1 = new QGroupBox(this);
   Frame1->setObjectName(QStringLiteral("Frame1"));
-  Label3 = AddLabel(Frame1, QStringLiteral("Label3"), IndicatorStepRule().rangeText);
+  Label3 = AddHint(Frame1, QStringLiteral("Label3"), IndicatorStepRule());
   for (QLabel* l : {Label1, Label2, Label3}) l->setWordWrap(true);
-  QPalette hint = Label3->palette();
-  hint.setColor(QPalette::WindowText, ColorFromBgr(0x800000));
-  Label3->setPalette(hint);
   AddLabel(Frame1, QStringLiteral("Label4"), QStringLiteral("目標を上回っている場合"));
   Text1 = AddText(Frame1, QStringLiteral("Text1"));
   AddLabel(Frame1, QStringLiteral("Label6"), QStringLiteral("秒"), false);

@@ -9,20 +9,12 @@
 #include "platform/number_format.h"
 #include "platform/twips.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/widget_colors.h"
 #include "run/ui/frm_main.h"
 #include "run/ui/frm_main_menus.h"
 
 namespace kt {
 namespace {
-
-void PaintBlock(QLabel* block, uint32_t colour) {
-  const QColor c = ColorFromBgr(colour);
-  QPalette pal = block->palette();
-  if (pal.color(QPalette::Window) == c && pal.color(QPalette::WindowText) == c) return;
-  pal.setColor(QPalette::Window, c);
-  pal.setColor(QPalette::WindowText, c);
-  block->setPalette(pal);
-}
 
 }  // namespace
 
@@ -178,7 +170,7 @@ void frmMainTargets::Timer3Tick() {
 }
 
 void frmMainTargets::PaintIndicator() {
-  for (size_t b = 0; b < blocks_.size(); ++b) PaintBlock(blocks_[b], indicator.blocks[b]);
+  for (size_t b = 0; b < blocks_.size(); ++b) SetColors(blocks_[b], indicator.blocks[b], indicator.blocks[b]);
 }
 
 }  // namespace kt

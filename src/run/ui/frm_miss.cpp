@@ -19,10 +19,7 @@ frmMiss::frmMiss(frmMain& main, SharedState& state) : OptionDialog(main, state, 
   Frame1 = new QGroupBox(QStringLiteral("ミスできる回数の上限を設定します。"), this);
   Frame1->setObjectName(QStringLiteral("Frame1"));
   Frame1->setFont(SpecFont(kGothicFont.toString(), 9));
-  Label2 = AddLabel(Frame1, QStringLiteral("Label2"), MissLimitRule().rangeText);
-  QPalette hint = Label2->palette();
-  hint.setColor(QPalette::WindowText, ColorFromBgr(0x800000));
-  Label2->setPalette(hint);
+  Label2 = AddHint(Frame1, QStringLiteral("Label2"), MissLimitRule());
   Label3 = AddLabel(Frame1, QStringLiteral("Label3"), QStringLiteral("デフォルトは 99回です。"));
   Text1 = AddText(Frame1, QStringLiteral("Text1"));
   Label4 = AddLabel(Frame1, QStringLiteral("Label4"), QStringLiteral("回"), false);

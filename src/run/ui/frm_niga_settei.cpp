@@ -19,11 +19,8 @@ frmNigaSettei::frmNigaSettei(frmMain& main, SharedState& state)
   Label1->setWordWrap(true);
   Frame1 = new QGroupBox(this);
   Frame1->setObjectName(QStringLiteral("Frame1"));
-  Label2 = AddLabel(Frame1, QStringLiteral("Label2"), WeakThresholdRule().rangeText);
+  Label2 = AddHint(Frame1, QStringLiteral("Label2"), WeakThresholdRule());
   Label2->setWordWrap(true);
-  QPalette hint = Label2->palette();
-  hint.setColor(QPalette::WindowText, ColorFromBgr(0x800000));
-  Label2->setPalette(hint);
   Label4 = AddLabel(Frame1, QStringLiteral("Label4"), QStringLiteral("デフォルトは 0.15秒です。"));
   Text1 = AddText(Frame1, QStringLiteral("Text1"));
   Label3 = AddLabel(Frame1, QStringLiteral("Label3"), QStringLiteral("秒"), false);

@@ -10,20 +10,15 @@
 #include "layouts/option_dialog_layouts.h"
 #include "platform/fonts.h"
 #include "platform/twips.h"
+#include "platform/ui/widget_colors.h"
+#include "run/run_colors.h"
 #include "run/ui/frm_main.h"
 
 namespace kt {
 
 namespace {
-constexpr uint32_t kDarkRed = 0x0000C0;
-constexpr uint32_t kNavy = 0x800000;
 constexpr uint32_t kHeadingBlue = 0xC00000;
 
-void SetTextColor(QWidget* w, uint32_t bgr) {
-  QPalette pal = w->palette();
-  pal.setColor(QPalette::WindowText, ColorFromBgr(bgr));
-  w->setPalette(pal);
-}
 }  // namespace
 
 // One frame of the dialog: its options and the spelling it sets (none for a fixed group).
@@ -65,7 +60,7 @@ frmSetting::frmSetting(frmMain& main, SharedState& state)
     auto* frame = new QGroupBox(QString::fromUtf16(g.caption), this);
     frame->setObjectName(QLatin1String(g.frame));
     frame->setFont(SpecFont(gothic, 12, true));
-    if (g.spelling) SetTextColor(frame, kDarkRed);
+    if (g.spelling) SetTextColor(frame, run_colors::kDarkRed);
     frames_.push_back(frame);
     std::vector<QRadioButton*> options;
     for (size_t i = 0; i < g.captions.size(); ++i) {
@@ -82,7 +77,7 @@ frmSetting::frmSetting(frmMain& main, SharedState& state)
         options[i]->setChecked(int(i) == g.fixedChoice);
         options[i]->setFocusPolicy(Qt::NoFocus);
       }
-      SetTextColor(options[size_t(g.fixedChoice)], kNavy);
+      SetTextColor(options[size_t(g.fixedChoice)], run_colors::kNavy);
       options[size_t(g.fixedChoice)]->setAttribute(Qt::WA_TransparentForMouseEvents);
       Underline(options, g.fixedChoice);
     } else {
@@ -107,9 +102,9 @@ frmSetting::frmSetting(frmMain& main, SharedState& state)
   SetTextColor(heading, kHeadingBlue);
   QLabel* choose = AddLabel(this, QStringLiteral("Label1_0"),
                             QStringLiteral("「ジ」「フ」「ン」「シャシュシェショ」「カクコ」「チャチュチェチョ」「ウォ」については表示する文字を選択してください。"));
-  SetTextColor(choose, kDarkRed);
+  SetTextColor(choose, run_colors::kDarkRed);
   QLabel* fixed = AddLabel(this, QStringLiteral("Label1_1"), QStringLiteral("その他のカナの表示は青色のローマ字に固定です。"));
-  SetTextColor(fixed, kNavy);
+  SetTextColor(fixed, run_colors::kNavy);
   QLabel* nn = AddLabel(this, QStringLiteral("Label3_1"),
                         QStringLiteral("「ン」に関しては、続く文字が 子音の N と Y の時および母音の時に NN (XN)、通常は N で表示されます。小さいカナは「ウォ」の「ォ」以外単独では打ちません。"));
   for (QLabel* l : {choose, nn}) l->setWordWrap(true);

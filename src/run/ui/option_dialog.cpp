@@ -9,6 +9,7 @@
 #include "layouts/ui/layout_apply.h"
 #include "platform/fonts.h"
 #include "platform/twips.h"
+#include "platform/ui/widget_colors.h"
 #include "run/option_field.h"
 #include "run/run_colors.h"
 #include "run/ui/frm_main.h"
@@ -82,13 +83,17 @@ void OptionDialog::PlaceBelowMenuBar() {
   move(TwipsToPixels(left), TwipsToPixels(top));
 }
 
+QLabel* OptionDialog::AddHint(QWidget* parent, const QString& name, const OptionFieldRule& rule) {
+  QLabel* hint = AddLabel(parent, name, rule.rangeText);
+  SetTextColor(hint, run_colors::kNavy);
+  return hint;
+}
+
 std::optional<double> OptionDialog::CheckField(QLineEdit* field, QLabel* hint, const OptionFieldRule& rule) {
   const OptionFieldResult result = CheckOptionField(field->text(), rule);
   if (result.value) return result.value;
   field->clear();
-  QPalette pal = hint->palette();
-  pal.setColor(QPalette::WindowText, ColorFromBgr(run_colors::kRed));
-  hint->setPalette(pal);
+  SetTextColor(hint, run_colors::kRed);
   hint->setText(result.message);
   hint->adjustSize();
   field->setFocus();

@@ -32,6 +32,8 @@ class OptionDialog : public QDialog {
   // Builds a control at its designed place (size 4 of the layout table).
   QLabel* AddLabel(QWidget* parent, const QString& name, const QString& text, bool specFont = true);
   QLineEdit* AddText(QWidget* parent, const QString& name);
+  // The field's hint: its range in navy until OK refuses a value.
+  QLabel* AddHint(QWidget* parent, const QString& name, const OptionFieldRule& rule);
   // Places every control by the layout of the display size, fits the labels sized to their text and
   // keeps the window at its layout's size. Returns the factor.
   double ApplySizeLayout(const WindowLayout& layout);

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <memory>
 
 #include "records/ui/form_d.h"
 
@@ -15,6 +16,10 @@ struct SharedState;
 // "ファイルを読み込めませんでした。" and the program ends through the main window's own close, so
 // that the session is still saved.
 void ShowFormD(QWidget* owner, SharedState& state, const FormDHooks& hooks = {});
+
+// The same window loaded but not yet shown, for the menus' own placement and modal show; null when
+// the record cannot be shown (the message has been shown and the program is ending as above).
+std::unique_ptr<FormD> LoadFormD(QWidget* mainWindow, SharedState& state, const FormDHooks& hooks = {});
 
 // The viewer: shows the best record of the detail-log file `path` (named on the command line) and
 // returns when the window closes. False when the file could not be read or shown; the message has

@@ -20,6 +20,7 @@
 #include "platform/ui/widget_colors.h"
 #include "records/record_files.h"
 #include "records/ui/detail_colors.h"
+#include "records/ui/detail_graph_box.h"
 #include "run/run_clock.h"
 
 namespace kt {
@@ -79,7 +80,11 @@ const PracticeMode* ModeOfViewerPath(const QString& path) {
 }  // namespace
 
 FormD::FormD(SharedState& state, QWidget* parent, FormDHooks hooks, const TickSource* ticks)
-    : QDialog(parent), state_(state), hooks_(std::move(hooks)), ticks_(ticks) {
+    : QDialog(parent),
+      state_(state),
+      hooks_(std::move(hooks)),
+      ownTicks_(ticks ? nullptr : std::make_unique<SystemTicks>()),
+      ticks_(ticks ? ticks : ownTicks_.get()) {
   setModal(true);
   setAutoFillBackground(true);
   SetColors(this, kButtonText, kButtonFace);
@@ -215,7 +220,7 @@ void FormD::BuildControls() {
   Label33 = MakeLabel(Frame5, QStringLiteral("Label33"));
   SetTextColor(Label33, kRed);
 
-  Picture2 = new QWidget(Frame5);
+  Picture2 = new DetailGraphBox(Frame5);
   Picture2->setObjectName(QStringLiteral("Picture2"));
   Picture2->setAutoFillBackground(true);
   SetColors(Picture2, kButtonText, kWindowBack);
@@ -272,6 +277,20 @@ void FormD::BuildControls() {
     t->setInterval(10);
     t->setTimerType(Qt::PreciseTimer);
   }
+  connect(Timer1, &QTimer::timeout, this, &FormD::Timer1Tick);
+  connect(Timer2, &QTimer::timeout, this, &FormD::Timer2Tick);
+
+  // The pointer explains what it passes over.
+  QList<QWidget*> tracked = {Picture2, Picture3, Label37, Label14, Label43, Label44, lblRekidaiT, Label22[0], Label23[0],
+                             Label23[1], lblRekidaiW, Label22[1], Label23[2], Label23[3], Frame2[0], Frame2[1], Frame3,
+                             Frame4, Frame5};
+  for (QLabel* l : Label1) tracked << l;
+  for (int k = 0; k < 8; ++k) tracked << GW[size_t(k)] << BW[size_t(k)] << lblMojinarabi[size_t(k)];
+  for (QWidget* w : tracked) {
+    w->setMouseTracking(true);
+    w->installEventFilter(this);
+  }
+  setMouseTracking(true);
 }
 
 void FormD::ApplyLayout() {
@@ -342,7 +361,9 @@ bool FormD::Load() {
   FillGrid();
   FillTotals();
   PlaceAverageMarker();
+  scale_ = {sizeFactor_, state_.DisplaySize(), modeColor_};
   ResetGraphAndMeters();
+  DrawSpeedCurves();
   FillWordLists();
   FillPercentages();
   FillMarksAndWhatIf();

@@ -3,9 +3,12 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "records/detail_analysis.h"
+#include "records/detail_graph.h"
+#include "records/ui/detail_graph_box.h"
 #include "records/detail_log.h"
 #include "records/time_log.h"
 
@@ -53,6 +56,13 @@ class FormD : public QDialog {
   void OpenHeavyComparison();  // F6
   void NextWhatIf();        // F7
   void ToggleReplay();      // R and Command2
+  // The replay's timers, callable directly so that tests drive them with a fake tick.
+  void Timer1Tick();        // the clock
+  void Timer2Tick();        // the step
+  // What the pointer over a grid cell or the graph shows.
+  void HoverCell(int i);
+  void HoverGraph(QPoint inGraphBox);
+  void HoverWord(bool fast, int k);  // row k of the fast or the slow words
 
   // Controls, under their own names (arrays as std::array).
   std::array<QLabel*, 400> Label1{};
@@ -100,7 +110,7 @@ class FormD : public QDialog {
   QLabel* lblRekidaiF = nullptr;
   QLabel* Label26 = nullptr;
   std::array<QLabel*, 8> Label27{};
-  QWidget* Picture2 = nullptr;  // the graph box
+  DetailGraphBox* Picture2 = nullptr;  // the graph box
   std::array<QFrame*, 2> Picture1{};  // meter bars
   QFrame* Line5 = nullptr;
   QFrame* Line6 = nullptr;
@@ -135,6 +145,7 @@ class FormD : public QDialog {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
   void done(int result) override;
 
  private:
@@ -148,6 +159,18 @@ class FormD : public QDialog {
   void FillPercentages();
   void FillMarksAndWhatIf();
   void ResetGraphAndMeters();
+  void DrawSpeedCurves();
+  void DrawPaceLine();
+  void RestoreGrid();
+  void RevealKeystroke(int i, int64_t elapsed);
+  void FinishReplay();
+  void PaintWordHighlights();
+  void HoverUnit(int k);
+  void HoverSpeedWindow(bool top);
+  void ShowPointInfo(int i);
+  void HideInfo();
+  void LeaveGridCheck(QPoint inWindow);
+  bool HandleMouseMove(QObject* watched, QPoint global);
   void ShowWhatIf(int state);
   void SetLevel(QLabel* label, float equivalentSeconds);
   bool FormKeyDown(int key);
@@ -155,7 +178,12 @@ class FormD : public QDialog {
 
   SharedState& state_;
   FormDHooks hooks_;
+  std::unique_ptr<TickSource> ownTicks_;
   const TickSource* ticks_;
+  GraphScale scale_;
+  int64_t replayStart_ = 0;
+  int replayNext_ = 0;
+  int graphColumn_ = 0;
   DetailLog log_;
   std::optional<TimeLog> timeLog_;  // none in the viewer
   DetailRecord shown_;

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -13,6 +14,7 @@
 #include "platform/ui/widget_colors.h"
 #include "records/record_files.h"
 #include "records/ui/detail_colors.h"
+#include "records/ui/detail_graph_box.h"
 #include "records/ui/form_d.h"
 
 namespace kt {
@@ -41,11 +43,19 @@ bool FormD::eventFilter(QObject* watched, QEvent* event) {
     }
     return false;
   }
+  if (event->type() == QEvent::MouseMove) {
+    HandleMouseMove(watched, static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+    return false;
+  }
   if (event->type() == QEvent::MouseButtonPress && (watched == Label21 || watched == Label13 || watched == Label18)) {
     TogglePerKeyUnit();
     return true;
   }
   return QDialog::eventFilter(watched, event);
+}
+
+void FormD::mouseMoveEvent(QMouseEvent* event) {
+  HandleMouseMove(this, event->globalPosition().toPoint());
 }
 
 void FormD::keyPressEvent(QKeyEvent* event) {
@@ -133,20 +143,10 @@ void FormD::ShowWhatIf(int state) {
 
 void FormD::NextWhatIf() {
   ResetGraphAndMeters();
+  DrawSpeedCurves();
   ShowWhatIf((whatIf_ + 1) % 3);
+  DrawPaceLine();
 }
-
-void FormD::ResetGraphAndMeters() {
-  const int32_t mode = state_.DetailGraphMode();
-  Frame5->setVisible(mode == 1 || mode == 2);
-  if (mode == 1 || mode == 2) Frame5->setTitle(QStringLiteral("[F1] : 表示切替"));
-  Picture2->setVisible(mode == 1);
-  for (QLabel* l : {Label14, Label43, Label44}) l->setVisible(state_.DetailShowPercents() == 1);
-}
-
-void FormD::ToggleReplay() {}
-
-void FormD::RankInHistory() {}
 
 void FormD::done(int result) {
   Timer2->stop();

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -16,6 +17,7 @@
 
 #include "core/level.h"
 #include "core/shared_state.h"
+#include "platform/cp932.h"
 #include "platform/fonts.h"
 #include "platform/number_format.h"
 #include "platform/twips.h"
@@ -303,6 +305,125 @@ TEST_F(FormDTest, ViewerRefusesBadFilesWithAMessageAndWritesNothing) {
   message.Arm();
   EXPECT_FALSE(RunDetailViewer(nullptr, state_, dir_.path() + QStringLiteral("/missing/DtldKHJY.log")));
   EXPECT_FALSE(QDir(dir_.path() + QStringLiteral("/missing")).exists());
+}
+
+TEST_F(FormDTest, ReplayRunsToItsEndOnTheTick) {
+  testing_fixture::FakeTicks ticks;
+  state_.DetailKind = 0;
+  FormD d(state_, nullptr, {}, &ticks);
+  ASSERT_TRUE(d.Load());
+  d.show();
+  Press(d.Command1, Qt::Key_R);
+  EXPECT_EQ(d.Command2->text(), QStringLiteral("ｷｬﾝｾﾙ"));
+  EXPECT_TRUE(d.Timer2->isActive());
+  EXPECT_EQ(Text(d.lblLap[0]), QString());
+
+  // A late tick catches up: everything up to 7.6 s shows at once, lap 1 with it.
+  ticks.now += 7600;
+  d.Timer1Tick();
+  d.Timer2Tick();
+  EXPECT_EQ(Text(d.lblTime), QStringLiteral("7.600"));
+  EXPECT_EQ(Text(d.lblLap[0]), QStringLiteral("7.500"));
+  EXPECT_EQ(Text(d.lblLap[1]), QString());
+  EXPECT_EQ(TextColor(d.Label1[0]), QColor(Qt::white));
+  EXPECT_EQ(TextColor(d.Label1[10]), QColor(Qt::red));  // a missed letter
+  EXPECT_EQ(TextColor(d.Label1[60]), QColor(0, 0, 0x80));  // not yet typed
+  EXPECT_EQ(BackColor(d.Label1[372]), BackColor(d.Label1[0]));  // no word colours while replaying
+  EXPECT_EQ(Text(d.Label30), QStringLiteral("50"));
+  EXPECT_EQ(Text(d.Label34[0]), QStringLiteral("400.0"));
+  // F7 waits for the replay; F1 switches to the meter without stopping it.
+  Press(d.Command1, Qt::Key_F7);
+  EXPECT_EQ(Text(d.Label16), QStringLiteral("ミスなしの場合"));
+  Press(d.Command1, Qt::Key_F1);
+  EXPECT_TRUE(d.ReplayRunning());
+  if (const QByteArray shots = qgetenv("KT_GRAB_DIR"); !shots.isEmpty()) {
+    d.grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/form_d_meter.png"));
+  }
+
+  ticks.now += 60000;
+  d.Timer2Tick();
+  EXPECT_EQ(Text(d.Label30), QStringLiteral("400"));
+  EXPECT_FALSE(d.ReplayRunning());
+  EXPECT_FALSE(d.Timer1->isActive());
+  EXPECT_EQ(Text(d.lblTime), QStringLiteral("65.900"));
+  EXPECT_EQ(Text(d.lblLap[7]), QStringLiteral("8.400"));
+  EXPECT_EQ(Text(d.Label34[0]), Text(d.Label32));
+  EXPECT_EQ(TextColor(d.Label1[0]), QColor(0, 0, 0x80));
+  EXPECT_EQ(BackColor(d.Label1[372]), QColor(0xC7, 0xE3, 0xFE));
+}
+
+TEST_F(FormDTest, CancelledReplayRestoresTheRunAndItsPaceLine) {
+  testing_fixture::FakeTicks ticks;
+  state_.DetailKind = 0;
+  FormD d(state_, nullptr, {}, &ticks);
+  ASSERT_TRUE(d.Load());
+  d.show();
+  Press(d.Command1, Qt::Key_F7);  // first-half pace line
+  const QImage full = d.Picture2->image();
+  d.Command2->click();
+  ticks.now += 20000;
+  d.Timer2Tick();
+  EXPECT_NE(d.Picture2->image(), full);  // only part of the curves
+  Press(d.Command1, Qt::Key_R);
+  EXPECT_FALSE(d.ReplayRunning());
+  EXPECT_EQ(d.Picture2->image(), full);
+  EXPECT_EQ(Text(d.lblLap[5]), QStringLiteral("7.500"));
+  EXPECT_EQ(Text(d.lblTime), QStringLiteral("65.900"));
+  EXPECT_EQ(TextColor(d.Label1[10]), QColor(Qt::red));
+  // Closing during a replay stops both timers.
+  Press(d.Command1, Qt::Key_R);
+  d.close();
+  EXPECT_FALSE(d.Timer1->isActive());
+  EXPECT_FALSE(d.Timer2->isActive());
+}
+
+TEST_F(FormDTest, HoverExplainsKeystrokesWordsAndWindows) {
+  auto d = Open(0);
+  d->HoverCell(18);
+  EXPECT_FALSE(d->Picture3->isVisible());
+  d->HoverCell(19);
+  EXPECT_TRUE(d->Picture3->isVisible());
+  EXPECT_EQ(Text(d->Label36), QStringLiteral("400.0 st"));
+  EXPECT_EQ(BackColor(d->Label1[19]), QColor(Qt::white));
+  d->HoverCell(200);  // a missed keystroke: the cursor line turns light red
+  EXPECT_EQ(BackColor(d->Line10), QColor(0xFF, 0xC0, 0xC0));
+  d->HoverCell(399);
+  EXPECT_EQ(Text(d->Label42), Text(d->lblGrade));
+  EXPECT_EQ(Text(d->Label38), Text(d->Label37) + QStringLiteral(" st"));
+  // The graph at the column of keystroke 119 (the slowest window's end), and over a lap gap.
+  const double x = KeyColumn(119) * 15 + 270;
+  d->HoverGraph(QPoint(TwipsToPixels(x), TwipsToPixels(800)));
+  EXPECT_EQ(Text(d->Label36), QStringLiteral("150.0 st"));
+  d->HoverGraph(QPoint(TwipsToPixels(50 * 15 + 270), TwipsToPixels(800)));
+  EXPECT_EQ(Text(d->Label36), QStringLiteral("150.0 st"));
+  d->HoverGraph(QPoint(TwipsToPixels(x), TwipsToPixels(1900)));
+  EXPECT_FALSE(d->Picture3->isVisible());
+  // Words: the hovered fast word turns light yellow, the others keep their colours.
+  d->HoverWord(true, 1);
+  EXPECT_EQ(BackColor(d->Label1[376]), QColor(0xFF, 0xFF, 0xC0));  // あおい, word 70
+  EXPECT_EQ(BackColor(d->Label1[372]), QColor(0xC7, 0xE3, 0xFE));
+  EXPECT_EQ(BackColor(d->Label1[102]), QColor(0xFE, 0xD8, 0xF0));
+}
+
+TEST_F(FormDTest, F5PlacesAnUnplacedRunAmongTheHistoryOnce) {
+  const QString history = HistoryFolderPath(dir_.path());
+  QFile f(history + QStringLiteral("/261214t.txt"));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  for (const char* total : {"60.000", "65.900", "70.000"}) {
+    QString line = QStringLiteral("Dec.14.26, 09:30:00, 基本常用,") + QString::fromLatin1(total).rightJustified(8);
+    f.write(ToCp932(line.leftJustified(120, u' ')) + "\r\n");
+  }
+  f.close();
+  auto d = Open(0);
+  ASSERT_EQ(Text(d->lblJun), QStringLiteral("- 位"));
+  Press(d->Command1, Qt::Key_F5);
+  EXPECT_EQ(Text(d->lblJun), QStringLiteral("2 位"));
+  EXPECT_EQ(d->lblJun->toolTip(), QStringLiteral("打切り 3 回"));
+  EXPECT_TRUE(d->Command1->isEnabled());
+  // A best run shows its top-100 place: F5 leaves it.
+  auto best = Open(1);
+  Press(best->Command1, Qt::Key_F5);
+  EXPECT_EQ(Text(best->lblJun), QStringLiteral("5 位"));
 }
 
 }  // namespace

@@ -1,0 +1,58 @@
+#include "records/detail_history_place.h"
+
+#include <QDir>
+#include <QFile>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/cp932.h"
+
+namespace kt {
+
+namespace {
+
+// Totals are compared at the three decimals the lines hold.
+int64_t Milliseconds(double seconds) { return std::llround(seconds * 1000); }
+
+}  // namespace
+
+HistoryPlace PlaceAmongHistory(const QString& historyFolder, const QString& modeShortName, float total) {
+  HistoryPlace result;
+  const QDir folder(historyFolder);
+  const QStringList names = folder.entryList({QStringLiteral("*t.txt")}, QDir::Files, QDir::Name);
+  const int64_t shown = Milliseconds(double(total));
+  std::vector<int64_t> totals;
+  for (const QString& name : names) {
+    QFile file(folder.filePath(name));
+    // A file that cannot be read (locked, or gone meanwhile) adds nothing.
+    if (!file.open(QIODevice::ReadOnly)) continue;
+    const QString text = FromCp932(file.readAll());
+    for (QStringView line : QStringView(text).split(u'\n')) {
+      if (line.endsWith(u'\r')) line.chop(1);
+      if (line.isEmpty()) continue;
+      // Columns 22..25: the mode without its leading space; 28..34: the total.
+      if (line.size() < 34) {
+        ++result.skippedLines;
+        continue;
+      }
+      if (line.mid(21, 4) != modeShortName) continue;
+      bool ok = false;
+      const double value = line.mid(27, 7).trimmed().toDouble(&ok);
+      if (!ok || !std::isfinite(value)) {
+        ++result.skippedLines;
+        continue;
+      }
+      totals.push_back(Milliseconds(value));
+    }
+  }
+  result.runs = int(std::min<size_t>(totals.size(), size_t(INT32_MAX)));
+  if (totals.empty() || totals.size() > size_t(kHistoryPlaceLimit)) {
+    result.overflow = true;
+    return result;
+  }
+  result.place = 1 + int(std::count_if(totals.begin(), totals.end(), [&](int64_t t) { return t < shown; }));
+  return result;
+}
+
+}  // namespace kt

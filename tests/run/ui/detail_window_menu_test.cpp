@@ -1,18 +1,22 @@
-// A typed run, then the record-detail window from the menu, as a user opens it.
+// A typed run, then the record-detail window: after the run and from the menu, as a user opens it.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include "core/shared_state.h"
+#include "platform/file_store.h"
 #include "platform/fonts.h"
 #include "platform/wall_clock.h"
+#include "records/time_log.h"
 #include "records/ui/form_d.h"
 #include "run/run_fixture.h"
 #include "run/ui/frm_main.h"
@@ -25,61 +29,144 @@ using testing_fixture::BuildSakuraText;
 using testing_fixture::FakeTicks;
 using testing_fixture::KeyFor;
 
-TEST(DetailWindowMenu, OpensTheRunJustTypedAndClosesBackToTheMainWindow) {
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  SharedState state;
-  state.ProgramFolder = dir.path();
-  state.MissLimit() = 99;
-  state.DisplaySize() = 4;
-  state.KanaFont() = kPGothicFont.toString();
-  state.RomajiFont() = kGothicFont.toString();
-  state.CountdownChoice = 3;
-  state.SoundOff = true;
-  FakeTicks ticks;
-  FixedClock clock{QDateTime(QDate(2026, 12, 14), QTime(9, 30))};
-  MainWindowServices services;
-  services.ticks = &ticks;
-  services.clock = &clock;
-  services.builder = BuildSakuraText;
-  frmMain window(state, services);
-  window.show();
+// Closes every modal window that comes up with its OK button; of a record-detail window it keeps
+// what the user saw first.
+class ModalCloser {
+ public:
+  ModalCloser() { QTimer::singleShot(0, &guard_, [this] { Poll(); }); }
+  QStringList titles;
+  QString detailTime;
+  QPoint detailPos;
+  bool detailOkFocused = false;
 
-  QAction* last = window.menus().Action(QStringLiteral("mnuKako10"));
-  EXPECT_FALSE(last->isEnabled());  // no run yet
-
-  QTest::keyClick(window.Start, Qt::Key_Return);
-  for (int i = 0; i < 100 && window.Timer2->isActive(); ++i) {
-    ticks.now += 50;
-    window.Timer2Tick();
+ private:
+  void Poll() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal != last_) {
+      last_ = modal;
+      titles << modal->windowTitle();
+      if (auto* detail = qobject_cast<FormD*>(modal)) {
+        detailTime = detail->lblTime->text();
+        detailPos = detail->pos();
+        detailOkFocused = detail->focusWidget() == detail->Command1;
+        QTest::keyClick(detail->Command1, Qt::Key_Return);
+      } else if (auto* ok = modal->findChild<QPushButton*>(QStringLiteral("Command1"))) {
+        ok->click();
+      }
+    }
+    QTimer::singleShot(5, &guard_, [this] { Poll(); });
   }
-  RunController& run = window.run();
-  // Uneven keys: a run whose speed windows are all equal cannot be shown.
-  while (run.phase() == RunPhase::Running) {
-    ticks.now += run.Position() < 100 ? 140 : 160;
-    const char16_t ch = KeyFor(run.text, run.Position());
-    QKeyEvent press(QEvent::KeyPress, ch == u' ' ? Qt::Key_Space : int(QChar(ch).toUpper().unicode()), Qt::NoModifier,
-                    QString(QChar(ch)));
-    QApplication::sendEvent(&window, &press);
+  QPointer<QWidget> last_;
+  QObject guard_;  // its end cancels the polling
+};
+
+class DetailAfterRunTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    state_.ProgramFolder = dir_.path();
+    state_.MissLimit() = 99;
+    state_.DisplaySize() = 4;
+    state_.KanaFont() = kPGothicFont.toString();
+    state_.RomajiFont() = kGothicFont.toString();
+    state_.CountdownChoice = 3;
+    state_.SoundOff = true;
+  }
+
+  void Open() {
+    services_.ticks = &ticks_;
+    services_.clock = &clock_;
+    services_.builder = BuildSakuraText;
+    window_ = std::make_unique<frmMain>(state_, services_);
+    window_->show();
+  }
+
+  // Fifteen runs faster than the typed one, so that it lands at place 16.
+  void SeedFifteenFaster() {
+    TimeLog log;
+    log.applyLoadDefaults();
+    for (int i = 0; i < 15; ++i) {
+      log[i].Name = QStringLiteral("seed%1").arg(i);
+      log[i].Time = 40.0f + float(i);
+      log[i].Lap.fill(log[i].Time / 8);
+      log[i].Date = QStringLiteral("26.12.01");
+    }
+    ASSERT_TRUE(ReplaceFileContents(QDir(dir_.path()).filePath(QStringLiteral("TimeKHJY.log")), log.toBytes()).ok);
+  }
+
+  // READY, the countdown, then all 400 keys: uneven, since a run whose speed windows are all equal
+  // cannot be shown. 62.000 s.
+  void TypeWholeRun() {
+    QTest::keyClick(window_->Start, Qt::Key_Return);
+    for (int i = 0; i < 100 && window_->Timer2->isActive(); ++i) {
+      ticks_.now += 50;
+      window_->Timer2Tick();
+    }
+    RunController& run = window_->run();
+    while (run.phase() == RunPhase::Running) {
+      ticks_.now += run.Position() < 100 ? 140 : 160;
+      const char16_t ch = KeyFor(run.text, run.Position());
+      QKeyEvent press(QEvent::KeyPress, ch == u' ' ? Qt::Key_Space : int(QChar(ch).toUpper().unicode()),
+                      Qt::NoModifier, QString(QChar(ch)));
+      QApplication::sendEvent(window_.get(), &press);
+    }
+  }
+
+  QTemporaryDir dir_;
+  SharedState state_;
+  FakeTicks ticks_;
+  FixedClock clock_{QDateTime(QDate(2026, 12, 14), QTime(9, 30))};
+  MainWindowServices services_;
+  std::unique_ptr<frmMain> window_;
+};
+
+TEST_F(DetailAfterRunTest, MenuOpensTheRunJustTypedAndClosesBackToTheMainWindow) {
+  Open();
+  QAction* last = window_->menus().Action(QStringLiteral("mnuKako10"));
+  EXPECT_FALSE(last->isEnabled());  // no run yet
+  {
+    ModalCloser closer;  // a new best: the place dialog, no detail window
+    TypeWholeRun();
+    EXPECT_EQ(closer.titles.size(), 1);
+    EXPECT_TRUE(closer.detailTime.isEmpty());
   }
   ASSERT_TRUE(last->isEnabled());
 
-  QString time, caption;
-  bool okFocused = false;
-  QTimer::singleShot(0, [&] {
-    auto* detail = qobject_cast<FormD*>(QApplication::activeModalWidget());
-    ASSERT_NE(detail, nullptr);
-    caption = detail->windowTitle();
-    time = detail->lblTime->text();
-    okFocused = detail->focusWidget() == detail->Command1;
-    QTest::keyClick(detail->Command1, Qt::Key_Return);
-  });
+  ModalCloser closer;
   last->trigger();
-  EXPECT_EQ(caption, QStringLiteral("前回の記録詳細 〔 基本常用語 〕"));
-  EXPECT_EQ(time, QStringLiteral("62.000"));
-  EXPECT_TRUE(okFocused);
-  EXPECT_EQ(state.DetailKind, 0);
+  EXPECT_EQ(closer.titles, QStringList{QStringLiteral("前回の記録詳細 〔 基本常用語 〕")});
+  EXPECT_EQ(closer.detailTime, QStringLiteral("62.000"));
+  EXPECT_TRUE(closer.detailOkFocused);
+  EXPECT_EQ(state_.DetailKind, 0);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// Below place 15 the place dialog is followed by the detail window on the run, at the main window's
+// corner, unless the setting turns it off.
+TEST_F(DetailAfterRunTest, FollowsThePlaceDialogOfARunBelowTheTopFifteen) {
+  for (const bool off : {false, true}) {
+    SCOPED_TRACE(off ? "detail after a run off" : "detail after a run on");
+    state_.NoDetailAfterRun = off;
+    SeedFifteenFaster();
+    Open();
+    ModalCloser closer;
+    TypeWholeRun();
+    if (off) {
+      EXPECT_EQ(closer.titles.size(), 1);
+      EXPECT_TRUE(closer.detailTime.isEmpty());
+    } else {
+      ASSERT_EQ(closer.titles.size(), 2);
+      EXPECT_EQ(closer.titles[1], QStringLiteral("記録詳細 〔 基本常用語 〕"));
+      EXPECT_EQ(closer.detailTime, QStringLiteral("62.000"));
+      EXPECT_EQ(closer.detailPos, window_->pos());
+      EXPECT_TRUE(closer.detailOkFocused);
+    }
+    EXPECT_EQ(state_.DetailKind, 0);
+    EXPECT_FALSE(state_.TieFlag);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(window_->Start->isEnabled());  // READY again
+    window_.reset();
+  }
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "platform/fonts.h"
 #include "platform/number_format.h"
 #include "platform/twips.h"
+#include "platform/ui/design_controls.h"
 #include "platform/ui/widget_colors.h"
 #include "records/record_files.h"
 #include "records/ui/detail_colors.h"
@@ -41,19 +42,7 @@ const QFont& LabelFont() {
 }
 
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text = QString(), bool opaque = false) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(name);
-  label->setAutoFillBackground(opaque);
-  label->setFont(LabelFont());
-  return label;
-}
-
-QFrame* MakeBar(QWidget* parent, const QString& name, uint32_t color) {
-  auto* bar = new QFrame(parent);
-  bar->setObjectName(name);
-  bar->setAutoFillBackground(true);
-  SetColors(bar, color, color);
-  return bar;
+  return kt::MakeLabel(parent, name, LabelFont(), text, opaque);
 }
 
 QGroupBox* MakeFrame(QWidget* parent, const QString& name, const QString& caption = QString()) {

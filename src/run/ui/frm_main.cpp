@@ -17,6 +17,7 @@
 #include "layouts/main_window_layout.h"
 #include "layouts/ui/layout_apply.h"
 #include "platform/fonts.h"
+#include "platform/ui/design_controls.h"
 #include "platform/ui/widget_colors.h"
 #include "platform/twips.h"
 #include "platform/ui/message_box.h"
@@ -34,19 +35,7 @@ namespace {
 const QString kCaptionFont = kPGothicFont.toString();
 
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text = QString(), bool opaque = false) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(name);
-  label->setAutoFillBackground(opaque);
-  label->setFont(SpecFont(kCaptionFont, 9));
-  return label;
-}
-
-QFrame* MakeBar(QWidget* parent, const QString& name, uint32_t color) {
-  auto* bar = new QFrame(parent);
-  bar->setObjectName(name);
-  bar->setAutoFillBackground(true);
-  SetColors(bar, color, color);
-  return bar;
+  return kt::MakeLabel(parent, name, SpecFont(kCaptionFont, 9), text, opaque);
 }
 
 }  // namespace

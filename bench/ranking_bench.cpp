@@ -1,47 +1,57 @@
-// The ranking view's data: a ranking file of 20,000 participants in each of its five sections
-// parsed, with both kinds of list and the summaries built from it.
+// The ranking view with 20,000 participants per section: the file parsed and the view data built,
+// and the whole view loaded and shown (both lists, both histograms, the position panel).
 #include <benchmark/benchmark.h>
 
-#include <QString>
+#include <QApplication>
+#include <QTemporaryDir>
 
-#include "platform/cp932.h"
+#include "core/shared_state.h"
+#include "platform/file_store.h"
 #include "ranking/ranking_data.h"
+#include "ranking/ranking_file.h"
+#include "ranking/ranking_lists.h"
+#include "ranking/ui/frm_webrkg.h"
 
 namespace {
+
+using namespace kt;
 
 QByteArray BigRankingFile() {
-  QString text = QStringLiteral("24/03/01 updated\r\n");
-  for (int i = 0; i < 20000; ++i) text += QStringLiteral("参加者%1,%2,SA\r\n").arg(i).arg(1000000 - i * 40);
-  text += QStringLiteral("--\r\n");
-  for (int mode = 0; mode < 4; ++mode) {
-    for (int i = 0; i < 20000; ++i)
-      text += i < 18000 ? QStringLiteral("参加者%1,%2,SA\r\n").arg(i).arg(30.0 + i * 0.01, 0, 'f', 3)
-                        : QStringLiteral("参加者%1,999,-\r\n").arg(i);
-    text += QStringLiteral("--\r\n");
+  const int n = RankingFile::kMaxParticipants;
+  QByteArray bytes = "26.12.01\r\n";
+  for (int i = 0; i < n; ++i) bytes += "player" + QByteArray::number(i) + "," + QByteArray::number(1000000 - i * 40) + ",SA\r\n";
+  bytes += "--\r\n";
+  for (int m = 0; m < 4; ++m) {
+    for (int i = 0; i < n; ++i)
+      bytes += "player" + QByteArray::number(i) + "," + QByteArray::number(30 + i * 0.01, 'f', 3) + ",XA\r\n";
+    bytes += "--\r\n";
   }
-  return kt::ToCp932(text);
+  return bytes;
 }
 
-void BM_ParseAndListRankingFile(benchmark::State& bench) {
+void BM_ParseAndBuild(benchmark::State& state) {
   const QByteArray bytes = BigRankingFile();
-  kt::UserTimes user;
-  user.current = {45.123f, 60.0f, 999, 80.0f};
-  user.attainable = {44.0f, 58.0f, 999, 79.0f};
-  for (auto _ : bench) {
-    kt::RankingData data = kt::ParseRanking(bytes, user);
-    benchmark::DoNotOptimize(kt::OverallList(data));
-    for (int mode = 0; mode < 4; ++mode) benchmark::DoNotOptimize(kt::ModeList(data, mode));
-    benchmark::DoNotOptimize(kt::BuildPositionText(data, false));
+  const std::array<TimeLog, kModeCount> logs{};
+  for (auto _ : state) {
+    const RankingParse parse = ParseRankingFile(bytes);
+    const RankingData data = BuildRankingData(parse.file, logs);
+    benchmark::DoNotOptimize(BuildOverallList(data).lines.size() + BuildModeList(data, 0).lines.size());
   }
 }
-BENCHMARK(BM_ParseAndListRankingFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseAndBuild)->Unit(benchmark::kMillisecond);
 
-}  // namespace
-
-namespace {
-void BM_ParseRankingFile(benchmark::State& bench) {
-  const QByteArray bytes = BigRankingFile();
-  for (auto _ : bench) benchmark::DoNotOptimize(kt::ParseRanking(bytes, kt::UserTimes{}));
+void BM_LoadAndShowView(benchmark::State& state) {
+  QTemporaryDir folder;
+  ReplaceFileContents(JoinPath(folder.path(), QStringLiteral("QZlkg.csv")), BigRankingFile());
+  SharedState shared;
+  shared.ProgramFolder = folder.path();
+  for (auto _ : state) {
+    frmWebrkg view(shared);
+    if (!view.Load(nullptr)) state.SkipWithError("not loaded");
+    view.show();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+  }
 }
-BENCHMARK(BM_ParseRankingFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadAndShowView)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 }  // namespace

@@ -1,28 +1,36 @@
-// The ranking file is downloaded and placed by hand: any bytes must parse without a crash, and a
-// parsed file must give lists, histograms and summaries without a fault and with the user's rows
-// in every table.
+// The ranking file is downloaded: any bytes reach the parser and, when it accepts them, the whole
+// view data. A refusal must carry a message; an accepted file must give tables whose every row the
+// lists, the panel and the summaries can show, and statistics without inf or NaN.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 
 #include "ranking/ranking_data.h"
+#include "ranking/ranking_file.h"
+#include "ranking/ranking_lists.h"
+#include "ranking/ranking_panel.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-  kt::UserTimes user;
-  user.current = {45.123f, 999, 60.5f, 999};
-  user.attainable = {44.0f, 999, 58.25f, 120};
-  kt::RankingData parsed = kt::ParseRanking(bytes, user);
-  if (!parsed.ok) return 0;
-  const kt::RankingList overall = kt::OverallList(parsed);
-  if (overall.lines.size() != parsed.overall.size() - 1) std::abort();
-  for (int mode = 0; mode < 4; ++mode) {
-    const kt::RankingList list = kt::ModeList(parsed, mode);
-    kt::ScaleHistogram(list.histogram.counts);
-    if (kt::RankingData::UserRow(parsed.modes[size_t(mode)], false) < 1) std::abort();
-    (void)parsed.stats[size_t(mode)].DeviationScore(45.0f);
+  const kt::RankingParse parse = kt::ParseRankingFile(bytes);
+  if (!parse.ok) {
+    if (parse.message.isEmpty()) std::abort();
+    return 0;
   }
-  if (kt::BuildPositionText(parsed, false).size() != 97 || kt::BuildPositionText(parsed, true).size() != 97)
-    std::abort();
+  std::array<kt::TimeLog, kt::kModeCount> logs{};
+  logs[0][0].Time = 45.123f;
+  const kt::RankingData ranking = kt::BuildRankingData(parse.file, logs);
+  if (kt::BuildOverallList(ranking).lines.size() + 1 != ranking.OverallRows.size()) std::abort();
+  for (int m = 0; m < kt::kModeCount; ++m) {
+    if (kt::BuildModeList(ranking, m).lines.size() + 1 != ranking.ModeRows[size_t(m)].size()) std::abort();
+    const kt::SpeedStats& s = ranking.Stats[size_t(m)];
+    if (!std::isfinite(s.mean) || !std::isfinite(s.sd)) std::abort();
+    kt::ScaleHistogram(kt::BuildModeList(ranking, m).counts);
+  }
+  for (size_t row = 0; row < ranking.OverallRows.size(); ++row)
+    kt::ParticipantPosition(ranking, int(row), true);
+  kt::UserPosition(ranking, kt::RowKind::Current, true);
+  if (kt::BuildSummary(ranking, kt::RowKind::Attainable).isEmpty()) std::abort();
   return 0;
 }

@@ -1,209 +1,316 @@
+#include "ranking/ranking_data.h"
+
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 #include "platform/cp932.h"
-#include "ranking/ranking_data.h"
+#include "ranking/ranking_lists.h"
+#include "ranking/ranking_memo.h"
+#include "ranking/ranking_panel.h"
+#include "ranking_fixture.h"
 
 namespace kt {
 namespace {
 
-// Four participants per section; KHJY has a tie among participants, KTKN nobody with a record,
-// KNJ two equal times (no spread), KTWZ a tail of "999".
-const char16_t kFixture[] =
-    u"24/03/01 updated\r\n"
-    u"Alpha,900000,XX\r\n"
-    u"Beta,424000,SA\r\n"
-    u"Current,421754,SB\r\n"
-    u"Delta,100000,-\r\n"
-    u"--\r\n"
-    u"Alpha,45.000,ZE\r\n"
-    u"Beta,46.000,XB\r\n"
-    u"Current,46.000,XB\r\n"
-    u"Delta,50.000,XG\r\n"
-    u"--\r\n"
-    u"Alpha,999,-\r\n"
-    u"Beta,999,-\r\n"
-    u"Current,999,-\r\n"
-    u"Delta,999,-\r\n"
-    u"--\r\n"
-    u"Alpha,30.000,ZJ\r\n"
-    u"Beta,30.000,ZJ\r\n"
-    u"--\r\n"
-    u"Alpha,60.000,SB\r\n"
-    u"Beta,61.000,SC\r\n"
-    u"Current,62.000,SC\r\n"
-    u"Delta,999,-\r\n"
-    u"-- end\r\n";
-
-UserTimes User() {
-  UserTimes t;
-  t.current = {45.123f, 999, 999, 999};
-  t.attainable = {44.0f, 999, 999, 999};
-  return t;
+std::vector<QString> Lines(std::initializer_list<const char16_t*> lines) {
+  std::vector<QString> out;
+  for (const char16_t* l : lines) out.push_back(QString::fromUtf16(l));
+  return out;
 }
 
-RankingData Fixture() { return ParseRanking(ToCp932(QString::fromUtf16(kFixture)), User()); }
+class RankingDataTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const RankingParse parse = ParseRankingFile(test::RankingFixtureBytes());
+    ASSERT_TRUE(parse.ok);
+    data = BuildRankingData(parse.file, test::FixtureLogs());
+  }
+  RankingData data;
+};
 
-TEST(RankingPoints, PointsOfTimes) {
+TEST(RankingPoints, ModePointsAndUserTimes) {
   EXPECT_EQ(ModePoints(45.123f, 0), 421754);
-  EXPECT_EQ(ModePoints(255.5f, 0), 1000);
+  EXPECT_EQ(ModePoints(45.123f, 1), 210877);
+  EXPECT_EQ(ModePoints(256, 1), 0);
   EXPECT_EQ(ModePoints(255.5f, 1), 500);
-  EXPECT_EQ(ModePoints(256.0f, 2), 0);
-  EXPECT_EQ(ModePoints(999.0f, 3), 0);
-  EXPECT_EQ(TotalPoints({45.123f, 999, 999, 999}), 421754);
+  EXPECT_EQ(ModePoints(255.5f, 0), 1000);
+  EXPECT_EQ(ModePoints(999, 0), 0);
+
+  // An empty best-lap list sums to 799.992: no attainable time.
+  const UserTimes empty = UserTimesOf(test::UserLog(60, TimeLog::kEmptyLap));
+  EXPECT_EQ(empty.current, 60);
+  EXPECT_EQ(empty.attainable, kNoRecordTime);
+  const UserTimes none = UserTimesOf(TimeLog{});
+  EXPECT_EQ(none.current, kNoRecordTime);
+  EXPECT_EQ(none.attainable, kNoRecordTime);
 }
 
-TEST(RankingFile, TablesListsRanksAndCaption) {
-  RankingData data = Fixture();
-  ASSERT_TRUE(data.ok) << data.message.toStdString();
+TEST_F(RankingDataTest, PointsAndOverallLevels) {
+  EXPECT_EQ(data.CurrentTotalPoints, 421754 + 206000);
+  EXPECT_EQ(data.AttainableTotalPoints, 432000 + 208000);
+  // KNJ and KTWZ have no record.
+  EXPECT_EQ(data.CurrentOverallLevel, u" -");
   EXPECT_EQ(data.ParticipantCount, 4);
-  EXPECT_EQ(RankingCaption(data),
-            QStringLiteral("全国ランキング　24/03/01現在　参加者4名  [F1]：成績メモ  [F2]：タイム⇔偏差値切替"));
-  EXPECT_EQ(data.CurrentTotalPoints, 421754);
-  EXPECT_EQ(data.AttainableTotalPoints, 424000);
-
-  // The user's rows stand above the participants with equal points; a participant named
-  // "Current" stays a participant.
-  const RankingList overall = OverallList(data);
-  const std::vector<QString> overallLines = {
-      QStringLiteral("   1  900000 XX Alpha"),
-      QStringLiteral("*** 到達可位置（ 424000点  -    2位）***"),
-      QStringLiteral("   2  424000 SA Beta"),
-      QStringLiteral("*** 現在の位置（ 421754点  -    3位）***"),
-      QStringLiteral("   3  421754 SB Current"),
-      QStringLiteral("   4  100000  - Delta"),
-  };
-  EXPECT_EQ(overall.lines, overallLines);
-  EXPECT_EQ(RankingData::UserRow(data.overall, false), 4);
-  EXPECT_EQ(data.overall[5].RowName, QStringLiteral("Current"));
-  EXPECT_FALSE(data.overall[5].user);
-
-  const RankingList khjy = ModeList(data, 0);
-  const std::vector<QString> khjyLines = {
-      QStringLiteral("*** 到達可位置（ 44.000秒 XF    1位）***"),
-      QStringLiteral("   1  45.000 ZE Alpha"),
-      QStringLiteral("*** 現在の位置（ 45.123秒 XF    2位）***"),
-      QStringLiteral("   2  46.000 XB Beta"),
-      QStringLiteral("   2  46.000 XB Current"),
-      QStringLiteral("   4  50.000 XG Delta"),
-  };
-  EXPECT_EQ(khjy.lines, khjyLines);
-  EXPECT_EQ(khjy.histogram.counts[38], 1);  // ZE counts as ZF+
-  EXPECT_TRUE(khjy.histogram.zfPlus);
-
-  const RankingList ktkn = ModeList(data, 1);
-  EXPECT_EQ(ktkn.lines[0], QStringLiteral("*** 到達可位置（    -   秒  -    1位）***"));
-  EXPECT_EQ(ktkn.lines[2], QStringLiteral("   1    -     - Alpha"));
-  EXPECT_EQ(ktkn.lines[5], QStringLiteral("   1    -     - Delta"));
-  EXPECT_EQ(ktkn.histogram.counts[0], 4);
-
-  const RankingList ktwz = ModeList(data, 3);
-  EXPECT_EQ(ktwz.lines[3], QStringLiteral("*** 到達可位置（    -   秒  -    4位）***"));
-  EXPECT_EQ(ktwz.lines[5], QStringLiteral("   4    -     - Delta"));
 }
 
-TEST(RankingFile, StatisticsAndDeviationWithoutDivisionByZero) {
-  const RankingData data = Fixture();
-  EXPECT_EQ(data.stats[0].n, 4);
-  EXPECT_NEAR(data.stats[0].mean, 514.2028985507246, 1e-9);
-  EXPECT_NEAR(data.stats[0].sd, 20.30641146450667, 1e-9);
-  EXPECT_NEAR(*data.stats[0].DeviationScore(45.123f), 58.705, 1e-3);
-  EXPECT_EQ(data.stats[1].n, 0);  // everybody "999"
-  EXPECT_FALSE(data.stats[1].DeviationScore(45.0f).has_value());
-  EXPECT_EQ(data.stats[2].sd, 0.0);  // all equal times
-  EXPECT_FALSE(data.stats[2].DeviationScore(30.0f).has_value());
-  EXPECT_NEAR(data.stats[3].mean, 393.51313238145605, 1e-9);
+TEST_F(RankingDataTest, OverallListPlacesTheUserAboveEqualPointsAndRanksTies) {
+  EXPECT_EQ(BuildOverallList(data).lines, Lines({
+                                              u"   1  900000 XA Alice",
+                                              u"*** 到達可位置（ 640000点  -    2位）***",
+                                              u"   2  640000 SS Bob",
+                                              u"   2  640000 SB Kanou",
+                                              u"*** 現在の位置（ 627754点  -    4位）***",
+                                              u"   4  627754 SC Current",
+                                          }));
 }
 
-TEST(RankingFile, HistogramScaling) {
-  std::array<int, 39> counts{};
-  counts[1] = 4;
-  counts[20] = 2;
-  HistogramLayout h = ScaleHistogram(counts);
-  EXPECT_EQ(h.bars[1].height, 465);
-  EXPECT_EQ(h.bars[20].height, 232);
-  EXPECT_EQ(h.bars[20].top, 600 - 232);
-  EXPECT_FALSE(h.bars[5].visible);
-  EXPECT_FALSE(h.breakMarks);
-  counts[0] = 9;  // bar "-" outgrows the rest: cut, with the break marks
-  h = ScaleHistogram(counts);
-  EXPECT_EQ(h.bars[0].height, 465);
-  EXPECT_EQ(h.bars[0].top, 150);
-  EXPECT_TRUE(h.breakMarks);
-  // Nobody but "-": no division by an empty largest bar.
-  std::array<int, 39> onlyDash{};
-  onlyDash[0] = 3;
-  h = ScaleHistogram(onlyDash);
-  EXPECT_TRUE(h.bars[0].visible);
-  EXPECT_TRUE(h.breakMarks);
-  h = ScaleHistogram(std::array<int, 39>{});
-  EXPECT_FALSE(h.bars[0].visible);
+TEST_F(RankingDataTest, ModeLists) {
+  EXPECT_EQ(BuildModeList(data, 0).lines, Lines({
+                                              u"   1  38.500 XC Alice",
+                                              u"*** 到達可位置（ 40.000秒 XD    2位）***",
+                                              u"*** 現在の位置（ 45.123秒 XF    2位）***",
+                                              u"   2  45.123 XE Bob",
+                                              u"   2  45.123 XE Kanou",
+                                              u"   4  60.000 SB Current",
+                                          }));
+  // Every participant without a record shares one rank.
+  EXPECT_EQ(BuildModeList(data, 1).lines, Lines({
+                                              u"*** 到達可位置（ 48.000秒 XH    1位）***",
+                                              u"*** 現在の位置（ 50.000秒 XI    1位）***",
+                                              u"   1    -     - Alice",
+                                              u"   1    -     - Bob",
+                                              u"   1    -     - Kanou",
+                                              u"   1    -     - Current",
+                                          }));
+  // The user without a record stands above the first "999" row, or after the last participant.
+  EXPECT_EQ(BuildModeList(data, 2).lines[3], u"*** 到達可位置（    -   秒  -    4位）***");
+  EXPECT_EQ(BuildModeList(data, 3).lines, Lines({
+                                              u"   1  30.000 ZE Alice",
+                                              u"   2  35.000 XS Bob",
+                                              u"*** 到達可位置（    -   秒  -    3位）***",
+                                              u"*** 現在の位置（    -   秒  -    3位）***",
+                                          }));
 }
 
-TEST(RankingFile, RanksPastNineThousandNineHundredNinetyNine) {
-  QString text = QStringLiteral("date    \r\n");
-  for (int i = 0; i < 10001; ++i) text += QStringLiteral("p%1,%2,J\r\n").arg(i).arg(200000 - i);
-  text += QStringLiteral("--\r\n--\r\n--\r\n--\r\n--\r\n");
-  RankingData data = ParseRanking(ToCp932(text), UserTimes{});
-  ASSERT_TRUE(data.ok);
-  const RankingList list = OverallList(data);
-  EXPECT_TRUE(list.lines[9998].startsWith(QStringLiteral("9999  ")));
-  EXPECT_TRUE(list.lines[9999].startsWith(QStringLiteral("0000  ")));
-  EXPECT_TRUE(list.lines[10000].startsWith(QStringLiteral("0001  ")));
-  EXPECT_EQ(list.lines[10001], QStringLiteral("*** 到達可位置（      0点  -10002位）***"));
+TEST_F(RankingDataTest, SpeedStatisticsLeaveOutRecordlessRowsAndTheUser) {
+  EXPECT_NEAR(data.Stats[0].mean, 521.7839204874641, 1e-9);
+  EXPECT_NEAR(data.Stats[0].sd, 79.6182190262898, 1e-9);
+  EXPECT_EQ(data.Stats[0].count, 4);
+  EXPECT_EQ(data.Stats[1].count, 0);
+  EXPECT_FALSE(data.Stats[1].usable());
+  EXPECT_NEAR(data.Stats[2].mean, 327.9503105590062, 1e-9);
 }
 
-TEST(RankingFile, MalformedAndHostileFiles) {
-  // An embedded NUL: the length comes from the array, not from strlen.
-  static constexpr char kGarbage[] = "\x81\xff\x00,,\n--\n\xfc\xfc,,,\n--\n--\n--\n--\n";
+TEST_F(RankingDataTest, OpeningTwiceGivesTheSameTables) {
+  const RankingParse parse = ParseRankingFile(test::RankingFixtureBytes());
+  const RankingData again = BuildRankingData(parse.file, test::FixtureLogs());
+  EXPECT_EQ(BuildOverallList(again).lines, BuildOverallList(data).lines);
+  EXPECT_EQ(BuildModeList(again, 0).lines, BuildModeList(data, 0).lines);
+  EXPECT_EQ(again.Stats[0].sd, data.Stats[0].sd);
+}
+
+TEST(RankingRanks, RankColumnPastNineThousandNineHundredNinetyNine) {
+  const std::pair<int, const char*> cases[] = {{1, "   1"}, {9999, "9999"}, {10000, "0000"}, {10234, "0234"}};
+  for (const auto& [rank, text] : cases) EXPECT_EQ(RankColumn(rank), QLatin1String(text)) << rank;
+}
+
+TEST_F(RankingDataTest, HistogramCounts) {
+  const LevelCounts overall = BuildOverallList(data).counts;
+  EXPECT_EQ(overall.bars[31], 1);  // XA
+  EXPECT_EQ(overall.bars[21], 1);  // SS
+  EXPECT_EQ(overall.bars[19], 1);  // SB
+  EXPECT_EQ(overall.bars[18], 1);  // SC
+  const LevelCounts ktwz = BuildModeList(data, 3).counts;
+  EXPECT_EQ(ktwz.bars[38], 1);
+  EXPECT_TRUE(ktwz.zfPlus);
+  EXPECT_EQ(BarName(38, ktwz.zfPlus), u"ZF+");
+  EXPECT_EQ(BarName(38, false), u"ZF");
+
+  // Only "-" counted: no bar to scale by, bar 0 stands cut.
+  const HistogramBars allDash = ScaleHistogram(BuildModeList(data, 1).counts);
+  EXPECT_TRUE(allDash.visible[0]);
+  EXPECT_EQ(allDash.height[0], kBarFullHeight);
+  EXPECT_TRUE(allDash.breakMarks);
+  for (int k = 1; k < kLevelBarCount; ++k) EXPECT_FALSE(allDash.visible[size_t(k)]);
+}
+
+TEST(RankingHistogram, LevelBarsAndScaling) {
+  EXPECT_EQ(LevelBarOf(QStringLiteral("-")), 0);
+  EXPECT_EQ(LevelBarOf(QStringLiteral("J")), 1);
+  EXPECT_EQ(LevelBarOf(QStringLiteral("SS")), 21);
+  EXPECT_EQ(LevelBarOf(QStringLiteral("ZA")), 38);
+  EXPECT_FALSE(LevelBarOf(QStringLiteral("ZS")));
+  EXPECT_FALSE(LevelBarOf(QStringLiteral(" -")));
+  EXPECT_FALSE(LevelBarOf(QStringLiteral("xa")));
+
+  LevelCounts counts;
+  counts.bars[1] = 2;
+  counts.bars[2] = 1;
+  counts.bars[0] = 1;
+  HistogramBars bars = ScaleHistogram(counts);
+  EXPECT_EQ(bars.height[1], 465);
+  EXPECT_EQ(bars.top[1], 135);
+  EXPECT_EQ(bars.height[2], 233);
+  EXPECT_EQ(bars.height[0], 233);
+  EXPECT_FALSE(bars.breakMarks);
+  EXPECT_FALSE(bars.visible[3]);
+  counts.bars[0] = 3;
+  bars = ScaleHistogram(counts);
+  EXPECT_EQ(bars.height[0], 465);
+  EXPECT_EQ(bars.top[0], 135);
+  EXPECT_TRUE(bars.breakMarks);
+  // Nobody at all: nothing drawn, nothing divided.
+  bars = ScaleHistogram(LevelCounts{});
+  for (int k = 0; k < kLevelBarCount; ++k) EXPECT_FALSE(bars.visible[size_t(k)]);
+}
+
+TEST(RankingHistogram, BarLeftsAndHitTest) {
+  EXPECT_EQ(BarLeft(false, 0), 120);
+  EXPECT_EQ(BarLeft(false, 1), 300);
+  EXPECT_EQ(BarLeft(false, 10), 1110);
+  EXPECT_EQ(BarLeft(false, 11), 1290);
+  EXPECT_EQ(BarLeft(false, 31), 3270);
+  EXPECT_EQ(BarLeft(false, 38), 3900);
+  EXPECT_EQ(BarLeft(true, 0), 4245);
+
   struct Case {
-    const char* name;
-    QByteArray bytes;
-    bool ok;
-    int participants;
-  };
-  const Case cases[] = {
-      {"empty", QByteArray(), false, 0},
-      {"header only", "24/03/01\r\n", false, 0},
-      {"ends before the fifth end line", "d\r\nA,1,J\r\n--\r\nA,45,XA\r\n--\r\n", false, 1},
-      {"rows without two commas and values without numbers are left out",
-       "d\r\nA,1,J\r\nnocomma\r\nB;2;J\r\nC,abc,J\r\nD,0,J\r\n--\r\nA,0,J\r\nB,x,J\r\nC,45,XA\r\n--\r\n--\r\n--\r\n--\r\n",
-       true, 2},
-      {"level with commas", "d\r\nA,5,J,extra\r\n--\r\n--\r\n--\r\n--\r\n--\r\n", true, 1},
-      {"binary garbage", QByteArray(kGarbage, sizeof kGarbage - 1), true, 0},
+    int x, y;
+    int bar;  // -1: no popup
+    bool mode;
+  } cases[] = {
+      {120, 300, 0, false},  {119, 300, -1, false},  {195, 300, -1, false}, {299, 300, -1, false},
+      {300, 300, 1, false},  {385, 300, 1, false},   {390, 300, 2, false},  {300, 119, -1, false},
+      {300, 120, 1, false},  {300, 600, 1, false},   {300, 601, -1, false}, {3990, 300, 38, false},
+      {3991, 300, -1, false}, {4244, 300, -1, false}, {4245, 300, 0, true}, {8115, 300, 38, true},
+      {8116, 300, -1, true},  {4320, 300, -1, true},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const RankingData data = ParseRanking(c.bytes, UserTimes{});
-    EXPECT_EQ(data.ok, c.ok);
-    EXPECT_EQ(data.message.isEmpty(), c.ok);
-    EXPECT_EQ(data.ParticipantCount, c.participants);
+    const std::optional<BarHit> hit = HitTestBars(c.x, c.y);
+    ASSERT_EQ(hit.has_value(), c.bar >= 0) << c.x << "," << c.y;
+    if (!hit) continue;
+    EXPECT_EQ(hit->bar, c.bar) << c.x << "," << c.y;
+    EXPECT_EQ(hit->modeHistogram, c.mode) << c.x << "," << c.y;
+    EXPECT_EQ(hit->popupLeft, c.mode ? 7185 : 3060);
   }
-  const RankingData extra = ParseRanking("d\r\nA,5,J,extra\r\n--\r\n--\r\n--\r\n--\r\n--\r\n", UserTimes{});
-  EXPECT_EQ(extra.overall[1].RowLevel, QStringLiteral("J,extra"));
 }
 
-TEST(RankingMemo, SummariesAndTheBlocksOfAFirstAndSecondF1) {
-  RankingData data = Fixture();
-  OverallList(data);
-  const QString current = BuildPositionText(data, false);
-  const QString attainable = BuildPositionText(data, true);
-  // Without a record the user stands above every "999" row and behind every participant with a time.
-  EXPECT_EQ(current, QStringLiteral(" ( 421754点  -    3位) ( 45.123秒 XF    2位)(   -   秒  -    1位)(   -   秒  -    "
-                                    "3位)(   -   秒  -    4位)"));
+void ExpectBlock(const std::optional<PanelBlock>& b, const char16_t* value, ValueColor color, const char16_t* level,
+                 const char16_t* rank) {
+  ASSERT_TRUE(b.has_value());
+  EXPECT_EQ(b->value, QStringView(value));
+  EXPECT_EQ(b->color, color) << b->value.toStdString();
+  EXPECT_EQ(b->level, QStringView(level));
+  EXPECT_EQ(b->rank, QStringView(rank));
+}
+
+TEST_F(RankingDataTest, UserPositions) {
+  PanelBlocks cur = UserPosition(data, RowKind::Current, false);
+  ExpectBlock(cur[0], u"627754", ValueColor::ButtonText, u" -", u"4位");
+  ExpectBlock(cur[1], u"45.123秒", ValueColor::Blue, u"XF", u"2位");
+  ExpectBlock(cur[2], u"50.000秒", ValueColor::Blue, u"XI", u"1位");
+  ExpectBlock(cur[3], u"-   秒", ValueColor::ButtonText, u"-", u"4位");
+  ExpectBlock(cur[4], u"-   秒", ValueColor::ButtonText, u"-", u"3位");
+
+  const PanelBlocks att = UserPosition(data, RowKind::Attainable, false);
+  ExpectBlock(att[0], u"640000", ValueColor::ButtonText, u" -", u"2位");
+  ExpectBlock(att[1], u"40.000秒", ValueColor::Blue, u"XD", u"2位");
+
+  // Deviation scores; none where nobody has a record or the user has none.
+  cur = UserPosition(data, RowKind::Current, true);
+  EXPECT_EQ(cur[1]->value, u"51.27偏");
+  EXPECT_EQ(cur[2]->value, u"-   偏");
+  EXPECT_EQ(cur[3]->value, u"-   偏");
+  EXPECT_EQ(UserPosition(data, RowKind::Attainable, true)[1]->value, u"59.82偏");
+}
+
+TEST_F(RankingDataTest, ParticipantsNamedLikeTheUsersRowsShowThemselves) {
+  // Overall row 6 is the participant "Current", not the user's current row.
+  PanelBlocks p = ParticipantPosition(data, 6, false);
+  ExpectBlock(p[0], u"627754", ValueColor::ButtonText, u"SC", u"   4位");
+  ExpectBlock(p[1], u"60.000秒", ValueColor::ButtonText, u"SB", u"4位");
+  ExpectBlock(p[2], u"-   秒", ValueColor::ButtonText, u"-", u"1位");
+  ExpectBlock(p[3], u"-   秒", ValueColor::ButtonText, u"-", u"4位");
+  EXPECT_FALSE(p[4].has_value());  // not in the KTWZ section
+  EXPECT_EQ(ParticipantPosition(data, 6, true)[1]->value, u"34.70偏");
+
+  p = ParticipantPosition(data, 4, false);  // "Kanou"
+  ExpectBlock(p[1], u"45.123秒", ValueColor::Blue, u"XE", u"2位");
+  // The user's own rows are not participants.
+  EXPECT_FALSE(ParticipantPosition(data, 2, false)[0].has_value());
+  EXPECT_FALSE(ParticipantPosition(data, 99, false)[0].has_value());
+}
+
+TEST(RankingPanel, Colours) {
+  EXPECT_EQ(PointsColor(1100001), ValueColor::Red);
+  EXPECT_EQ(PointsColor(1100000), ValueColor::Blue);
+  EXPECT_EQ(PointsColor(1000000), ValueColor::ButtonText);
+  EXPECT_EQ(TimeColor(35.999), ValueColor::Red);
+  EXPECT_EQ(TimeColor(36), ValueColor::Blue);
+  EXPECT_EQ(TimeColor(56), ValueColor::ButtonText);
+}
+
+TEST_F(RankingDataTest, Summaries) {
+  const QString current = BuildSummary(data, RowKind::Current);
+  EXPECT_EQ(current, u" ( 627754点  -    4位) ( 45.123秒 XF    2位)( 50.000秒 XI    1位)(   -   秒  -    4位)"
+                     u"(   -   秒  -    3位)");
   EXPECT_EQ(current.size(), 97);
-  EXPECT_EQ(attainable.size(), 97);
-  const QDate today(2024, 3, 2);
-  const QString first = MemoBlock(data, current, attainable, QString(), QString(), false, today);
-  EXPECT_EQ(first, QStringLiteral("\r\n-------- ランキング更新日：24/03/01、参加者：   4名、出力日：24.03.02 ") + QString(45, u'-') +
-                       QStringLiteral("\r\nカレント") + current + QStringLiteral("\r\n到達可能") + attainable +
-                       QStringLiteral("\r\n"));
-  EXPECT_EQ(MemoBlock(data, current, attainable, current, attainable, true, today), QString());
-  // The memo deleted meanwhile: a whole block again.
-  EXPECT_EQ(MemoBlock(data, current, attainable, current, attainable, false, today), first);
-  // Only the current summary moved: the header and its line.
-  const QString onlyCurrent = MemoBlock(data, current, attainable, QStringLiteral("old"), attainable, true, today);
-  EXPECT_TRUE(onlyCurrent.contains(QStringLiteral("カレント")));
-  EXPECT_FALSE(onlyCurrent.contains(QStringLiteral("到達可能")));
+  EXPECT_EQ(BuildSummary(data, RowKind::Attainable).left(21), u" ( 640000点  -    2位) ");
+}
+
+TEST_F(RankingDataTest, MemoBlocksOfAFirstAndASecondF1) {
+  QTemporaryDir dir;
+  const QString path = RankingMemoPath(dir.path());
+  const QString header = MemoHeader(data.RankingDate, data.ParticipantCount, QDate(2026, 12, 14));
+  EXPECT_EQ(header, QStringLiteral("-------- ランキング更新日：26.12.01、参加者：   4名、出力日：26.12.14 ") +
+                        QString(45, u'-'));
+  const QString cur = BuildSummary(data, RowKind::Current);
+  const QString att = BuildSummary(data, RowKind::Attainable);
+  QString lastCur, lastAtt;
+
+  auto f1 = [&] {
+    const MemoPlan plan = PlanMemo(header, cur, att, lastCur, lastAtt, QFileInfo::exists(path));
+    return WriteMemo(path, plan, cur, att, lastCur, lastAtt);
+  };
+  ASSERT_TRUE(f1().ok);
+  const QByteArray block = "\r\n" + ToCp932(header) + "\r\n" + ToCp932(QStringLiteral("カレント") + cur) + "\r\n" +
+                           ToCp932(QStringLiteral("到達可能") + att) + "\r\n";
+  EXPECT_EQ(ReadWholeFile(path).value_or(""), block);
+  EXPECT_EQ(lastCur, cur);
+
+  // Unchanged: nothing more.
+  ASSERT_TRUE(f1().ok);
+  EXPECT_EQ(ReadWholeFile(path).value_or(""), block);
+
+  // Only the current standing moved: its line alone.
+  lastCur = QStringLiteral("older");
+  ASSERT_TRUE(f1().ok);
+  EXPECT_EQ(ReadWholeFile(path).value_or(""),
+            block + "\r\n" + ToCp932(header) + "\r\n" + ToCp932(QStringLiteral("カレント") + cur) + "\r\n");
+
+  // The memo deleted, nothing moved: a whole block into a new file.
+  QFile::remove(path);
+  ASSERT_TRUE(f1().ok);
+  EXPECT_EQ(ReadWholeFile(path).value_or(""), block);
+}
+
+TEST_F(RankingDataTest, AFailedMemoAppendKeepsTheCellsForTheNextTry) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("missing-folder/QZmemo.txt"));
+  QString lastCur, lastAtt;
+  const QString cur = BuildSummary(data, RowKind::Current);
+  const MemoPlan plan = PlanMemo(QStringLiteral("h"), cur, cur, lastCur, lastAtt, false);
+  const SaveResult r = WriteMemo(path, plan, cur, cur, lastCur, lastAtt);
+  EXPECT_FALSE(r.ok);
+  EXPECT_FALSE(r.message.isEmpty());
+  EXPECT_TRUE(lastCur.isEmpty());
+  EXPECT_TRUE(lastAtt.isEmpty());
+}
+
+TEST(RankingLogs, MissingTimeLogsReadAsNoRecord) {
+  QTemporaryDir dir;
+  const auto logs = ReadTimeLogs(dir.path());
+  for (const TimeLog& log : logs) EXPECT_EQ(UserTimesOf(log).current, kNoRecordTime);
 }
 
 }  // namespace

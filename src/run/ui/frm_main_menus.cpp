@@ -18,6 +18,7 @@
 #include "platform/shell.h"
 #include "platform/twips.h"
 #include "platform/ui/message_box.h"
+#include "ranking/ui/frm_webrkg.h"
 #include "records/mode_records.h"
 #include "ranking/ui/form_soufu.h"
 #include "records/ui/detail_window_open.h"
@@ -311,6 +312,11 @@ void frmMain::BuildMenus() {
   m.SetWindow(QStringLiteral("frmNigaSettei"),
               [this](QWidget*) { return std::make_unique<frmNigaSettei>(*this, state_); });
   m.SetWindow(QStringLiteral("frmSetting"), [this](QWidget*) { return std::make_unique<frmSetting>(*this, state_); });
+  m.SetWindow(QStringLiteral("frmWebrkg"), [this](QWidget* main) -> std::unique_ptr<QDialog> {
+    auto view = std::make_unique<frmWebrkg>(state_, main);
+    if (!view->Load(main)) return nullptr;
+    return view;
+  });
   SyncOptionChecks();
 }
 

@@ -29,6 +29,27 @@ QByteArray BigRankingFile() {
   return bytes;
 }
 
+void BM_Parse(benchmark::State& state) {
+  const QByteArray bytes = BigRankingFile();
+  for (auto _ : state) benchmark::DoNotOptimize(ParseRankingFile(bytes).ok);
+}
+BENCHMARK(BM_Parse)->Unit(benchmark::kMillisecond);
+
+void BM_BuildData(benchmark::State& state) {
+  const RankingParse parse = ParseRankingFile(BigRankingFile());
+  const std::array<TimeLog, kModeCount> logs{};
+  for (auto _ : state) benchmark::DoNotOptimize(BuildRankingData(parse.file, logs).ParticipantCount);
+}
+BENCHMARK(BM_BuildData)->Unit(benchmark::kMillisecond);
+
+// The overall list and one mode list, as a load formats them.
+void BM_FormatLists(benchmark::State& state) {
+  const RankingData data = BuildRankingData(ParseRankingFile(BigRankingFile()).file, {});
+  for (auto _ : state)
+    benchmark::DoNotOptimize(BuildOverallList(data).lines.size() + BuildModeList(data, 0).lines.size());
+}
+BENCHMARK(BM_FormatLists)->Unit(benchmark::kMillisecond);
+
 void BM_ParseAndBuild(benchmark::State& state) {
   const QByteArray bytes = BigRankingFile();
   const std::array<TimeLog, kModeCount> logs{};

@@ -39,12 +39,11 @@ RankingTable PlaceRows(const std::vector<RankingRow>& rows, Reaches reaches) {
   bool attainablePlaced = false;
   bool currentPlaced = false;
   for (const RankingRow& row : rows) {
-    const double value = LeadingNumber(row.RowValue);
-    if (!attainablePlaced && reaches(value, RowKind::Attainable)) {
+    if (!attainablePlaced && reaches(row.Value, RowKind::Attainable)) {
       table.push_back(UserRow(RowKind::Attainable));
       attainablePlaced = true;
     }
-    if (!currentPlaced && reaches(value, RowKind::Current)) {
+    if (!currentPlaced && reaches(row.Value, RowKind::Current)) {
       table.push_back(UserRow(RowKind::Current));
       currentPlaced = true;
     }
@@ -71,14 +70,14 @@ SpeedStats StatsOf(const std::vector<RankingRow>& rows) {
   for (const RankingRow& row : rows) {
     if (row.RowValue == u"999") continue;
     ++stats.count;
-    sum += 24000 / LeadingNumber(row.RowValue);
+    sum += 24000 / row.Value;
   }
   if (stats.count == 0) return stats;
   stats.mean = sum / stats.count;
   double squares = 0;
   for (const RankingRow& row : rows) {
     if (row.RowValue == u"999") continue;
-    const double d = 24000 / LeadingNumber(row.RowValue) - stats.mean;
+    const double d = 24000 / row.Value - stats.mean;
     squares += d * d;
   }
   stats.sd = std::sqrt(squares / stats.count);

@@ -13,6 +13,7 @@ struct RankingRow {
   QString RowName;
   QString RowValue;
   QString RowLevel;  // everything after the second comma
+  double Value = 0;  // LeadingNumber of RowValue, read once
 };
 
 // The downloaded national ranking: the overall section by points, then one section per mode by

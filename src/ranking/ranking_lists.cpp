@@ -1,5 +1,6 @@
 #include "ranking/ranking_lists.h"
 
+#include <QHash>
 #include <cmath>
 
 #include "platform/number_format.h"
@@ -27,11 +28,26 @@ QString TimeColumn(float seconds) { return Right(FormatSingle(seconds, u"#0.000"
 }  // namespace
 
 std::optional<int> LevelBarOf(const QString& level) {
-  const auto& codes = BarCodes();
-  for (int bar = 0; bar < kLevelBarCount; ++bar)
-    for (const char16_t* code : codes[size_t(bar)])
-      if (level == QStringView(code)) return bar;
-  return std::nullopt;
+  static const QHash<QString, int> bars = [] {
+    QHash<QString, int> h;
+    const auto& codes = BarCodes();
+    for (int bar = 0; bar < kLevelBarCount; ++bar)
+      for (const char16_t* code : codes[size_t(bar)]) h.insert(QString::fromUtf16(code), bar);
+    return h;
+  }();
+  const auto it = bars.constFind(level);
+  if (it == bars.constEnd()) return std::nullopt;
+  return *it;
+}
+
+QString ParticipantTime(const RankingRow& row) {
+  // The site writes "#0.000" already; only other spellings go through the formatter.
+  const QString& t = row.RowValue;
+  const qsizetype point = t.size() - 4;
+  bool plain = point >= 1 && point <= 6 && t[point] == u'.' && (point == 1 || t[0] != u'0');
+  for (qsizetype i = 0; plain && i < t.size(); ++i)
+    plain = i == point || (t[i] >= u'0' && t[i] <= u'9');
+  return plain ? t : FormatNumber(row.Value, u"#0.000");
 }
 
 void LevelCounts::Count(const QString& level) {
@@ -79,8 +95,7 @@ RankingList BuildModeList(const RankingData& data, int modeIndex) {
   for (size_t i = 1; i < table.size(); ++i) {
     const TableRow& row = table[i];
     if (row.kind == RowKind::Participant) {
-      const double value = LeadingNumber(row.cells.RowValue);
-      const QString column = value != 999 ? Right(FormatNumber(value, u"#0.000"), 8) : QStringLiteral("    -   ");
+      const QString column = row.cells.Value != 999 ? Right(ParticipantTime(row.cells), 8) : QStringLiteral("    -   ");
       list.lines.push_back(RankColumn(row.listRank) + column + Right(row.cells.RowLevel, 3) + u' ' +
                            row.cells.RowName);
       list.counts.Count(row.cells.RowLevel);

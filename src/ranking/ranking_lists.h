@@ -22,6 +22,9 @@ struct LevelCounts {
 // The bar of a level text, compared exactly; nothing for ZS and unknown texts.
 std::optional<int> LevelBarOf(const QString& level);
 
+// A participant's mode time as "#0.000".
+QString ParticipantTime(const RankingRow& row);
+
 // The popup's name of a bar.
 QString BarName(int bar, bool zfPlus);
 

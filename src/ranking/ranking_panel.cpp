@@ -63,7 +63,7 @@ PanelBlocks ParticipantPosition(const RankingData& data, int overallRow, bool de
   if (overallRow <= 0 || size_t(overallRow) >= data.OverallRows.size()) return blocks;
   const TableRow& chosen = data.OverallRows[size_t(overallRow)];
   if (chosen.kind != RowKind::Participant) return blocks;
-  const double points = LeadingNumber(chosen.cells.RowValue);
+  const double points = chosen.cells.Value;
   // The list's four-character rank column, as the participant's line shows it.
   blocks[0] = PanelBlock{chosen.cells.RowValue, PointsColor(points), chosen.cells.RowLevel,
                          RankColumn(chosen.listRank) + u'位'};
@@ -72,8 +72,8 @@ PanelBlocks ParticipantPosition(const RankingData& data, int overallRow, bool de
     const int row = FindParticipant(table, chosen.cells.RowName);
     if (!row) continue;
     const TableRow& r = table[size_t(row)];
-    const double v = LeadingNumber(r.cells.RowValue);
-    blocks[size_t(m + 1)] = PanelBlock{ModeValue(data, m, v, FormatNumber(v, u"#0.000"), v != 999, deviation), TimeColor(v), r.cells.RowLevel,
+    const double v = r.cells.Value;
+    blocks[size_t(m + 1)] = PanelBlock{ModeValue(data, m, v, ParticipantTime(r.cells), v != 999, deviation), TimeColor(v), r.cells.RowLevel,
                                        QString::number(r.listRank) + u'位'};
   }
   return blocks;

@@ -86,6 +86,8 @@ frmWebrkg::frmWebrkg(SharedState& state, QWidget* parent) : QDialog(parent), sta
 frmWebrkg::~frmWebrkg() = default;
 
 void frmWebrkg::BuildControls() {
+  // The window's own font, which every control without one of its own takes.
+  setFont(SpecFont(kPGothicFont.toString(), 9));
   const QFont gothic = SpecFont(QStringLiteral("ＭＳ ゴシック"), 9);
   for (int i = 0; i < 2; ++i) {
     Label2[size_t(i)] = Named(new QLabel(this), ArrayName("Label2", i));
@@ -156,11 +158,13 @@ void frmWebrkg::BuildControls() {
     Label1[size_t(k)]->setFont(gothic);
     lblSuji[size_t(k)] = TransparentLabel(this, ArrayName("lblSuji", k), QString(), kButtonText);
     lblSuji[size_t(k)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblSuji[size_t(k)]->setFont(gothic);
     lblLvl[size_t(k)] = TransparentLabel(this, ArrayName("lblLvl", k), QString(), kButtonText);
     lblLvl[size_t(k)]->setAlignment(Qt::AlignCenter);
     lblLvl[size_t(k)]->setFont(gothic);
     lblJunni[size_t(k)] = TransparentLabel(this, ArrayName("lblJunni", k), QString(), kButtonText);
     lblJunni[size_t(k)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblJunni[size_t(k)]->setFont(gothic);
   }
 
   Picture1 = Named(new QWidget(this), QStringLiteral("Picture1"));

@@ -144,6 +144,34 @@ TEST_F(RankingViewTest, F1AppendsTheStandingOnceAndOpensTheMemo) {
   EXPECT_EQ(state.MemoLastAttainable(), v->AttainableText());
 }
 
+// Five-digit ranks and times past 100 s: the panel shows them whole, not cut on the left.
+TEST_F(RankingViewTest, ThePanelShowsLongRanksAndTimesWhole) {
+  constexpr int n = 10050;
+  QByteArray bytes = "26.12.01\r\n";
+  for (int i = 0; i < n; ++i) bytes += "P" + QByteArray::number(i) + "," + QByteArray::number(900000 - i) + ",A\r\n";
+  bytes += "--\r\n";
+  for (int m = 0; m < 4; ++m) {
+    for (int i = 0; i < n; ++i)
+      bytes += "P" + QByteArray::number(i) + "," + QByteArray::number(100 + i * 0.001, 'f', 3) + ",J\r\n";
+    bytes += "--\r\n";
+  }
+  ASSERT_TRUE(ReplaceFileContents(JoinPath(dir.path(), QStringLiteral("QZlkg.csv")), bytes).ok);
+  auto v = Open();
+  const auto expectWhole = [&](const char* subject) {
+    for (int k = 0; k < kPanelBlockCount; ++k) {
+      for (QLabel* l : {v->lblSuji[size_t(k)], v->lblLvl[size_t(k)], v->lblJunni[size_t(k)]})
+        EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width())
+            << subject << " " << l->objectName().toStdString() << " " << l->text().toStdString();
+    }
+  };
+  EXPECT_EQ(v->lblJunni[3]->text(), u"10051位");  // no record in that mode: behind everybody
+  expectWhole("user");
+  v->List1->setCurrentRow(n - 1);  // the last participant, above the user's two lines
+  EXPECT_EQ(v->lblSuji[2]->text(), u"110.049秒");
+  EXPECT_EQ(v->lblJunni[2]->text(), u"10050位");
+  expectWhole("participant");
+}
+
 TEST_F(RankingViewTest, SpaceOrEnterClosesWhateverHasTheFocus) {
   for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
     auto v = Open();

@@ -218,7 +218,7 @@ void FormD::BuildControls() {
   Label43 = MakeLabel(Picture2, QStringLiteral("Label43"));
   Label44 = MakeLabel(Picture2, QStringLiteral("Label44"));
   Label37 = MakeLabel(Picture2, QStringLiteral("Label37"));
-  Label35 = MakeLabel(Picture2, QStringLiteral("Label35"));
+  Label35 = MakeLabel(Picture2, QStringLiteral("Label35"), QStringLiteral("Ready"));
   SetTextColor(Label35, kRed);
   Line10 = MakeBar(Picture2, QStringLiteral("Line10"), kCursorMissColor);
   Line10->hide();
@@ -356,8 +356,18 @@ bool FormD::Load() {
   FillWordLists();
   FillPercentages();
   FillMarksAndWhatIf();
+  FitCaptions();
   Command1->setFocus();
   return true;
+}
+
+void FormD::FitCaptions() {
+  // These labels take the size of their caption, whatever the layout wrote, once their font is set.
+  for (QLabel* l : {Label2, Label3, Label5, Label6, Label7, Label8, Label9, Label10, Label11, Label12, Label16, Label18,
+                    Label20, Label21, Label25[0], Label25[1], Label25[2], Label28[0], Label28[1], Label28[3], Label33,
+                    Label35, Label39, Label40}) {
+    l->adjustSize();
+  }
 }
 
 void FormD::SetLevel(QLabel* label, float equivalentSeconds) {

@@ -172,6 +172,7 @@ class FormD : public QDialog {
   void LeaveGridCheck(QPoint inWindow);
   bool HandleMouseMove(QObject* watched, QPoint global);
   void ShowWhatIf(int state);
+  void FitCaptions();
   void SetLevel(QLabel* label, float equivalentSeconds);
   bool FormKeyDown(int key);
   int TwipsX(const QWidget* w) const;

@@ -44,8 +44,10 @@ bool FormD::eventFilter(QObject* watched, QEvent* event) {
     return false;
   }
   if (event->type() == QEvent::MouseMove) {
+    // Consumed: passed on, the move would reach the frame and the window behind and undo the answer.
+    if (watched == Command1 || watched == Command2) return false;  // a pressed button follows the pointer
     HandleMouseMove(watched, static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
-    return false;
+    return true;
   }
   if (event->type() == QEvent::MouseButtonPress && (watched == Label21 || watched == Label13 || watched == Label18)) {
     TogglePerKeyUnit();
@@ -105,10 +107,12 @@ void FormD::TogglePerKeyUnit() {
     Label13->setText(FormatNumber(400 / time, u"##0.00"));
     Label18->setText(QStringLiteral("打/秒 [F3]"));
     unit = 0;
+    Label18->adjustSize();
   } else if (unit == 0) {
     Label13->setText(FormatNumber(time / 400, u"##0.000"));
     Label18->setText(QStringLiteral("秒/打 [F3]"));
     unit = 1;
+    Label18->adjustSize();
   }
 }
 
@@ -136,6 +140,7 @@ void FormD::ShowWhatIf(int state) {
   static const Row rows[] = {{u"ミスなしの場合", kNavy}, {u"前半最速ペース維持", kFirstHalfPace}, {u"後半最速ペース維持", kSecondHalfPace}};
   const Row& row = rows[state];
   Label16->setText(QString::fromUtf16(row.caption));
+  Label16->adjustSize();
   Label17->setText(state == 0 ? figures_.noMiss : state == 1 ? figures_.firstHalf : figures_.secondHalf);
   SetTextColor(Label16, row.color);
   SetTextColor(Label17, row.color);

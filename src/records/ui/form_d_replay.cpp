@@ -137,7 +137,7 @@ void FormD::RevealKeystroke(int i, int64_t elapsed) {
     // "Ready" blinks in the first half of each second until the first full window.
     const bool secondHalf = (elapsed % 1000) > 500;
     Label33->setText(secondHalf ? QString() : QStringLiteral("Ready"));
-    Label35->setText(QStringLiteral("Ready"));
+    Label33->adjustSize();
     Label35->move(TwipsToPixels((secondHalf ? 7800 : 5925) * s), Label35->y());
   }
   SetColors(Label1[size_t(i)], savedFore_[size_t(i)] == kRed ? kRed : kWhite, kButtonFace);

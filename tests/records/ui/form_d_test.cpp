@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <random>
 
@@ -219,6 +220,7 @@ TEST_F(FormDTest, EveryKey) {
   const QString noMiss = Text(d->Label17);
   Press(ok, Qt::Key_F7);
   EXPECT_EQ(Text(d->Label16), QStringLiteral("前半最速ペース維持"));
+  EXPECT_GE(d->Label16->width(), d->Label16->fontMetrics().horizontalAdvance(Text(d->Label16)));  // not cut off
   EXPECT_TRUE(Text(d->Label17).startsWith(u"60.000秒 "));
   EXPECT_EQ(TextColor(d->Label17), QColor(0x80, 0x80, 0xFF));
   Press(ok, Qt::Key_F7);
@@ -403,6 +405,23 @@ TEST_F(FormDTest, HoverExplainsKeystrokesWordsAndWindows) {
   EXPECT_EQ(BackColor(d->Label1[376]), QColor(0xFF, 0xFF, 0xC0));  // あおい, word 70
   EXPECT_EQ(BackColor(d->Label1[372]), QColor(0xC7, 0xE3, 0xFE));
   EXPECT_EQ(BackColor(d->Label1[102]), QColor(0xFE, 0xD8, 0xF0));
+}
+
+// The same answers reached through the pointer itself, as the window system delivers it.
+TEST_F(FormDTest, ThePointerOverTheGraphAndTheGridExplainsWhatIsUnderIt) {
+  auto d = Open(0);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(d.get()));
+  const double x = KeyColumn(119) * 15 + 270;
+  QTest::mouseMove(d->Picture2, QPoint(TwipsToPixels(x), TwipsToPixels(800)));
+  EXPECT_TRUE(d->Picture3->isVisible());
+  EXPECT_EQ(Text(d->Label36), QStringLiteral("150.0 st"));
+  QTest::mouseMove(d->Label1[19], d->Label1[19]->rect().center());
+  EXPECT_EQ(BackColor(d->Label1[19]), QColor(Qt::white));
+  Press(d->Command1, Qt::Key_F1);
+  Press(d->Command1, Qt::Key_F1);  // the panel hidden: the word lists show
+  QTest::mouseMove(d->GW[1], d->GW[1]->rect().center());
+  EXPECT_EQ(BackColor(d->Label1[376]), QColor(0xFF, 0xFF, 0xC0));
+  EXPECT_EQ(BackColor(d->Label1[19]), BackColor(d->Label1[18]));
 }
 
 TEST_F(FormDTest, F5PlacesAnUnplacedRunAmongTheHistoryOnce) {

@@ -110,6 +110,29 @@ TEST_F(RankingDataTest, OpeningTwiceGivesTheSameTables) {
   EXPECT_EQ(again.Stats[0].sd, data.Stats[0].sd);
 }
 
+// Times the site writes in list form are kept as written; any other spelling is formatted, and
+// the rank ties only equal texts.
+TEST(RankingLists, ParticipantTimesAndTiesByText) {
+  const std::pair<const char*, const char*> times[] = {
+      {"45.123", "45.123"}, {"0.500", "0.500"},   {"100.000", "100.000"}, {"46.0", "46.000"},
+      {"046.500", "46.500"}, {"7.12349", "7.123"}, {" 45.123", "45.123"},  {"46", "46.000"},
+  };
+  for (const auto& [written, shown] : times) {
+    RankingRow row{QStringLiteral("A"), QLatin1String(written), QStringLiteral("X")};
+    row.Value = LeadingNumber(row.RowValue);
+    EXPECT_EQ(ParticipantTime(row), QLatin1String(shown)) << written;
+  }
+
+  const RankingParse parse =
+      ParseRankingFile("d\r\nA,100,J\r\nB,90,J\r\nC,80,J\r\n--\r\nA,46.0,XE\r\nB,46.000,XE\r\nC,46.000,XE\r\n--\r\n--\r\n--\r\n--\r\n");
+  ASSERT_TRUE(parse.ok) << parse.message.toStdString();
+  const RankingList list = BuildModeList(BuildRankingData(parse.file, {}), 0);
+  ASSERT_EQ(list.lines.size(), 5u);
+  EXPECT_EQ(list.lines[0], u"   1  46.000 XE A");
+  EXPECT_EQ(list.lines[1], u"   2  46.000 XE B");
+  EXPECT_EQ(list.lines[2], u"   2  46.000 XE C");
+}
+
 TEST(RankingRanks, RankColumnPastNineThousandNineHundredNinetyNine) {
   const std::pair<int, const char*> cases[] = {{1, "   1"}, {9999, "9999"}, {10000, "0000"}, {10234, "0234"}};
   for (const auto& [rank, text] : cases) EXPECT_EQ(RankColumn(rank), QLatin1String(text)) << rank;

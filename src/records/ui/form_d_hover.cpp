@@ -27,6 +27,15 @@ int IndexOf(const std::array<QLabel*, N>& labels, const QObject* o) {
   return -1;
 }
 
+// An info row: the value follows its caption and the level code the value, so that neither is cut
+// off whatever the font's widths.
+void FlowInfoRow(const QLabel* caption, QLabel* value, QLabel* level) {
+  value->adjustSize();
+  value->move(caption->x() + caption->width(), value->y());
+  level->adjustSize();
+  level->move(value->x() + value->width() + level->fontMetrics().averageCharWidth() / 2, level->y());
+}
+
 }  // namespace
 
 void FormD::PaintWordHighlights() {
@@ -94,6 +103,8 @@ void FormD::ShowPointInfo(int i) {
     Label42->setFont(f);
     Label38->setText(Label37->text() + QStringLiteral(" st"));
   }
+  FlowInfoRow(Label39, Label36, Label41);
+  FlowInfoRow(Label40, Label38, Label42);
   const double s = sizeFactor_;
   Line10->move(TwipsToPixels((KeyColumn(i) * 15 + 270) * s), Line10->y());
   Picture3->move(TwipsToPixels((KeyColumn(i) > 211 ? 480 : 3870) * s), Picture3->y());
@@ -118,6 +129,7 @@ void FormD::HoverSpeedWindow(bool top) {
   Label41->setText(level->text());
   Label41->setFont(level->font());
   Label36->setText(Label22[top ? 0 : 1]->text() + QStringLiteral(" st"));
+  FlowInfoRow(Label39, Label36, Label41);
 }
 
 void FormD::HoverGraph(QPoint inGraphBox) {

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 #include <random>
+#include <tuple>
 
 #include "core/level.h"
 #include "core/shared_state.h"
@@ -320,8 +321,17 @@ TEST_F(FormDTest, ReplayRunsToItsEndOnTheTick) {
   EXPECT_TRUE(d.Timer2->isActive());
   EXPECT_EQ(Text(d.lblLap[0]), QString());
 
+  // "Ready" blinks in the first half of each second until the first full 20-keystroke window.
+  ticks.now += 200;
+  d.Timer2Tick();
+  EXPECT_EQ(Text(d.Label33), QStringLiteral("Ready"));
+  EXPECT_FALSE(d.Label31->isVisible());
+  ticks.now += 500;
+  d.Timer2Tick();
+  EXPECT_EQ(Text(d.Label33), QString());
+
   // A late tick catches up: everything up to 7.6 s shows at once, lap 1 with it.
-  ticks.now += 7600;
+  ticks.now += 6900;
   d.Timer1Tick();
   d.Timer2Tick();
   EXPECT_EQ(Text(d.lblTime), QStringLiteral("7.600"));
@@ -333,6 +343,8 @@ TEST_F(FormDTest, ReplayRunsToItsEndOnTheTick) {
   EXPECT_EQ(BackColor(d.Label1[372]), BackColor(d.Label1[0]));  // no word colours while replaying
   EXPECT_EQ(Text(d.Label30), QStringLiteral("50"));
   EXPECT_EQ(Text(d.Label34[0]), QStringLiteral("400.0"));
+  EXPECT_TRUE(d.Label31->isVisible());  // the farthest point of the average bar
+  EXPECT_EQ(Text(d.Label33), QString());
   // F7 waits for the replay; F1 switches to the meter without stopping it.
   Press(d.Command1, Qt::Key_F7);
   EXPECT_EQ(Text(d.Label16), QStringLiteral("ミスなしの場合"));
@@ -415,6 +427,11 @@ TEST_F(FormDTest, ThePointerOverTheGraphAndTheGridExplainsWhatIsUnderIt) {
   QTest::mouseMove(d->Picture2, QPoint(TwipsToPixels(x), TwipsToPixels(800)));
   EXPECT_TRUE(d->Picture3->isVisible());
   EXPECT_EQ(Text(d->Label36), QStringLiteral("150.0 st"));
+  // Caption, value and level code side by side, none cut off by the next.
+  for (auto [caption, value, level] : {std::tuple{d->Label39, d->Label36, d->Label41}, {d->Label40, d->Label38, d->Label42}}) {
+    EXPECT_GE(value->x(), caption->x() + caption->fontMetrics().horizontalAdvance(Text(caption)));
+    EXPECT_GE(level->x(), value->x() + value->fontMetrics().horizontalAdvance(Text(value)));
+  }
   QTest::mouseMove(d->Label1[19], d->Label1[19]->rect().center());
   EXPECT_EQ(BackColor(d->Label1[19]), QColor(Qt::white));
   Press(d->Command1, Qt::Key_F1);

@@ -13,6 +13,7 @@
 #include "layouts/ui/layout_apply.h"
 #include "platform/fonts.h"
 #include "platform/twips.h"
+#include "platform/ui/widget_colors.h"
 
 namespace kt {
 namespace {
@@ -23,12 +24,6 @@ constexpr uint32_t kPlaceBlue = 0xC00000;
 constexpr uint32_t kGreeting = 0x61370A;
 constexpr uint32_t kWindowBack = 0x80000005;
 constexpr uint32_t kButtonFace = 0x8000000F;
-
-void SetTextColor(QWidget* w, uint32_t bgr) {
-  QPalette pal = w->palette();
-  pal.setColor(QPalette::WindowText, ColorFromBgr(bgr));
-  w->setPalette(pal);
-}
 
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QStringView font, double points,
                   bool bold = false) {

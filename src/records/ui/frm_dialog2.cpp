@@ -7,19 +7,10 @@
 #include "core/shared_state.h"
 #include "platform/fonts.h"
 #include "platform/twips.h"
+#include "platform/ui/widget_colors.h"
 #include "records/place_dialog_look.h"
 
 namespace kt {
-namespace {
-
-void SetColors(QWidget* w, QColor text, QColor back) {
-  QPalette pal = w->palette();
-  pal.setColor(QPalette::WindowText, text);
-  pal.setColor(QPalette::Window, back);
-  w->setPalette(pal);
-}
-
-}  // namespace
 
 frmDialog2::frmDialog2(SharedState& state, const ResultAnchor& anchor, const QString& timeText, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
@@ -31,7 +22,7 @@ frmDialog2::frmDialog2(SharedState& state, const ResultAnchor& anchor, const QSt
 
   lbl1 = new QLabel(CompactPlaceText(state.JuniIndex, state.TieCount, state.TieFlag), this);
   lbl1->setFont(SpecFont(font, sizes.labelFont, true));
-  SetColors(lbl1, ColorFromBgr(0xC00000), palette().color(QPalette::Window));
+  SetTextColor(lbl1, 0xC00000);
   lbl2 = new QLabel(timeText, this);
   lbl2->setFont(SpecFont(font, sizes.labelFont));
   lbl3 = new QLabel(anchor.levelCaption, this);
@@ -39,10 +30,10 @@ frmDialog2::frmDialog2(SharedState& state, const ResultAnchor& anchor, const QSt
   lbl3->setFrameShape(QFrame::Box);
   lbl3->setAlignment(Qt::AlignCenter);
   lbl3->setAutoFillBackground(true);
-  SetColors(lbl3, ColorFromBgr(0x80000008), ColorFromBgr(0x80000005));
+  SetColors(lbl3, 0x80000008, 0x80000005);
   lbl4 = new QLabel(CompactMissText(anchor.missCaption), this);
   lbl4->setFont(SpecFont(font, sizes.labelFont));
-  SetColors(lbl4, ColorFromBgr(0x0000FF), palette().color(QPalette::Window));
+  SetTextColor(lbl4, 0x0000FF);
   Command1 = new QPushButton(QStringLiteral("OK"), this);
   Command1->setFont(SpecFont(font, sizes.buttonFont));
   Command1->setDefault(true);

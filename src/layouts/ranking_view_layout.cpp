@@ -88,10 +88,11 @@ WindowLayout BuildView() {
     s.push_back(PlaceStep{{"Label4", b.level}, -1, Same(TwipsRect{8610, b.top + 480, 960, 270})});
     s.push_back(PlaceStep{{"Label1", k}, -1, Same(TwipsRect{8610, b.top + 45, 960, 195}), {Same(9.0)}});
     // Value and rank are right-aligned and transparent: their left edges reach further into the
-    // box than designed, so that a time past 100 s and a five-digit rank are not cut on the left.
+    // box than designed, so that a time past 100 s and a five-digit rank are not cut on the left;
+    // the level moves left to keep a gap before such a rank.
     s.push_back(PlaceStep{{"lblSuji", k}, -1,
                           Same(TwipsRect{8640, b.top + 240 + 45, k == 0 ? 870 : 855, 195}), {Same(9.0)}});
-    s.push_back(PlaceStep{{"lblLvl", k}, -1, Same(TwipsRect{8715, b.top + 480 + 45, 180, 195}), {Same(9.0)}});
+    s.push_back(PlaceStep{{"lblLvl", k}, -1, Same(TwipsRect{8640, b.top + 480 + 45, 180, 195}), {Same(9.0)}});
     s.push_back(PlaceStep{{"lblJunni", k}, -1, Same(TwipsRect{8865, b.top + 480 + 45, 630, 195}), {Same(9.0)}});
   }
   s.push_back(LineStep{{"Line1", 0}, Same(TwipsLine{120, 600, 3975, 600})});

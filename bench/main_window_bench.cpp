@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <chrono>
 #include <vector>
@@ -60,10 +61,13 @@ struct Fixture {
     services.builder = BuildText;
     window = std::make_unique<frmMain>(state, services);
     window->show();
+    // Nothing is painted until the window is exposed; a window never exposed would time no paint.
+    while (!window->windowHandle() || !window->windowHandle()->isExposed()) QCoreApplication::processEvents();
     Paint();
   }
 
-  void Paint() { QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest); }
+  // What the event loop does after an input: the posted work, then the repaint it asked for.
+  void Paint() { QCoreApplication::sendPostedEvents(); }
 
   // READY and the countdown up to the tick before GO.
   void ReadyToGo() {
@@ -123,6 +127,26 @@ void BM_KeyToRepaintedDisplay(benchmark::State& state) {
   state.counters["max_us"] = Percentile(samples, 1.0);
 }
 BENCHMARK(BM_KeyToRepaintedDisplay)->Iterations(4000)->Unit(benchmark::kMicrosecond);
+
+void BM_RunClockTick(benchmark::State& state) {
+  Fixture f;
+  f.ReadyToGo();
+  f.window->Timer2Tick();
+  f.Paint();
+  std::vector<double> samples;
+  for (auto _ : state) {
+    // The elapsed time counting up; 50 s of ticks stay clear of the slow-lap stop.
+    f.ticks.now += 50;
+    const auto t0 = std::chrono::steady_clock::now();
+    f.window->Timer1Tick();
+    f.Paint();
+    const auto t1 = std::chrono::steady_clock::now();
+    samples.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+  }
+  state.counters["p50_us"] = Percentile(samples, 0.50);
+  state.counters["p99_us"] = Percentile(samples, 0.99);
+}
+BENCHMARK(BM_RunClockTick)->Iterations(1000)->Unit(benchmark::kMicrosecond);
 
 void BM_GoFillsAllCells(benchmark::State& state) {
   Fixture f;

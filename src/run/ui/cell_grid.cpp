@@ -12,38 +12,57 @@ namespace kt {
 
 // ---- cells ----
 
-void PaintedCell::Changed(const QRect& before) { grid_->CellChanged(before, rect_, false); }
+// A hidden cell's look needs no repaint: showing it repaints it.
+void PaintedCell::Changed() {
+  if (visible_) grid_->CellChanged(rect_, rect_, false);
+}
 
 void PaintedCell::setText(const QString& text) {
   if (text_ == text) return;
   text_ = text;
-  Changed(rect_);
+  shaped_ = nullptr;
+  Changed();
 }
 
+const QFont& PaintedCell::font() const { return grid_->Font(font_); }
+
 void PaintedCell::setFont(const QFont& font) {
-  if (font_ == font) return;
-  font_ = font;
-  Changed(rect_);
+  const int id = grid_->FontId(font);
+  if (font_ == id) return;
+  font_ = id;
+  shaped_ = nullptr;
+  Changed();
+}
+
+QPalette PaintedCell::palette() const {
+  QPalette pal;
+  pal.setColor(QPalette::WindowText, textColor_);
+  pal.setColor(QPalette::Window, backColor_);
+  return pal;
 }
 
 void PaintedCell::setPalette(const QPalette& palette) {
-  if (palette_.color(QPalette::WindowText) == palette.color(QPalette::WindowText) &&
-      palette_.color(QPalette::Window) == palette.color(QPalette::Window))
-    return;
-  palette_ = palette;
-  Changed(rect_);
+  setColors(palette.color(QPalette::WindowText), palette.color(QPalette::Window));
+}
+
+// Colours only: a whole palette per cell cost more than the rest of GO's fill together.
+void PaintedCell::setColors(const QColor& text, const QColor& back) {
+  if (textColor_ == text && backColor_ == back) return;
+  textColor_ = text;
+  backColor_ = back;
+  Changed();
 }
 
 void PaintedCell::setAlignment(Qt::Alignment alignment) {
   if (alignment_ == alignment) return;
   alignment_ = alignment;
-  Changed(rect_);
+  Changed();
 }
 
 void PaintedCell::setAutoFillBackground(bool opaque) {
   if (opaque_ == opaque) return;
   opaque_ = opaque;
-  Changed(rect_);
+  Changed();
 }
 
 bool PaintedCell::isVisible() const { return visible_ && grid_->isVisible(); }
@@ -58,21 +77,14 @@ void PaintedCell::setGeometry(const QRect& rect) {
   if (rect_ == rect) return;
   const QRect before = rect_;
   rect_ = rect;
-  grid_->CellChanged(before, rect_, true);
+  if (visible_) grid_->CellChanged(before, rect_, true);
 }
 
-void SetColors(PaintedCell* cell, uint32_t text, uint32_t back) {
-  QPalette pal = cell->palette();
-  pal.setColor(QPalette::WindowText, ColorFromBgr(text));
-  pal.setColor(QPalette::Window, ColorFromBgr(back));
-  cell->setPalette(pal);
-}
+void SetColors(PaintedCell* cell, uint32_t text, uint32_t back) { cell->setColors(ColorFromBgr(text), ColorFromBgr(back)); }
 
-void SetTextColor(PaintedCell* cell, uint32_t text) {
-  QPalette pal = cell->palette();
-  pal.setColor(QPalette::WindowText, ColorFromBgr(text));
-  cell->setPalette(pal);
-}
+void SetTextColor(PaintedCell* cell, uint32_t text) { cell->setColors(ColorFromBgr(text), cell->backColor()); }
+
+QPoint PaintedCell::mapToGlobal(QPoint pos) const { return grid_->mapToGlobal(rect_.topLeft() - grid_->pos() + pos); }
 
 QString PaintedCell::objectName() const { return grid_->objectName() + QStringLiteral("_%1").arg(index_); }
 
@@ -98,7 +110,7 @@ class CellAccessible final : public QAccessibleInterface {
   void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override {
     const PaintedCell* cell = grid_->cell(index_);
-    return QRect(grid_->mapToGlobal(cell->geometry().topLeft() - grid_->pos()), cell->geometry().size());
+    return QRect(cell->mapToGlobal(QPoint()), cell->geometry().size());
   }
   QAccessible::Role role() const override { return QAccessible::StaticText; }
   QAccessible::State state() const override {
@@ -162,6 +174,8 @@ CellGrid::CellGrid(QWidget* parent, const QString& name, int count) : QWidget(pa
   (void)factoryInstalled;
   setObjectName(name);
   setAttribute(Qt::WA_NoSystemBackground);
+  fonts_.emplace_back();
+  shaped_.emplace_back();
   cells_.reserve(size_t(count));
   for (int i = 0; i < count; ++i) cells_.push_back(std::make_unique<PaintedCell>(this, i));
   setGeometry(parent->rect());
@@ -176,34 +190,61 @@ bool CellGrid::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void CellGrid::CellChanged(const QRect& before, const QRect& after, bool shapeChanged) {
-  if (shapeChanged) MaskChanged();
-  if (batching_) return;
-  update(before);
-  if (after != before) update(after);
+int CellGrid::FontId(const QFont& font) {
+  if (fonts_[size_t(lastFont_)] == font) return lastFont_;
+  for (size_t i = 0; i < fonts_.size(); ++i)
+    if (fonts_[i] == font) return lastFont_ = int(i);
+  fonts_.push_back(font);
+  shaped_.emplace_back();
+  return lastFont_ = int(fonts_.size() - 1);
 }
 
-void CellGrid::MaskChanged() {
-  if (maskPending_) return;
-  maskPending_ = true;
-  QMetaObject::invokeMethod(this, &CellGrid::UpdateMask, Qt::QueuedConnection);
+void CellGrid::CellChanged(const QRect& before, const QRect& after, bool shapeChanged) {
+  if (shapeChanged) maskStale_ = true;
+  if (batching_) return;  // the layout's end sets the mask and repaints the whole grid
+  MarkDirty(before);
+  if (after != before) MarkDirty(after);
+}
+
+void CellGrid::MarkDirty(const QRect& rect) {
+  const QRect shown = rect & this->rect();
+  if (shown.isEmpty()) return;
+  if (dirty_.size() <= kSeparateRects) dirty_.push_back(shown);
+  dirtyBounds_ |= shown;
+  ScheduleFlush();
+}
+
+void CellGrid::ScheduleFlush() {
+  if (flushPending_) return;
+  flushPending_ = true;
+  QMetaObject::invokeMethod(this, &CellGrid::Flush, Qt::QueuedConnection);
+}
+
+void CellGrid::Flush() {
+  flushPending_ = false;
+  if (maskStale_) UpdateMask();
+  if (dirty_.size() > kSeparateRects) {
+    update(dirtyBounds_);
+  } else {
+    for (const QRect& rect : dirty_) update(rect);
+  }
+  dirty_.clear();
+  dirtyBounds_ = QRect();
 }
 
 void CellGrid::UpdateMask() {
-  maskPending_ = false;
+  maskStale_ = false;
   QRegion shown;
   for (const auto& cell : cells_)
     if (cell->visible_ && !cell->rect_.isEmpty()) shown += cell->rect_;
   // An empty mask would mean no mask at all: keep one pixel outside the grid instead.
   if (shown.isEmpty()) shown = QRegion(-1, -1, 1, 1);
-  setMask(shown);
+  if (shown != mask()) setMask(shown);
 }
 
 void CellGrid::ApplyCellLayout(int index, const ControlLayout& c) {
   if (index < 0 || index >= count()) return;
-  if (!batching_) {
-    batching_ = true;  // one repaint for the whole layout
-  }
+  batching_ = true;  // one repaint for the whole layout
   PaintedCell& cell = *cells_[size_t(index)];
   if (c.left || c.top || c.width || c.height) {
     const QRect g = cell.geometry();
@@ -232,26 +273,33 @@ int CellGrid::CellAt(QPoint pos) const {
   return -1;
 }
 
-const QStaticText& CellGrid::Shaped(const PaintedCell& cell) {
-  const QString key = cell.font_.key() + QChar(0) + cell.text_;
-  auto it = shaped_.find(key);
-  if (it == shaped_.end()) {
+const QStaticText& CellGrid::Shaped(PaintedCell& cell) {
+  if (cell.shaped_) return *cell.shaped_;
+  auto& texts = shaped_[size_t(cell.font_)];
+  auto it = texts.find(cell.text_);
+  if (it == texts.end()) {
     QStaticText text(cell.text_);
     text.setTextFormat(Qt::PlainText);
     text.setPerformanceHint(QStaticText::AggressiveCaching);
-    text.prepare(QTransform(), cell.font_);
-    it = shaped_.insert(key, text);
+    text.prepare(QTransform(), fonts_[size_t(cell.font_)]);
+    it = texts.emplace(cell.text_, std::move(text)).first;
   }
-  return *it;
+  cell.shaped_ = &it->second;  // map nodes stay where they are
+  return it->second;
 }
 
 void CellGrid::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  const QRect dirty = event->rect();
+  const QRegion& region = event->region();
+  const bool oneRect = region.rectCount() == 1;
+  const QRect bounds = region.boundingRect();
+  int font = -1;
+  QColor pen;
   for (const auto& owned : cells_) {
-    const PaintedCell& cell = *owned;
-    if (!cell.visible_ || !cell.rect_.intersects(dirty)) continue;
-    if (cell.opaque_) painter.fillRect(cell.rect_, cell.palette_.color(QPalette::Window));
+    PaintedCell& cell = *owned;
+    if (!cell.visible_ || !cell.rect_.intersects(bounds)) continue;
+    if (!oneRect && !region.intersects(cell.rect_)) continue;
+    if (cell.opaque_) painter.fillRect(cell.rect_, cell.backColor_);
     if (cell.text_.isEmpty()) continue;
     const QStaticText& text = Shaped(cell);
     const QSizeF size = text.size();
@@ -260,12 +308,23 @@ void CellGrid::paintEvent(QPaintEvent* event) {
     else if (cell.alignment_ & Qt::AlignRight) x = cell.rect_.right() + 1 - size.width();
     double y = cell.rect_.y();
     if (cell.alignment_ & Qt::AlignVCenter) y += (cell.rect_.height() - size.height()) / 2;
-    painter.setFont(cell.font_);
-    painter.setPen(cell.palette_.color(QPalette::WindowText));
-    painter.save();
-    painter.setClipRect(cell.rect_);
-    painter.drawStaticText(QPointF(x, y), text);
-    painter.restore();
+    if (cell.font_ != font) {
+      font = cell.font_;
+      painter.setFont(fonts_[size_t(font)]);
+    }
+    if (cell.textColor_ != pen) {
+      pen = cell.textColor_;
+      painter.setPen(pen);
+    }
+    // A label clips its text to itself; only a text larger than its cell needs the clip.
+    if (size.width() > cell.rect_.width() || size.height() > cell.rect_.height()) {
+      painter.save();
+      painter.setClipRect(cell.rect_);
+      painter.drawStaticText(QPointF(x, y), text);
+      painter.restore();
+    } else {
+      painter.drawStaticText(QPointF(x, y), text);
+    }
   }
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 #include <QFont>
-#include <QHash>
 #include <QPalette>
 #include <QStaticText>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <deque>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "layouts/ui/layout_apply.h"
@@ -24,10 +25,14 @@ class PaintedCell {
 
   const QString& text() const { return text_; }
   void setText(const QString& text);
-  const QFont& font() const { return font_; }
+  const QFont& font() const;
   void setFont(const QFont& font);
-  const QPalette& palette() const { return palette_; }
+  // A label's palette as far as a cell has one: its text (WindowText) and back (Window) colours.
+  QPalette palette() const;
   void setPalette(const QPalette& palette);
+  const QColor& textColor() const { return textColor_; }
+  const QColor& backColor() const { return backColor_; }
+  void setColors(const QColor& text, const QColor& back);
   Qt::Alignment alignment() const { return alignment_; }
   void setAlignment(Qt::Alignment alignment);
   bool autoFillBackground() const { return opaque_; }
@@ -50,19 +55,22 @@ class PaintedCell {
   int width() const { return rect_.width(); }
   int height() const { return rect_.height(); }
   void raise() {}
+  QPoint mapToGlobal(QPoint pos) const;
 
   QString objectName() const;
   int index() const { return index_; }
 
  private:
   friend class CellGrid;
-  void Changed(const QRect& before);
+  void Changed();
 
   CellGrid* grid_;
   int index_;
   QString text_;
-  QFont font_;
-  QPalette palette_;
+  int font_ = 0;                          // in the grid's fonts
+  const QStaticText* shaped_ = nullptr;   // the grid's, for this text and font; null until painted
+  QColor textColor_ = Qt::black;
+  QColor backColor_ = Qt::white;
   Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignVCenter;
   bool opaque_ = false;
   bool visible_ = true;
@@ -91,7 +99,11 @@ class CellGrid : public QWidget, public LayoutCells {
   void ApplyCellLayout(int index, const ControlLayout& layout) override;
   void CellLayoutDone() override;
 
+  // A cell's look or place changed: its old and new rectangles are repainted, and the pointer mask
+  // follows when the shown cells changed.
   void CellChanged(const QRect& before, const QRect& after, bool shapeChanged);
+  int FontId(const QFont& font);
+  const QFont& Font(int id) const { return fonts_[size_t(id)]; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -100,15 +112,26 @@ class CellGrid : public QWidget, public LayoutCells {
   bool event(QEvent* event) override;
 
  private:
-  const QStaticText& Shaped(const PaintedCell& cell);
+  const QStaticText& Shaped(PaintedCell& cell);
   // The grid takes the pointer only over its shown cells; elsewhere what lies below gets it.
   void UpdateMask();
-  void MaskChanged();
+  void MarkDirty(const QRect& rect);
+  // Once per event: the mask, then one repaint request for what changed.
+  void Flush();
+  void ScheduleFlush();
 
   std::vector<std::unique_ptr<PaintedCell>> cells_;
-  QHash<QString, QStaticText> shaped_;  // by font and text
+  // Every font a cell has had (deques keep references valid), and each one's texts laid out once.
+  std::deque<QFont> fonts_;
+  std::deque<std::unordered_map<QString, QStaticText>> shaped_;
+  int lastFont_ = 0;
+  // Beyond a handful of rectangles one around them all is cheaper for the repaint to merge.
+  static constexpr size_t kSeparateRects = 16;
+  std::vector<QRect> dirty_;
+  QRect dirtyBounds_;
   bool batching_ = false;
-  bool maskPending_ = false;
+  bool flushPending_ = false;
+  bool maskStale_ = false;
 };
 
 }  // namespace kt

@@ -119,8 +119,10 @@ void frmMain::BuildControls() {
     lblMoji[size_t(p)]->setAutoFillBackground(true);
     lblMoji[size_t(p)]->setAlignment(Qt::AlignCenter);
   }
-  for (int i = 0; i < 20; ++i) {
-    Indicator[size_t(i)] = MakeLabel(client_, QStringLiteral("Indicator_%1").arg(i), QString(), true);
+  indicatorGrid = new CellGrid(client_, QStringLiteral("Indicator"), int(Indicator.size()));
+  for (int i = 0; i < int(Indicator.size()); ++i) {
+    Indicator[size_t(i)] = indicatorGrid->cell(i);
+    Indicator[size_t(i)]->setAutoFillBackground(true);
   }
   for (int k = 0; k < 8; ++k) {
     LapTime[size_t(k)] = MakeLabel(client_, QStringLiteral("LapTime_%1").arg(k), QString(), true);
@@ -157,8 +159,10 @@ void frmMain::BuildControls() {
   Picture1->setFrameShadow(QFrame::Sunken);
   Picture1->setAutoFillBackground(true);
   SetColors(Picture1, kBlack, kWindowBack);
+  bigGrid = new CellGrid(Picture1, QStringLiteral("lblBig"), RunDisplay::kBigCount);
   for (int j = 0; j < RunDisplay::kBigCount; ++j) {
-    lblBig[size_t(j)] = MakeLabel(Picture1, QStringLiteral("lblBig_%1").arg(j));
+    lblBig[size_t(j)] = bigGrid->cell(j);
+    lblBig[size_t(j)]->setFont(cellFont);
     lblBig[size_t(j)]->setAlignment(Qt::AlignCenter);
   }
 
@@ -205,7 +209,7 @@ void frmMain::LoadModeAndReset() {
   run_.Reset();
   ResetLayoutForReady();
   if (state_.KeyGuideShown) RestoreGuideColors();
-  for (QLabel* block : Indicator) SetColors(block, kButtonFace, kButtonFace);
+  for (PaintedCell* block : Indicator) SetColors(block, kButtonFace, kButtonFace);
   SetTextColor(Label7, modeColor);
   lblMissNo->setFont(SpecFont(kCaptionFont, lblMissNo->font().pointSizeF()));
   if (busyPointer_) {
@@ -442,7 +446,8 @@ void frmMain::SyncLabels() {
   Picture1->setVisible(run_.display.panelVisible);
   const int top = TwipsToPixels(l.panelTop);
   if (Picture1->y() != top) Picture1->move(Picture1->x(), top);
-  if (Picture1->isVisible()) Picture1->raise();
+  // Raising repaints the panel: only when something has come above it.
+  if (Picture1->isVisible() && client_->children().constLast() != Picture1) Picture1->raise();
   SyncCompactStrip();
 }
 

@@ -88,15 +88,18 @@ class frmMain : public QMainWindow {
 
   // Controls, under their own names.
   QPushButton* Start = nullptr;
-  // The romaji and display cells, painted by one grid each (cell_grid.h).
+  // The romaji, display and flowing cells and the indicator blocks, painted by one grid each
+  // (cell_grid.h); the flowing cells' grid lies in the panel.
   std::array<PaintedCell*, RunDisplay::kMojiCount> lblMoji{};
   std::array<PaintedCell*, RunDisplay::kKanaCount> lblKana{};
+  std::array<PaintedCell*, RunDisplay::kBigCount> lblBig{};
+  std::array<PaintedCell*, 20> Indicator{};
   CellGrid* mojiGrid = nullptr;
   CellGrid* kanaGrid = nullptr;
-  std::array<QLabel*, RunDisplay::kBigCount> lblBig{};
+  CellGrid* bigGrid = nullptr;
+  CellGrid* indicatorGrid = nullptr;
   QFrame* Picture1 = nullptr;
   std::array<QLabel*, 6> Label1{};
-  std::array<QLabel*, 20> Indicator{};
   std::array<QLabel*, 8> LapTime{};
   std::array<QFrame*, 2> Line1{};
   std::array<QFrame*, 2> Shape1{};

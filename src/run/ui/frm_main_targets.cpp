@@ -14,11 +14,7 @@
 #include "run/ui/frm_main_menus.h"
 
 namespace kt {
-namespace {
-
-}  // namespace
-
-frmMainTargets::frmMainTargets(QMenu* menu, std::array<QAction*, 5> popupItems, std::array<QLabel*, 20> indicator,
+frmMainTargets::frmMainTargets(QMenu* menu, std::array<QAction*, 5> popupItems, std::array<PaintedCell*, 20> indicator,
                                ChooseTarget choose,
                                std::function<Pace()> pace, std::function<std::pair<float, float>()> steps,
                                std::function<float()> best, QObject* parent)

@@ -15,6 +15,8 @@ class QTimer;
 
 namespace kt {
 
+class PaintedCell;
+
 // The main window's targets: the items of the target menu "目標設定(&M)" and of its shorter copy for
 // the compact-mode popup, their check marks and enabled states, the target label and the target
 // indicator with its 55 ms timer.
@@ -31,7 +33,7 @@ class frmMainTargets : public QObject {
 
   // `popupItems`: the compact popup's copies mnuNashiP and mnuJikoshinP .. mnuJikoshin20P, which the
   // menu table holds; a click on them comes to ChooseFromPopup.
-  frmMainTargets(QMenu* mnuMokuhyou, std::array<QAction*, 5> popupItems, std::array<QLabel*, 20> indicator,
+  frmMainTargets(QMenu* mnuMokuhyou, std::array<QAction*, 5> popupItems, std::array<PaintedCell*, 20> indicator,
                  ChooseTarget choose,
                  std::function<Pace()> pace, std::function<std::pair<float, float>()> steps,
                  std::function<float()> best, QObject* parent);
@@ -71,7 +73,7 @@ class frmMainTargets : public QObject {
   void ChooseSelfBest(int kind);
   void PaintIndicator();
 
-  std::array<QLabel*, 20> blocks_;
+  std::array<PaintedCell*, 20> blocks_;
   ChooseTarget choose_;
   std::function<Pace()> pace_;
   std::function<std::pair<float, float>()> steps_;

@@ -248,6 +248,7 @@ TEST_F(MainLayoutTest, StoredCompactModeStartsInTheStripAndRunsInIt) {
     EXPECT_TRUE(box.contains(window_->lblMoji[size_t(p)]->geometry().topLeft())) << p;
   }
   EXPECT_EQ(window_->lblMoji[3]->x(), box.x() + TwipsToPixels(60) + window_->lblMoji[3]->width());
+  QApplication::processEvents();  // the grids repaint and take the pointer once the event is over
   window_->grab().save(GrabPath(QStringLiteral("compact_midrun_miss.png")));
   ticks_.now += 100;
   Type(KeyFor(window_->run().text, 3));
@@ -381,6 +382,7 @@ TEST_F(MainLayoutTest, KeyGuideOpensAtItsSizeBelowTheRomajiGridAndKeepsIt) {
 }  // namespace kt
 
 #include <QAccessible>
+#include <QScreen>
 
 namespace kt {
 namespace {
@@ -403,6 +405,48 @@ TEST_F(MainLayoutTest, PaintedCellsReadAsStaticTextsWithTheirPlace) {
   ASSERT_TRUE(kana);
   EXPECT_EQ(kana->child(0)->text(QAccessible::Name), QStringLiteral("さ"));
   EXPECT_EQ(window_->lblMoji[7]->objectName(), QStringLiteral("lblMoji_7"));
+  // The flowing cells lie in the panel, not at the client's corner.
+  QAccessibleInterface* big = QAccessible::queryAccessibleInterface(window_->bigGrid);
+  ASSERT_TRUE(big);
+  EXPECT_EQ(big->childCount(), 15);
+  EXPECT_EQ(big->child(3)->text(QAccessible::Name), QStringLiteral("さ"));
+  EXPECT_EQ(big->child(3)->rect().topLeft(), window_->Picture1->mapToGlobal(window_->lblBig[3]->geometry().topLeft()));
+}
+
+// What reaches the screen after cells change one by one (a miss, the flow, compact mode's box
+// cells that come and go) is what a full repaint of the window draws: no cell is left stale.
+TEST_F(MainLayoutTest, RepaintedCellsLeaveTheScreenAsAFullPaintWould) {
+  for (int compact : {0, 1}) {
+    window_.reset();
+    Open(4, compact);
+    const auto step = [&](const char* what) {
+      // As the event loop would: the grids' queued work, then the paint it asks for.
+      QApplication::processEvents();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+      const QImage screen =
+          window_->screen()->grabWindow(window_->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+      const QImage painted = window_->grab().toImage().convertToFormat(QImage::Format_RGB32);
+      EXPECT_TRUE(screen == painted) << "compact " << compact << ", " << what;
+      if (screen != painted) {
+        screen.save(GrabPath(QStringLiteral("repaint_screen_%1.png").arg(compact)));
+        painted.save(GrabPath(QStringLiteral("repaint_full_%1.png").arg(compact)));
+      }
+    };
+    step("ready");
+    ASSERT_NO_FATAL_FAILURE(ReadyAndGo());
+    step("go");
+    TypeTo(30);
+    step("typed");
+    Type(u'q');
+    step("miss");
+    TypeTo(31);
+    step("accepted after the miss");
+    Type(u'q');
+    step("second miss");
+    ticks_.now += 500;
+    window_->Timer1Tick();
+    step("clock");
+  }
 }
 
 }  // namespace

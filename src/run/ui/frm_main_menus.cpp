@@ -22,6 +22,7 @@
 #include "records/mode_records.h"
 #include "ranking/ui/form_soufu.h"
 #include "records/ui/detail_window_open.h"
+#include "records/ui/form_t.h"
 #include "records/ui/top99_report_menu.h"
 #include "run/ui/frm_indicator.h"
 #include "run/ui/frm_keika_time.h"
@@ -301,6 +302,7 @@ void frmMain::BuildMenus() {
     return LoadFormSoufu(main, state_, top, std::move(hooks));
   });
   m.SetWindow(QStringLiteral("FormD"), [this](QWidget* main) -> std::unique_ptr<QDialog> { return LoadFormD(main, state_); });
+  m.SetWindow(QStringLiteral("FormT"), [this](QWidget* main) { return LoadFormT(main, state_); });
   m.SetCommand(QStringLiteral("OpenRankingSite"),
                [](int) { OpenWithShell(QLatin1String(kRankingSiteAddress)); });
   // The option dialogs.

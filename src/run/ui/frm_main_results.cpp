@@ -3,6 +3,7 @@
 #include "core/shared_state.h"
 #include "platform/twips.h"
 #include "records/ui/detail_window_open.h"
+#include "records/ui/form_t.h"
 #include "records/ui/frm_dialog.h"
 #include "records/ui/frm_dialog2.h"
 #include "run/run_colors.h"
@@ -20,8 +21,8 @@ EndOfRunWindows frmMain::ResultWindows() {
     ShowCompactResult(this, state_, ResultAnchorOf(), timeText);
   };
   windows.targetTooltip = [this](const QString& tooltip) { Label8->setToolTip(tooltip); };
-  // windows.top15: the top-15 window, at this window's left and top.
   windows.detail = [this] { ShowFormD(this, state_); };
+  windows.top15 = [this] { ShowFormT(this, state_); };
   return windows;
 }
 

@@ -51,7 +51,8 @@ class ModalCloser {
         detailOkFocused = detail->focusWidget() == detail->Command1;
         QTest::keyClick(detail->Command1, Qt::Key_Return);
       } else if (auto* ok = modal->findChild<QPushButton*>(QStringLiteral("Command1"))) {
-        ok->click();
+        // Queued: the top 15's OK returns only when the detail window it opens closes.
+        QMetaObject::invokeMethod(ok, &QPushButton::click, Qt::QueuedConnection);
       }
     }
     QTimer::singleShot(5, &guard_, [this] { Poll(); });
@@ -125,10 +126,10 @@ TEST_F(DetailAfterRunTest, MenuOpensTheRunJustTypedAndClosesBackToTheMainWindow)
   QAction* last = window_->menus().Action(QStringLiteral("mnuKako10"));
   EXPECT_FALSE(last->isEnabled());  // no run yet
   {
-    ModalCloser closer;  // a new best: the place dialog, no detail window
+    ModalCloser closer;  // a new best: the place dialog, the top 15, then from its OK the detail
     TypeWholeRun();
-    EXPECT_EQ(closer.titles.size(), 1);
-    EXPECT_TRUE(closer.detailTime.isEmpty());
+    EXPECT_EQ(closer.titles.size(), 3);
+    EXPECT_EQ(closer.detailTime, QStringLiteral("62.000"));
   }
   ASSERT_TRUE(last->isEnabled());
 

@@ -23,6 +23,7 @@
 #include "platform/twips.h"
 #include "platform/wall_clock.h"
 #include "records/time_log.h"
+#include "records/ui/form_t.h"
 #include "run/run_fixture.h"
 #include "run/ui/frm_keikoku.h"
 #include "run/ui/frm_main.h"
@@ -123,7 +124,9 @@ class ModalCatcher {
       box->accept();
     } else {
       if (auto* label = modal->findChild<QLabel*>(QStringLiteral("Label1"))) text = label->text();
-      if (auto* ok = modal->findChild<QPushButton*>(QStringLiteral("Command1"))) ok->click();
+      // Queued: an OK that opens the next window returns only when that one closes.
+      if (auto* ok = modal->findChild<QPushButton*>(QStringLiteral("Command1")))
+        QMetaObject::invokeMethod(ok, &QPushButton::click, Qt::QueuedConnection);
     }
     if (--remaining_ > 0) QTimer::singleShot(5, [this] { Catch(); });
   }
@@ -276,8 +279,19 @@ TEST_F(MainWindowTest, CountdownThenAWholeTypedRunShowsTotalAndLevel) {
     corner.scaled(corner.size() * 3).save(GrabFolder() + QStringLiteral("/after_run_corner.png"));
   };
   // The place dialog comes up over the finished run: its total, level and laps stay on screen.
-  QString dialogMessage, levelBehind, totalBehind;
-  ModalCatcher placeDialog(1, [&](QWidget* dialog) {
+  // Then the top-15 window with the run's row red, and its OK leads on to the record detail.
+  QString dialogMessage, levelBehind, totalBehind, top15Time;
+  QColor top15Color;
+  QStringList modals;
+  ModalCatcher placeDialog(3, [&](QWidget* dialog) {
+    modals << QString::fromLatin1(dialog->metaObject()->className());
+    if (auto* top15 = qobject_cast<FormT*>(dialog)) {
+      top15Time = top15->lblTime[0]->text();
+      top15Color = top15->lblTime[0]->palette().color(QPalette::WindowText);
+      top15->grab().save(GrabFolder() + QStringLiteral("/finished_top15.png"));
+      return;
+    }
+    if (dialog->objectName() != QStringLiteral("frmDialog")) return;
     dialogMessage = dialog->findChild<QLabel*>(QStringLiteral("Label2"))->text();
     levelBehind = window_->Label10->text();
     totalBehind = window_->KeikaTime->text();
@@ -288,8 +302,11 @@ TEST_F(MainWindowTest, CountdownThenAWholeTypedRunShowsTotalAndLevel) {
     dialog->grab().save(GrabFolder() + QStringLiteral("/finished_dialog.png"));
   });
   TypeTo(400, 150);
-  EXPECT_EQ(placeDialog.titles, QStringList{QStringLiteral("カナトビ")});
+  EXPECT_EQ(modals, (QStringList{"kt::frmDialog", "kt::FormT", "kt::FormD"}));
+  EXPECT_EQ(placeDialog.titles.value(0), QStringLiteral("カナトビ"));
   EXPECT_EQ(dialogMessage, QStringLiteral("新記録樹立！"));  // the mode's first run
+  EXPECT_EQ(top15Time, QStringLiteral("60.5"));
+  EXPECT_EQ(top15Color, QColor(Qt::red));
   EXPECT_EQ(levelBehind, QStringLiteral("SC"));
   EXPECT_EQ(totalBehind, QStringLiteral(" 60.5"));
   EXPECT_EQ(records_.finished, 1);
@@ -451,7 +468,7 @@ TEST_F(MainWindowTest, EndAfterNextClosesTheWindowAfterARecordedRun) {
   EXPECT_TRUE(window_->mnuOnce->isChecked());
   EXPECT_FALSE(window_->mnuConti->isChecked());
   ReadyAndGo();
-  ModalCatcher catcher(2);  // the place dialog, then the message
+  ModalCatcher catcher(4);  // the place dialog, the top 15, the record detail, then the message
   TypeTo(400, 150);
   EXPECT_EQ(records_.finished, 1);
   EXPECT_EQ(catcher.text, QStringLiteral("終了します。"));
@@ -583,7 +600,7 @@ TEST(MainWindowWordsTest, RunOfDrawnWordsTypedAsShownIsRecorded) {
   RunController& run = window.run();
   EXPECT_FALSE(window.lblMoji[0]->text().isEmpty());
   EXPECT_FALSE(window.lblKana[0]->text().isEmpty());
-  ModalCatcher placeDialog;
+  ModalCatcher placeDialog(3);  // the place dialog, the top 15 and the record detail
   while (run.phase() == RunPhase::Running) {
     ticks.now += 130;
     const char16_t key = KeyFor(run.text, run.Position());
@@ -675,7 +692,8 @@ TEST_F(MainWindowTest, ANameTypedAtPlaceThreeIsInTheTimeLog) {
   window_->LoadModeAndReset();
   ReadyAndGo();
   QString place;
-  ModalCatcher catcher(1, [&](QWidget* dialog) {
+  ModalCatcher catcher(3, [&](QWidget* dialog) {  // then the top 15 and the record detail
+    if (dialog->objectName() != QStringLiteral("frmDialog")) return;
     place = dialog->findChild<QLabel*>(QStringLiteral("Label1"))->text();
     auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("Text1"));
     name->setFocus();

@@ -225,12 +225,19 @@ TEST_F(ProgramSessionTest, ARunWithATargetShowsTheBarAndTheVerdict) {
   EXPECT_EQ(w.Indicator[2]->palette().color(QPalette::Window), off);
   w.grab().save(QDir::temp().filePath(QStringLiteral("kanatobi_target_bar.png")));
 
-  // The place dialog that follows the run is closed with its OK button.
+  // The place dialog, the top 15 and the record detail that follow the run close with their OK
+  // buttons, queued: the top 15's OK returns only when the detail window closes.
+  int toClose = 3;
+  QPointer<QWidget> closed;
   std::function<void()> closeDialog = [&] {
     QWidget* modal = QApplication::activeModalWidget();
-    auto* ok = modal ? modal->findChild<QPushButton*>(QStringLiteral("Command1")) : nullptr;
-    if (ok) ok->click();
-    else QTimer::singleShot(5, closeDialog);
+    auto* ok = modal && modal != closed ? modal->findChild<QPushButton*>(QStringLiteral("Command1")) : nullptr;
+    if (ok) {
+      closed = modal;
+      QMetaObject::invokeMethod(ok, &QPushButton::click, Qt::QueuedConnection);
+      if (--toClose == 0) return;
+    }
+    QTimer::singleShot(5, closeDialog);
   };
   QTimer::singleShot(0, closeDialog);
   typeTo(400, 300);

@@ -4,6 +4,7 @@
 #include "core/pattern_code.h"
 #include "core/run_text.h"
 #include "core/shared_state.h"
+#include "platform/fonts.h"
 #include "run/run_clock.h"
 
 namespace kt::testing_fixture {
@@ -45,6 +46,19 @@ inline bool BuildSakuraText(RunText& t, const SharedState&) {
     t.RunWordText[size_t(w)] = kana;
   }
   return true;
+}
+
+// The settings every window test starts from: the first mode, the highest miss limit, the designed
+// size, the stock fonts, no countdown and no beep.
+inline void SetWindowTestSettings(SharedState& state, const QString& folder) {
+  state.ProgramFolder = folder;
+  state.ModeIndex = 0;
+  state.MissLimit() = 99;
+  state.DisplaySize() = 4;
+  state.KanaFont() = kPGothicFont.toString();
+  state.RomajiFont() = kGothicFont.toString();
+  state.CountdownChoice = 3;  // at once
+  state.SoundOff = true;
 }
 
 // The key that types position p of a built text.

@@ -28,6 +28,7 @@ namespace {
 using testing_fixture::BuildSakuraText;
 using testing_fixture::FakeTicks;
 using testing_fixture::KeyFor;
+using testing_fixture::SetWindowTestSettings;
 
 // Closes every modal window that comes up with its OK button; of a record-detail window it keeps
 // what the user saw first.
@@ -65,13 +66,7 @@ class DetailAfterRunTest : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
-    state_.ProgramFolder = dir_.path();
-    state_.MissLimit() = 99;
-    state_.DisplaySize() = 4;
-    state_.KanaFont() = kPGothicFont.toString();
-    state_.RomajiFont() = kGothicFont.toString();
-    state_.CountdownChoice = 3;
-    state_.SoundOff = true;
+    SetWindowTestSettings(state_, dir_.path());
   }
 
   void Open() {

@@ -35,14 +35,9 @@ class MainLayoutTest : public testing::Test {
  protected:
   void Open(int displaySize, int compactMode = 0) {
     ASSERT_TRUE(dir_.isValid());
-    state_.ProgramFolder = dir_.path();
-    state_.MissLimit() = 99;
+    testing_fixture::SetWindowTestSettings(state_, dir_.path());
     state_.DisplaySize() = displaySize;
     state_.CompactMode() = compactMode;
-    state_.KanaFont() = kPGothicFont.toString();
-    state_.RomajiFont() = kGothicFont.toString();
-    state_.CountdownChoice = 3;
-    state_.SoundOff = true;
     MainWindowServices services;
     services.ticks = &ticks_;
     services.clock = &clock_;

@@ -259,13 +259,7 @@ class MenusTest : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
-    state_.ProgramFolder = dir_.path();
-    state_.MissLimit() = 99;
-    state_.DisplaySize() = 4;
-    state_.KanaFont() = kPGothicFont.toString();
-    state_.RomajiFont() = kGothicFont.toString();
-    state_.CountdownChoice = 3;
-    state_.SoundOff = true;
+    testing_fixture::SetWindowTestSettings(state_, dir_.path());
     MainWindowServices services;
     services.ticks = &ticks_;
     services.clock = &clock_;

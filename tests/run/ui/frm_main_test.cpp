@@ -34,6 +34,7 @@ namespace {
 using testing_fixture::BuildSakuraText;
 using testing_fixture::FakeTicks;
 using testing_fixture::KeyFor;
+using testing_fixture::SetWindowTestSettings;
 
 // The record files of the test's folder, watched: what the run handed over, and what the window
 // showed when the run ended.
@@ -75,19 +76,6 @@ class FakeRecords final : public RunRecordKeeping {
   TimeRecord finishedRun;
   std::function<void()> onFinish;
 };
-
-// The settings every window test starts from: the first mode, the highest miss limit, the designed
-// size, the stock fonts, no countdown and no beep.
-void SetWindowTestSettings(SharedState& state, const QString& folder) {
-  state.ProgramFolder = folder;
-  state.ModeIndex = 0;
-  state.MissLimit() = 99;
-  state.DisplaySize() = 4;
-  state.KanaFont() = kPGothicFont.toString();
-  state.RomajiFont() = kGothicFont.toString();
-  state.CountdownChoice = 3;  // at once
-  state.SoundOff = true;
-}
 
 // Where the pictures of the window go, for a person to look at.
 QString GrabFolder() {

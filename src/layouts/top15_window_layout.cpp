@@ -70,17 +70,17 @@ struct Span {
 };
 struct BandSize {
   Span rank, name, time, level;
-  int lapLeft, lapWidth;  // lap k at lapLeft + k x (lapWidth - 15)
+  int lapLeft, lapWidth, lapPitch;  // lap k at lapLeft + k x lapPitch; the boxes overlap
   Span miss, date;
   int top, height;
 };
 // clang-format off
 constexpr PerSize<BandSize> kBand{{
-    {{360, 570}, {930, 2385}, {3315, 1305}, {4620, 555}, 5175, 750, {11070, 555}, {11625, 1350}, 1200, 4695},
-    {{345, 540}, {885, 2265}, {3150, 1230}, {4380, 525}, 4905, 720, {10455, 525}, {10980, 1320}, 1140, 4455},
-    {{315, 480}, {795, 2010}, {2805, 1095}, {3900, 465}, 4365, 630, {9300, 480},  {9780, 1170},  1005, 3960},
-    {{270, 420}, {690, 1755}, {2445, 960},  {3405, 405}, 3810, 555, {8145, 405},  {8550, 1020},  885,  3465},
-    {{255, 390}, {645, 1635}, {2280, 885},  {3165, 375}, 3540, 510, {7515, 405},  {7920, 975},   825,  3225},
+    {{360, 570}, {930, 2385}, {3315, 1305}, {4620, 555}, 5175, 750, 735, {11070, 555}, {11625, 1350}, 1200, 4695},
+    {{345, 540}, {885, 2265}, {3150, 1230}, {4380, 525}, 4905, 720, 690, {10455, 525}, {10980, 1320}, 1140, 4455},
+    {{315, 480}, {795, 2010}, {2805, 1095}, {3900, 465}, 4365, 630, 615, {9300, 480},  {9780, 1170},  1005, 3960},
+    {{270, 420}, {690, 1755}, {2445, 960},  {3405, 405}, 3810, 555, 540, {8145, 405},  {8550, 1020},  885,  3465},
+    {{255, 390}, {645, 1635}, {2280, 885},  {3165, 375}, 3540, 510, 495, {7515, 405},  {7920, 975},   825,  3225},
 }};
 // clang-format on
 
@@ -156,7 +156,7 @@ void AddBand(WindowLayout& w) {
   box({"Display2"}, [](const BandSize& b) { return b.time; });
   box({"GradeTable"}, [](const BandSize& b) { return b.level; });
   for (int k = 0; k < 8; ++k)
-    box({"Lap", k}, [k](const BandSize& b) { return Span{b.lapLeft + k * (b.lapWidth - 15), b.lapWidth}; });
+    box({"Lap", k}, [k](const BandSize& b) { return Span{b.lapLeft + k * b.lapPitch, b.lapWidth}; });
   box({"Miss"}, [](const BandSize& b) { return b.miss; });
   box({"Picture3"}, [](const BandSize& b) { return b.date; });
 }
@@ -180,7 +180,7 @@ void AddHeaders(WindowLayout& w) {
   for (int n = 0; n < 14; ++n) {
     w.steps.push_back(PlaceStep{{"Label6", n}, -1, EachSize([&](size_t s) {
                                   const bool lap = n >= 4 && n <= 11;
-                                  const int left = lap ? (n - 4) * (kBand[s].lapWidth - 15) + kLapHeaderLeft[s]
+                                  const int left = lap ? (n - 4) * kBand[s].lapPitch + kLapHeaderLeft[s]
                                                        : Scaled(lefts[n], kControlFactor[s]);
                                   return TwipsRect{left, kHeaderTop[s], kKeep, kKeep};
                                 }),

@@ -1,5 +1,7 @@
 #include "records/ui/form_t.h"
 
+#include <algorithm>
+
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QFrame>
@@ -238,6 +240,21 @@ void FormT::ApplySizeLayout() {
       if (cell->height() < needed) cell->resize(cell->width(), needed);
     }
   }
+  // They also run wider than the designed fonts: a right-aligned cell takes the room to its left
+  // in its box and a date the room to its right, so that "12.6" or "26.12.14" shows whole.
+  const auto widenLeft = [](QLabel* cell, int leftEdge) {
+    const QRect g = cell->geometry();
+    if (g.left() > leftEdge) cell->setGeometry(leftEdge, g.top(), g.right() - leftEdge + 1, g.height());
+  };
+  for (int r = 0; r < kTop15RowCount; ++r) {
+    const size_t i = size_t(r);
+    for (const auto& column : lblLapN) widenLeft(column[i], 1);
+    widenLeft(lblTime[i], 1);
+    widenLeft(lblMiss[i], 1);
+    QLabel* date = lblDate[i];
+    date->resize(std::max(date->width(), date->parentWidget()->width() - 1 - date->x()), date->height());
+  }
+  for (size_t k = 0; k < lblLap10.size(); ++k) widenLeft(lblLap10[k], lblLap[k]->x() + 1);
 }
 
 void FormT::Load() {

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTextLayout>
 
 #include "platform/twips.h"
 
@@ -235,8 +236,16 @@ void CellGrid::Flush() {
 void CellGrid::UpdateMask() {
   maskStale_ = false;
   QRegion shown;
-  for (const auto& cell : cells_)
-    if (cell->visible_ && !cell->rect_.isEmpty()) shown += cell->rect_;
+  std::vector<const PaintedCell*> before;
+  for (const auto& owned : cells_) {
+    PaintedCell& cell = *owned;
+    cell.below_.clear();
+    if (!cell.visible_ || cell.rect_.isEmpty()) continue;
+    for (const PaintedCell* earlier : before)
+      if (earlier->rect_.intersects(cell.rect_)) cell.below_.push_back(earlier->index_);
+    before.push_back(&cell);
+    shown += cell.rect_;
+  }
   // An empty mask would mean no mask at all: keep one pixel outside the grid instead.
   if (shown.isEmpty()) shown = QRegion(-1, -1, 1, 1);
   if (shown != mask()) setMask(shown);
@@ -273,19 +282,95 @@ int CellGrid::CellAt(QPoint pos) const {
   return -1;
 }
 
-const QStaticText& CellGrid::Shaped(PaintedCell& cell) {
+const ShapedText& CellGrid::Shaped(PaintedCell& cell) {
   if (cell.shaped_) return *cell.shaped_;
   auto& texts = shaped_[size_t(cell.font_)];
   auto it = texts.find(cell.text_);
   if (it == texts.end()) {
-    QStaticText text(cell.text_);
-    text.setTextFormat(Qt::PlainText);
-    text.setPerformanceHint(QStaticText::AggressiveCaching);
-    text.prepare(QTransform(), fonts_[size_t(cell.font_)]);
-    it = texts.emplace(cell.text_, std::move(text)).first;
+    // One line as a label lays it out, leading included.
+    QTextLayout layout(cell.text_, fonts_[size_t(cell.font_)]);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLeadingIncluded(true);
+    line.setLineWidth(1e6);
+    line.setPosition(QPointF(0, 0));
+    layout.endLayout();
+    ShapedText shaped{QSizeF(line.naturalTextWidth(), line.height()), QRectF(), layout.glyphRuns()};
+    for (const QGlyphRun& run : shaped.runs) {
+      const QRawFont font = run.rawFont();
+      const QList<quint32> glyphs = run.glyphIndexes();
+      const QList<QPointF> positions = run.positions();
+      for (qsizetype g = 0; g < glyphs.size(); ++g)
+        shaped.ink |= font.boundingRect(glyphs[g]).translated(positions[g]);
+    }
+    it = texts.emplace(cell.text_, std::move(shaped)).first;
   }
   cell.shaped_ = &it->second;  // map nodes stay where they are
   return it->second;
+}
+
+namespace {
+
+// The glyphs of one font in one colour, drawn in one call instead of one per cell.
+struct GlyphBatch {
+  QRawFont font;
+  QColor color;
+  QList<quint32> glyphs;
+  QList<QPointF> positions;
+};
+
+class GlyphBatches {
+ public:
+  void Add(const QList<QGlyphRun>& runs, QPointF at, const QColor& color) {
+    for (const QGlyphRun& run : runs) {
+      GlyphBatch& batch = For(run.rawFont(), color);
+      batch.glyphs += run.glyphIndexes();
+      for (const QPointF& p : run.positions()) batch.positions.push_back(p + at);
+    }
+  }
+  void Draw(QPainter& painter) {
+    for (GlyphBatch& batch : batches_) {
+      if (batch.glyphs.isEmpty()) continue;
+      QGlyphRun run;
+      run.setRawFont(batch.font);
+      run.setGlyphIndexes(batch.glyphs);
+      run.setPositions(batch.positions);
+      painter.setPen(batch.color);
+      painter.drawGlyphRun(QPointF(0, 0), run);
+      batch.glyphs.clear();
+      batch.positions.clear();
+    }
+  }
+
+ private:
+  GlyphBatch& For(const QRawFont& font, const QColor& color) {
+    for (GlyphBatch& batch : batches_)
+      if (batch.color == color && batch.font == font) return batch;
+    batches_.push_back({font, color, {}, {}});
+    return batches_.back();
+  }
+  std::vector<GlyphBatch> batches_;
+};
+
+}  // namespace
+
+QPointF CellGrid::TextOrigin(PaintedCell& cell) {
+  const QSizeF size = Shaped(cell).size;
+  double x = cell.rect_.x();
+  if (cell.alignment_ & Qt::AlignHCenter) x += (cell.rect_.width() - size.width()) / 2;
+  else if (cell.alignment_ & Qt::AlignRight) x = cell.rect_.right() + 1 - size.width();
+  double y = cell.rect_.y();
+  if (cell.alignment_ & Qt::AlignVCenter) y += (cell.rect_.height() - size.height()) / 2;
+  return {x, y};
+}
+
+// Rounded out by a pixel for the edges that antialiasing touches.
+QRect CellGrid::InkRect(PaintedCell& cell) {
+  const QPointF at = TextOrigin(cell);
+  return Shaped(cell).ink.translated(at).toAlignedRect().adjusted(-1, -1, 1, 1);
 }
 
 void CellGrid::paintEvent(QPaintEvent* event) {
@@ -293,39 +378,58 @@ void CellGrid::paintEvent(QPaintEvent* event) {
   const QRegion& region = event->region();
   const bool oneRect = region.rectCount() == 1;
   const QRect bounds = region.boundingRect();
-  int font = -1;
-  QColor pen;
+  GlyphBatches texts;
+  // Neighbouring backgrounds of one colour on one row are filled together.
+  QRect fill;
+  QColor fillColor;
+  const auto drawFill = [&] {
+    if (!fill.isEmpty()) painter.fillRect(fill, fillColor);
+    fill = QRect();
+  };
+  const auto drawAll = [&] {
+    drawFill();
+    texts.Draw(painter);
+  };
   for (const auto& owned : cells_) {
     PaintedCell& cell = *owned;
     if (!cell.visible_ || !cell.rect_.intersects(bounds)) continue;
     if (!oneRect && !region.intersects(cell.rect_)) continue;
-    if (cell.opaque_) painter.fillRect(cell.rect_, cell.backColor_);
+    if (cell.opaque_) {
+      // What this background covers is drawn before it.
+      for (int i : cell.below_) {
+        PaintedCell& earlier = *cells_[size_t(i)];
+        if (!earlier.text_.isEmpty() && InkRect(earlier).intersects(cell.rect_)) {
+          drawAll();
+          break;
+        }
+      }
+      const QRect& r = cell.rect_;
+      if (!fill.isEmpty() && fillColor == cell.backColor_ && r.top() == fill.top() && r.height() == fill.height() &&
+          r.left() <= fill.right() + 1 && r.left() >= fill.left()) {
+        fill |= r;
+      } else {
+        drawFill();
+        fill = r;
+        fillColor = cell.backColor_;
+      }
+    }
     if (cell.text_.isEmpty()) continue;
-    const QStaticText& text = Shaped(cell);
-    const QSizeF size = text.size();
-    double x = cell.rect_.x();
-    if (cell.alignment_ & Qt::AlignHCenter) x += (cell.rect_.width() - size.width()) / 2;
-    else if (cell.alignment_ & Qt::AlignRight) x = cell.rect_.right() + 1 - size.width();
-    double y = cell.rect_.y();
-    if (cell.alignment_ & Qt::AlignVCenter) y += (cell.rect_.height() - size.height()) / 2;
-    if (cell.font_ != font) {
-      font = cell.font_;
-      painter.setFont(fonts_[size_t(font)]);
-    }
-    if (cell.textColor_ != pen) {
-      pen = cell.textColor_;
-      painter.setPen(pen);
-    }
-    // A label clips its text to itself; only a text larger than its cell needs the clip.
-    if (size.width() > cell.rect_.width() || size.height() > cell.rect_.height()) {
+    const ShapedText& text = Shaped(cell);
+    const QPointF at = TextOrigin(cell);
+    // A label clips its text to itself; only glyphs that reach past their cell need the clip.
+    if (!cell.rect_.contains(InkRect(cell))) {
+      drawAll();
       painter.save();
       painter.setClipRect(cell.rect_);
-      painter.drawStaticText(QPointF(x, y), text);
+      painter.setPen(cell.textColor_);
+      for (const QGlyphRun& run : text.runs) painter.drawGlyphRun(at, run);
       painter.restore();
     } else {
-      painter.drawStaticText(QPointF(x, y), text);
+      texts.Add(text.runs, at, cell.textColor_);
     }
   }
+  drawFill();
+  texts.Draw(painter);
 }
 
 void CellGrid::mousePressEvent(QMouseEvent* event) {

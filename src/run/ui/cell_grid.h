@@ -1,7 +1,8 @@
 #pragma once
 #include <QFont>
 #include <QPalette>
-#include <QStaticText>
+#include <QGlyphRun>
+#include <QList>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
@@ -68,7 +69,8 @@ class PaintedCell {
   int index_;
   QString text_;
   int font_ = 0;                          // in the grid's fonts
-  const QStaticText* shaped_ = nullptr;   // the grid's, for this text and font; null until painted
+  const struct ShapedText* shaped_ = nullptr;  // the grid's, for this text and font; null until painted
+  std::vector<int> below_;                     // shown cells before it that it overlaps
   QColor textColor_ = Qt::black;
   QColor backColor_ = Qt::white;
   Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignVCenter;
@@ -80,6 +82,13 @@ class PaintedCell {
 // The colours of a cell, as SetColors and SetTextColor give a label's (0x00BBGGRR numbers).
 void SetColors(PaintedCell* cell, uint32_t text, uint32_t back);
 void SetTextColor(PaintedCell* cell, uint32_t text);
+
+// A text laid out once: its size and its glyphs, placed from the text's top left.
+struct ShapedText {
+  QSizeF size;
+  QRectF ink;  // where its glyphs mark
+  QList<QGlyphRun> runs;
+};
 
 // A control array of text cells painted by one widget that covers its parent: only the cells that
 // change are repainted, and each text is laid out once per font. The layout addresses the cells as
@@ -112,7 +121,10 @@ class CellGrid : public QWidget, public LayoutCells {
   bool event(QEvent* event) override;
 
  private:
-  const QStaticText& Shaped(PaintedCell& cell);
+  const ShapedText& Shaped(PaintedCell& cell);
+  // Where the cell's text goes (its top left) and where its glyphs mark.
+  QPointF TextOrigin(PaintedCell& cell);
+  QRect InkRect(PaintedCell& cell);
   // The grid takes the pointer only over its shown cells; elsewhere what lies below gets it.
   void UpdateMask();
   void MarkDirty(const QRect& rect);
@@ -123,7 +135,7 @@ class CellGrid : public QWidget, public LayoutCells {
   std::vector<std::unique_ptr<PaintedCell>> cells_;
   // Every font a cell has had (deques keep references valid), and each one's texts laid out once.
   std::deque<QFont> fonts_;
-  std::deque<std::unordered_map<QString, QStaticText>> shaped_;
+  std::deque<std::unordered_map<QString, ShapedText>> shaped_;
   int lastFont_ = 0;
   // Beyond a handful of rectangles one around them all is cheaper for the repaint to merge.
   static constexpr size_t kSeparateRects = 16;

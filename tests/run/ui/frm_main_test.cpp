@@ -270,12 +270,14 @@ TEST_F(MainWindowTest, CountdownThenAWholeTypedRunShowsTotalAndLevel) {
   // Then the top-15 window with the run's row red, and its OK leads on to the record detail.
   QString dialogMessage, levelBehind, totalBehind, top15Time;
   QColor top15Color;
+  QPoint top15Pos;
   QStringList modals;
   ModalCatcher placeDialog(3, [&](QWidget* dialog) {
     modals << QString::fromLatin1(dialog->metaObject()->className());
     if (auto* top15 = qobject_cast<FormT*>(dialog)) {
       top15Time = top15->lblTime[0]->text();
       top15Color = top15->lblTime[0]->palette().color(QPalette::WindowText);
+      top15Pos = top15->pos();
       top15->grab().save(GrabFolder() + QStringLiteral("/finished_top15.png"));
       return;
     }
@@ -295,6 +297,7 @@ TEST_F(MainWindowTest, CountdownThenAWholeTypedRunShowsTotalAndLevel) {
   EXPECT_EQ(dialogMessage, QStringLiteral("新記録樹立！"));  // the mode's first run
   EXPECT_EQ(top15Time, QStringLiteral("60.5"));
   EXPECT_EQ(top15Color, QColor(Qt::red));
+  EXPECT_EQ(top15Pos, window_->pos());  // at the main window's corner
   EXPECT_EQ(levelBehind, QStringLiteral("SC"));
   EXPECT_EQ(totalBehind, QStringLiteral(" 60.5"));
   EXPECT_EQ(records_.finished, 1);

@@ -73,6 +73,21 @@ constexpr const char16_t* kBlockCaptions[] = {u"総  合", u"基本常用", u"�
 constexpr int kHeaderBox[] = {0, 5, 8, 11, 14};
 constexpr uint32_t kHeaderColor[] = {kStrip, 0x800000, 0x61370A, 0x4A4000, 0x580122};
 
+// Adds the lines in equal steps so that the loading box can show each step.
+template <typename AfterStep>
+void AddInSteps(QListWidget* list, const std::vector<QString>& lines, int steps, AfterStep afterStep) {
+  list->clear();
+  const size_t n = lines.size();
+  size_t done = 0;
+  for (int step = 0; step < steps; ++step) {
+    const size_t upTo = n * size_t(step + 1) / size_t(steps);
+    QStringList chunk;
+    for (; done < upTo; ++done) chunk << lines[done];
+    list->addItems(chunk);
+    afterStep(step);
+  }
+}
+
 }  // namespace
 
 frmWebrkg::frmWebrkg(SharedState& state, QWidget* parent) : QDialog(parent), state_(state) {
@@ -271,16 +286,7 @@ void frmWebrkg::FillOverallList() {
   overallCounts_ = list.counts;
   const uint32_t color = ModeTable()[size_t(state_.ModeIndex < kModeCount ? state_.ModeIndex : 0)].ModeColor;
   selecting_ = true;
-  List1->clear();
-  const size_t n = list.lines.size();
-  size_t done = 0;
-  for (int step = 0; step < 10; ++step) {
-    const size_t upTo = n * size_t(step + 1) / 10;
-    QStringList chunk;
-    for (; done < upTo; ++done) chunk << list.lines[done];
-    List1->addItems(chunk);
-    Progress(step, -1, color);
-  }
+  AddInSteps(List1, list.lines, 10, [&](int step) { Progress(step, -1, color); });
   selecting_ = false;
   ShowHistogram(false, overallCounts_);
 }
@@ -295,16 +301,7 @@ void frmWebrkg::FillModeList(int mode) {
   const RankingList list = BuildModeList(data_, mode);
   modeCounts_ = list.counts;
   selecting_ = true;
-  List2->clear();
-  const size_t n = list.lines.size();
-  size_t done = 0;
-  for (int step = 0; step < 20; ++step) {
-    const size_t upTo = n * size_t(step + 1) / 20;
-    QStringList chunk;
-    for (; done < upTo; ++done) chunk << list.lines[done];
-    List2->addItems(chunk);
-    Progress(10 + step / 2, step, color);
-  }
+  AddInSteps(List2, list.lines, 20, [&](int step) { Progress(10 + step / 2, step, color); });
   selecting_ = false;
   ShowHistogram(true, modeCounts_);
   if (loading_) loading_->ClearShapes();

@@ -1,9 +1,8 @@
 #include "platform/number_format.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 namespace kt {
@@ -62,16 +61,19 @@ QString FormatNumber(double value, QStringView pattern) {
   value = std::fabs(value);
 
   // Exact decimal digits of the value at 15 significant digits, as "ddd" with a point position.
+  // to_chars rounds exactly as printf does, without its locale and stream machinery: the run
+  // clock formats its figure on every tick.
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.14e", value);
+  const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
   std::string mantissa;
   int exponent = 0;
   {
-    std::string s(buffer);
-    size_t e = s.find('e');
-    exponent = std::stoi(s.substr(e + 1));
-    for (size_t i = 0; i < e; ++i)
-      if (s[i] >= '0' && s[i] <= '9') mantissa += s[i];
+    const char* e = std::find(buffer, r.ptr, 'e');
+    const char* expBegin = e + 1;
+    if (expBegin < r.ptr && *expBegin == '+') ++expBegin;
+    std::from_chars(expBegin, r.ptr, exponent);
+    for (const char* c = buffer; c < e; ++c)
+      if (*c >= '0' && *c <= '9') mantissa += *c;
   }
   // The value is 0.mantissa * 10^(exponent + 1). Build integer and fraction digit strings.
   int pointPos = exponent + 1;  // digits before the point
@@ -124,8 +126,11 @@ int32_t RoundToInt32(double value) {
 QString FormatSingle(float value, QStringView pattern) {
   if (!std::isfinite(value)) return FormatNumber(double(value), pattern);
   char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.6e", double(value));
-  return FormatNumber(std::strtod(buffer, nullptr), pattern);
+  const std::to_chars_result r =
+      std::to_chars(buffer, buffer + sizeof buffer, double(value), std::chars_format::scientific, 6);
+  double rounded = 0;
+  std::from_chars(buffer, r.ptr, rounded);
+  return FormatNumber(rounded, pattern);
 }
 
 }  // namespace kt

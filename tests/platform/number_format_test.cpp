@@ -20,6 +20,8 @@ TEST(FormatNumber, Patterns) {
       {-0.0004, u"0.00", "0.00"},    {0.125, u"0.0%", "12.5%"},    {1234567, u"#,##0", "1,234,567"},
       {7, u"00", "07"},              {0, u"#", ""},                {3.456f, u"#0.00", "3.46"},
       {12, u"0000", "0012"},         {0.05, u"#0.0", "0.1"},
+      // Far exponents either way: the digits and the point are read off the scientific form.
+      {0.00012345, u"0.0000", "0.0001"}, {1.5e16, u"0", "15000000000000000"}, {123456.75, u"0.0", "123456.8"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(FormatNumber(c.value, QStringView(c.pattern)).toStdString(), c.expected)

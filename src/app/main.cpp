@@ -2,6 +2,7 @@
 #include <QDir>
 
 #include "core/shared_state.h"
+#include "platform/display_setup.h"
 #include "platform/fonts.h"
 #include "platform/ui/message_box.h"
 #include "records/ui/detail_window_open.h"
@@ -9,6 +10,7 @@
 #include "run/ui/program_session.h"
 
 int main(int argc, char* argv[]) {
+  kt::PrepareDisplayConnection();
   QApplication app(argc, argv);
   QApplication::setApplicationName(kt::ProgramTitle());
   kt::InstallFontSubstitutions();

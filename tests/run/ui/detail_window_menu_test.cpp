@@ -21,6 +21,7 @@
 #include "run/run_fixture.h"
 #include "run/ui/frm_main.h"
 #include "run/ui/frm_main_menus.h"
+#include "run/ui/main_window_fixture.h"
 
 namespace kt {
 namespace {
@@ -62,21 +63,8 @@ class ModalCloser {
   QObject guard_;  // its end cancels the polling
 };
 
-class DetailAfterRunTest : public testing::Test {
+class DetailAfterRunTest : public testing_fixture::MainWindowFixture {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(dir_.isValid());
-    SetWindowTestSettings(state_, dir_.path());
-  }
-
-  void Open() {
-    services_.ticks = &ticks_;
-    services_.clock = &clock_;
-    services_.builder = BuildSakuraText;
-    window_ = std::make_unique<frmMain>(state_, services_);
-    window_->show();
-  }
-
   // Fifteen runs faster than the typed one, so that it lands at place 16.
   void SeedFifteenFaster() {
     TimeLog log;
@@ -107,13 +95,6 @@ class DetailAfterRunTest : public testing::Test {
       QApplication::sendEvent(window_.get(), &press);
     }
   }
-
-  QTemporaryDir dir_;
-  SharedState state_;
-  FakeTicks ticks_;
-  FixedClock clock_{QDateTime(QDate(2026, 12, 14), QTime(9, 30))};
-  MainWindowServices services_;
-  std::unique_ptr<frmMain> window_;
 };
 
 TEST_F(DetailAfterRunTest, MenuOpensTheRunJustTypedAndClosesBackToTheMainWindow) {

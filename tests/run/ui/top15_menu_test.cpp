@@ -19,6 +19,7 @@
 #include "run/run_fixture.h"
 #include "run/ui/frm_main.h"
 #include "run/ui/frm_main_menus.h"
+#include "run/ui/main_window_fixture.h"
 
 namespace kt {
 namespace {
@@ -26,28 +27,12 @@ namespace {
 using testing_fixture::BuildSakuraText;
 using testing_fixture::FakeTicks;
 
-class Top15MenuTest : public testing::Test {
+class Top15MenuTest : public testing_fixture::MainWindowFixture {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(dir_.isValid());
-    testing_fixture::SetWindowTestSettings(state_, dir_.path());
+    MainWindowFixture::SetUp();
     state_.ModeIndex = 2;
   }
-
-  void Open() {
-    services_.ticks = &ticks_;
-    services_.clock = &clock_;
-    services_.builder = BuildSakuraText;
-    window_ = std::make_unique<frmMain>(state_, services_);
-    window_->show();
-  }
-
-  QTemporaryDir dir_;
-  SharedState state_;
-  FakeTicks ticks_;
-  FixedClock clock_{QDateTime(QDate(2026, 12, 14), QTime(9, 30))};
-  MainWindowServices services_;
-  std::unique_ptr<frmMain> window_;
 };
 
 TEST_F(Top15MenuTest, TheMenuItemOpensTheModesFifteenAtTheMainWindowsCorner) {

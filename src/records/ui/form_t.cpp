@@ -24,6 +24,23 @@
 namespace kt {
 namespace {
 
+// A date with its backspace mark runs past its box in the stand-in fonts, which are wider than the
+// designed ones: it then starts as far left as the box allows and, if that is not enough, takes a
+// smaller size of its font, so that the whole date stays readable.
+void FitDateInItsBox(QLabel* date) {
+  const int right = date->parentWidget()->width() - 2;
+  QFont font = date->font();
+  int wanted = QFontMetrics(font).horizontalAdvance(date->text());
+  if (date->x() + wanted <= right) return;
+  while (wanted > right && font.pointSizeF() > 6) {
+    font.setPointSizeF(font.pointSizeF() - 0.25);
+    wanted = QFontMetrics(font).horizontalAdvance(date->text());
+  }
+  date->setFont(font);
+  const int left = std::max(1, right - wanted);
+  date->setGeometry(left, date->y(), right - left + 1, date->height());
+}
+
 constexpr uint32_t kWindowBack = 0x80000005;
 constexpr uint32_t kWindowText = 0x80000008;
 constexpr uint32_t kButtonFace = 0x8000000F;
@@ -325,6 +342,7 @@ void FormT::FillTop15Rows() {
     lblMiss[i]->setText(row.misses);
     lblDate[i]->setText(row.date);
     SetTextColor(lblDate[i], modeColor_);
+    FitDateInItsBox(lblDate[i]);
   }
   for (int r = 0; r < kTop15RowCount; ++r) lblJuni[size_t(r)]->setText(rows_[size_t(r)].place);
   if (runRow_ >= 0) PaintRunRow(kRed);

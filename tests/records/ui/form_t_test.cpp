@@ -296,6 +296,10 @@ TEST_F(FormTTest, EverySizeKeepsRowsInsideTheirBoxesAndFindsEveryControl) {
     // The column band ends at the title bar's right edge.
     const QWidget* dateBox = t->lblDate[0]->parentWidget();
     EXPECT_EQ(dateBox->geometry().right(), t->Label1[0]->geometry().right()) << size;
+    // The date with its backspace mark ends inside its box in the stand-in fonts too.
+    const QLabel* date = t->lblDate[0];
+    EXPECT_LE(date->x() + date->fontMetrics().horizontalAdvance(date->text()), dateBox->width() - 1)
+        << size << " " << date->text().toStdString();
     // Row 1 stands one pitch below row 0.
     EXPECT_EQ(t->lblLapN[3][1]->y() - t->lblLapN[3][0]->y(), TwipsToPixels(RankRowPitch(size))) << size;
     // Every control of the layout is there under its name.

@@ -1,5 +1,7 @@
 #include "platform/ui/design_controls.h"
 
+#include <algorithm>
+
 #include <QFrame>
 #include <QLabel>
 
@@ -21,6 +23,14 @@ QFrame* MakeBar(QWidget* parent, const QString& name, uint32_t color) {
   bar->setAutoFillBackground(true);
   SetColors(bar, color, color);
   return bar;
+}
+
+void GrowLeftToFit(QLabel* label, int leftLimit) {
+  const QRect g = label->geometry();
+  const int wanted = label->fontMetrics().horizontalAdvance(label->text());
+  if (wanted <= g.width()) return;
+  const int left = std::max(leftLimit, g.right() + 1 - wanted);
+  if (left < g.left()) label->setGeometry(left, g.top(), g.right() - left + 1, g.height());
 }
 
 }  // namespace kt

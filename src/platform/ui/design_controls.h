@@ -16,4 +16,9 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QFont& font, const
 // A solid bar (a line or a box of the design) filled with one colour number.
 QFrame* MakeBar(QWidget* parent, const QString& name, uint32_t color);
 
+// A right-aligned figure whose text runs wider than its designed cell (the stand-in fonts are wider
+// than the designed ones) grows its cell to the left, never past `leftLimit`, so that its leading
+// digits are not cut. A text that fits leaves the cell as designed.
+void GrowLeftToFit(QLabel* label, int leftLimit);
+
 }  // namespace kt

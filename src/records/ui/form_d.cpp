@@ -464,6 +464,7 @@ void FormD::FillWordLists() {
     lblLoss[size_t(k)]->setText(slow == DetailAnalysis::kNone ? QString()
                                 : a.WordLoss[size_t(slow)] == 0 ? QStringLiteral("-     ")
                                 : FormatNumber(a.WordLoss[size_t(slow)], u"##0.000") + QStringLiteral(" 秒"));
+    GrowLeftToFit(lblLoss[size_t(k)], lblBadTime[size_t(k)]->geometry().right() + 1);
     QLabel* unit = lblMojinarabi[size_t(k)];
     const int u = a.SlowUnits[size_t(k)];
     if (u == DetailAnalysis::kNone) {

@@ -42,9 +42,12 @@ void BM_BuildRunTextEveryIndexFilled(benchmark::State& state) {
   source.WordCount = 3331;
   source.Lookup = [&rows](int32_t index, kt::WordEntry& results) {
     const kt::WordRow& row = *rows[size_t(index) % rows.size()];
-    results.WordText = QString::fromRawData(reinterpret_cast<const QChar*>(row.text), row.textSize);
-    results.WordRomaji = QString::fromRawData(reinterpret_cast<const QChar*>(row.romaji[0]), row.romajiSize[0]);
-    results.WordPattern = QString::fromRawData(reinterpret_cast<const QChar*>(row.pattern), row.patternSize);
+    const auto raw = [](QStringView view) {
+      return QString::fromRawData(reinterpret_cast<const QChar*>(view.utf16()), view.size());
+    };
+    results.WordText = raw(row.Text());
+    results.WordRomaji = raw(row.Romaji(0));
+    results.WordPattern = raw(row.Pattern());
   };
   kt::Random random(42);
   int64_t attempts = 0;

@@ -5,20 +5,25 @@
 
 namespace kt {
 
+// Every string of the compiled tables, one after another. Rows hold offsets into it rather than
+// pointers, so that the tables need no relocation when the program starts and stay in read-only
+// pages that are read only when a list is used.
+extern const char16_t kWordTextPool[];
+
 // One row of a compiled block table. A row without text stands for an index that has no entry.
 struct WordRow {
-  const char16_t* text = nullptr;
-  const char16_t* romaji[3] = {};  // by SpellCha 0, 1, 2; the same romaji three times for a fixed row
-  const char16_t* pattern = nullptr;
+  uint32_t text = 0;
+  uint32_t romaji[3] = {};  // by SpellCha 0, 1, 2; the same romaji three times for a fixed row
+  uint32_t pattern = 0;
   uint8_t textSize = 0;
   uint8_t romajiSize[3] = {};
   uint8_t patternSize = 0;
   bool followsSpellCha = false;
 
-  bool IsPresent() const { return text != nullptr; }
-  QStringView Text() const { return {text, textSize}; }
-  QStringView Romaji(int spellCha) const { return {romaji[spellCha], romajiSize[spellCha]}; }
-  QStringView Pattern() const { return {pattern, patternSize}; }
+  bool IsPresent() const { return textSize != 0; }
+  QStringView Text() const { return {kWordTextPool + text, textSize}; }
+  QStringView Romaji(int spellCha) const { return {kWordTextPool + romaji[spellCha], romajiSize[spellCha]}; }
+  QStringView Pattern() const { return {kWordTextPool + pattern, patternSize}; }
 };
 
 // One block table: the rows of indexes first..last of one mode, row i holding index first + i.

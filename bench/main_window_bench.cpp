@@ -161,6 +161,7 @@ void BM_GoFillsAllCells(benchmark::State& state) {
     const auto t1 = std::chrono::steady_clock::now();
     samples.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
   }
+  state.counters["p50_ms"] = Percentile(samples, 0.50);
   state.counters["p99_ms"] = Percentile(samples, 0.99);
   state.counters["max_ms"] = Percentile(samples, 1.0);
 }

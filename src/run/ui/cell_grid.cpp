@@ -6,6 +6,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTextLayout>
+#include <algorithm>
 
 #include "platform/twips.h"
 
@@ -235,17 +236,45 @@ void CellGrid::Flush() {
 
 void CellGrid::UpdateMask() {
   maskStale_ = false;
+  // Shown cells are bucketed in tiles so that a cell is checked against its neighbours only, not
+  // against every cell before it: GO shows and hides hundreds at once.
+  QRect bounds;
+  for (const auto& owned : cells_)
+    if (owned->visible_ && !owned->rect_.isEmpty()) bounds |= owned->rect_;
+  const int cols = bounds.isEmpty() ? 0 : (bounds.width() + kTile - 1) / kTile;
+  const int rows = bounds.isEmpty() ? 0 : (bounds.height() + kTile - 1) / kTile;
+  std::vector<std::vector<int>> tiles(size_t(cols) * size_t(rows));
+  std::vector<int> checkedFor(cells_.size(), -1);
   QRegion shown;
-  std::vector<const PaintedCell*> before;
+  // Neighbouring cells of one row join into one rectangle before they reach the region.
+  QRect run;
   for (const auto& owned : cells_) {
     PaintedCell& cell = *owned;
     cell.below_.clear();
     if (!cell.visible_ || cell.rect_.isEmpty()) continue;
-    for (const PaintedCell* earlier : before)
-      if (earlier->rect_.intersects(cell.rect_)) cell.below_.push_back(earlier->index_);
-    before.push_back(&cell);
-    shown += cell.rect_;
+    const QRect r = cell.rect_.translated(-bounds.topLeft());
+    const int c0 = r.left() / kTile, c1 = r.right() / kTile, r0 = r.top() / kTile, r1 = r.bottom() / kTile;
+    for (int ty = r0; ty <= r1; ++ty) {
+      for (int tx = c0; tx <= c1; ++tx) {
+        std::vector<int>& tile = tiles[size_t(ty) * size_t(cols) + size_t(tx)];
+        for (int i : tile) {
+          if (checkedFor[size_t(i)] == cell.index_) continue;
+          checkedFor[size_t(i)] = cell.index_;
+          if (cells_[size_t(i)]->rect_.intersects(cell.rect_)) cell.below_.push_back(i);
+        }
+        tile.push_back(cell.index_);
+      }
+    }
+    if (cell.below_.size() > 1) std::sort(cell.below_.begin(), cell.below_.end());
+    if (!run.isEmpty() && run.top() == cell.rect_.top() && run.height() == cell.rect_.height() &&
+        cell.rect_.left() <= run.right() + 1 && cell.rect_.right() + 1 >= run.left()) {
+      run |= cell.rect_;
+    } else {
+      if (!run.isEmpty()) shown += run;
+      run = cell.rect_;
+    }
   }
+  if (!run.isEmpty()) shown += run;
   // An empty mask would mean no mask at all: keep one pixel outside the grid instead.
   if (shown.isEmpty()) shown = QRegion(-1, -1, 1, 1);
   if (shown != mask()) setMask(shown);

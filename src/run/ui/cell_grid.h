@@ -139,6 +139,7 @@ class CellGrid : public QWidget, public LayoutCells {
   int lastFont_ = 0;
   // Beyond a handful of rectangles one around them all is cheaper for the repaint to merge.
   static constexpr size_t kSeparateRects = 16;
+  static constexpr int kTile = 32;  // pixels; a few cells a side
   std::vector<QRect> dirty_;
   QRect dirtyBounds_;
   bool batching_ = false;

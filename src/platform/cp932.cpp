@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdlib>
+#include <memory>
+#include <new>
 #include <stdexcept>
 #include <utility>
-#include <vector>
 
 namespace kt {
 namespace {
@@ -40,9 +42,26 @@ bool IsAscii(const QByteArray& bytes) {
 constexpr uint16_t kUnknown = 0;
 constexpr uint16_t kNoCode = 0xFFFF;  // no double-byte code ends in 0xFF
 
+// One slot per UTF-16 unit or byte pair, all kUnknown. Zeroed by calloc, so the pages of units
+// never asked about are never touched and cost no memory: a run asks about a few hundred.
+class CodeSlots {
+ public:
+  CodeSlots() : slots_(static_cast<uint16_t*>(std::calloc(0x10000, sizeof(uint16_t)))) {
+    static_assert(kUnknown == 0);
+    if (!slots_) throw std::bad_alloc();
+  }
+  uint16_t& operator[](size_t i) { return slots_.get()[i]; }
+
+ private:
+  struct Free {
+    void operator()(uint16_t* p) const { std::free(p); }
+  };
+  std::unique_ptr<uint16_t[], Free> slots_;
+};
+
 class Cp932Table {
  public:
-  Cp932Table() : codes_(0x10000, kUnknown), to_("CP932", "UTF-16LE") {}
+  Cp932Table() : to_("CP932", "UTF-16LE") {}
 
   // ASCII as itself, a single byte b as 0x100 | b (0x00 must differ from "unknown"), a byte pair
   // as lead << 8 | trail, kNoCode when the code page lacks the unit (every lone surrogate half).
@@ -72,7 +91,7 @@ class Cp932Table {
     }
   }
 
-  std::vector<uint16_t> codes_;
+  CodeSlots codes_;
   Converter to_;
 };
 
@@ -80,7 +99,7 @@ class Cp932Table {
 // bytes made iconv redo its work at every bad one.
 class Cp932Decoder {
  public:
-  Cp932Decoder() : pairs_(0x10000, kUnknown), from_("UTF-16LE", "CP932") { singles_.fill(kSingleUnknown); }
+  Cp932Decoder() : from_("UTF-16LE", "CP932") { singles_.fill(kSingleUnknown); }
 
   QString Decode(const QByteArray& bytes) {
     QString out;
@@ -144,7 +163,7 @@ class Cp932Decoder {
   }
 
   std::array<int32_t, 256> singles_;
-  std::vector<uint16_t> pairs_;
+  CodeSlots pairs_;
   Converter from_;
 };
 

@@ -29,6 +29,7 @@ void RunController::Reset() {
   phase_ = RunPhase::Ready;
   ElapsedSeconds = 0;
   labels = RunLabels{};
+  keikaTenth_ = -1;
   display.compact = Compact();
   // The compact strip keeps its panel at the strip's top.
   labels.panelTop = display.compact ? kCompactPanelTop : PanelTravelFor(state_.DisplaySize()).topAtReady;
@@ -140,7 +141,10 @@ std::optional<RunStop> RunController::ClockTick() {
   if (phase_ != RunPhase::Running) return std::nullopt;
   const int64_t elapsedMs = clock.ElapsedMs(ticks_.Now());
   ElapsedSeconds = float(double(elapsedMs) / 1000.0);
-  labels.keikaTime = KeikaText(ElapsedSeconds);
+  // The figure shows tenths, rounded half up: it is formatted again only for a new tenth.
+  const int64_t tenth = elapsedMs >= 0 ? (elapsedMs + 50) / 100 : -1;
+  if (tenth < 0 || tenth != keikaTenth_) labels.keikaTime = KeikaText(ElapsedSeconds);
+  keikaTenth_ = tenth;
   if (Position() >= 200 && !display.compact) {
     const PanelTravel travel = PanelTravelFor(state_.DisplaySize());
     if (labels.panelTop > travel.limit) labels.panelTop -= travel.step;

@@ -92,6 +92,7 @@ class RunController {
   KeystrokeMatcher matcher_{text};
   RunPhase phase_ = RunPhase::Ready;
   uint32_t modeColor_ = 0;
+  int64_t keikaTenth_ = -1;  // the tenth of a second the elapsed-time text shows
 };
 
 }  // namespace kt

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/number_format.h"
 #include "run/keystroke_matcher.h"
 #include "run/run_clock.h"
 
@@ -47,6 +48,20 @@ TEST(RunClockTest, LapAndRunLimitsInWholeMilliseconds) {
   EXPECT_EQ(clock.CloseLap(0, 104900), 99900);
   EXPECT_EQ(clock.CloseLap(1, 110000), 5100);
   EXPECT_EQ(clock.ElapsedMs(405001), 400001);
+}
+
+// The run clock formats its figure again only when the tenth it shows changes: over the whole run,
+// the figure of a millisecond count must be that count's tenth, rounded half up.
+TEST(RunClockTest, EveryElapsedFigureIsItsTenthRoundedHalfUp) {
+  for (int64_t ms = 0; ms <= kRunLimitMs + 200; ++ms) {
+    const int64_t tenth = (ms + 50) / 100;
+    const QString expected = QString::number(tenth / 10) + u'.' + QString::number(tenth % 10);
+    const QString shown = FormatNumber(float(double(ms) / 1000.0), u"##0.0");
+    if (shown != expected) {
+      ADD_FAILURE() << ms << " ms shows " << shown.toStdString() << ", not " << expected.toStdString();
+      break;
+    }
+  }
 }
 
 TEST(RunClockTest, GuardToleratesHalfASecondAndOnePercent) {

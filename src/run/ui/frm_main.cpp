@@ -23,6 +23,7 @@
 #include "platform/ui/message_box.h"
 #include "platform/wall_clock.h"
 #include "run/run_text_builder.h"
+#include "run/ui/figure_label.h"
 #include "run/ui/frm_keikoku.h"
 #include "run/ui/frm_main_targets.h"
 
@@ -36,6 +37,15 @@ const QString kCaptionFont = kPGothicFont.toString();
 
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text = QString(), bool opaque = false) {
   return kt::MakeLabel(parent, name, SpecFont(kCaptionFont, 9), text, opaque);
+}
+
+// The figures that change during a run.
+QLabel* MakeFigure(QWidget* parent, const QString& name, bool opaque) {
+  auto* label = new FigureLabel(parent);
+  label->setObjectName(name);
+  label->setAutoFillBackground(opaque);
+  label->setFont(SpecFont(kCaptionFont, 9));
+  return label;
 }
 
 }  // namespace
@@ -125,7 +135,7 @@ void frmMain::BuildControls() {
     Indicator[size_t(i)]->setAutoFillBackground(true);
   }
   for (int k = 0; k < 8; ++k) {
-    LapTime[size_t(k)] = MakeLabel(client_, QStringLiteral("LapTime_%1").arg(k), QString(), true);
+    LapTime[size_t(k)] = MakeFigure(client_, QStringLiteral("LapTime_%1").arg(k), true);
   }
 
 
@@ -144,9 +154,9 @@ void frmMain::BuildControls() {
   Label10 = MakeLabel(client_, QStringLiteral("Label10"));
   Label12 = MakeLabel(client_, QStringLiteral("Label12"), QStringLiteral("Level"));
   Label13 = MakeLabel(client_, QStringLiteral("Label13"), QStringLiteral("Miss"));
-  lblMissNo = MakeLabel(client_, QStringLiteral("lblMissNo"));
+  lblMissNo = MakeFigure(client_, QStringLiteral("lblMissNo"), false);
   lblMissNo->setAlignment(Qt::AlignCenter);
-  KeikaTime = MakeLabel(client_, QStringLiteral("KeikaTime"), QString(), true);
+  KeikaTime = MakeFigure(client_, QStringLiteral("KeikaTime"), true);
   KeikaTime->setFrameShape(QFrame::Box);
   Label3->setFont(SpecFont(kCaptionFont, 16, true));
   KeikaTime->setFont(SpecFont(kCaptionFont, 16, true));
@@ -243,7 +253,9 @@ void frmMain::Timer2Tick() {
 
 void frmMain::Timer1Tick() {
   const std::optional<RunStop> stop = run_.ClockTick();
-  SyncLabels();
+  // A tick moves only the elapsed time and the panel: the other labels wait for keys.
+  KeikaTime->setText(run_.labels.keikaTime);
+  SyncPanel();
   if (stop) Stop(*stop);
 }
 
@@ -255,7 +267,23 @@ void frmMain::SetKeyPreview(bool on) {
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Start && event->type() == QEvent::KeyPress) {
+  // While key preview is on every event of the program passes here: only keys concern it.
+  const QEvent::Type type = event->type();
+  if (type != QEvent::KeyPress && type != QEvent::InputMethod && type != QEvent::ShortcutOverride)
+    return QMainWindow::eventFilter(watched, event);
+  if (type == QEvent::ShortcutOverride) {
+    // No shortcut is a plain character, so during a run such a key skips the menus' shortcut
+    // lookup and comes straight to the run; keys with Ctrl, Alt or Meta still reach the menus.
+    const auto* keyEvent = static_cast<const QKeyEvent*>(event);
+    if (keyPreview_ && run_.phase() == RunPhase::Running && !keyEvent->text().isEmpty() &&
+        !(keyEvent->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
+        watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this) {
+      event->accept();
+      return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+  }
+  if (watched == Start && type == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     // Only at READY: key preview stays on after an abort, and Enter must still start a run.
     if ((key == Qt::Key_Return || key == Qt::Key_Enter) && run_.phase() == RunPhase::Ready && Start->isEnabled()) {
@@ -443,12 +471,17 @@ void frmMain::SyncLabels() {
     SetTextColor(Label9, l.target.textColor);
     SetColors(Indicator[0], l.target.indicatorColor, l.target.indicatorColor);
   }
+  SyncPanel();
+  SyncCompactStrip();
+}
+
+void frmMain::SyncPanel() {
+  const RunLabels& l = run_.labels;
   Picture1->setVisible(run_.display.panelVisible);
   const int top = TwipsToPixels(l.panelTop);
   if (Picture1->y() != top) Picture1->move(Picture1->x(), top);
   // Raising repaints the panel: only when something has come above it.
   if (Picture1->isVisible() && client_->children().constLast() != Picture1) Picture1->raise();
-  SyncCompactStrip();
 }
 
 }  // namespace kt

@@ -181,6 +181,7 @@ class frmMain : public QMainWindow {
   void FormMouseDown(Qt::MouseButton button);
   void SyncDisplay();
   void SyncLabels();
+  void SyncPanel();  // the panel's visibility and place
   void SyncMoji(int p);
   void SyncKana(int c);
   void SyncBig();

@@ -1,0 +1,200 @@
+#include "run/ui/figure_label.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGlyphRun>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QRawFont>
+#include <QStyle>
+#include <QTextLayout>
+#include <QVarLengthArray>
+#include <array>
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace kt {
+
+namespace {
+
+constexpr std::u16string_view kFigureChars = u" 0123456789.-";
+
+int Slot(char16_t c) {
+  const size_t at = kFigureChars.find(c);
+  return at == std::u16string_view::npos ? -1 : int(at);
+}
+
+// Text layout keeps its positions in 1/64 pixels; these are exact in a double.
+std::optional<int64_t> Fixed(qreal v) {
+  const qreal scaled = v * 64;
+  const qreal whole = std::round(scaled);
+  if (std::fabs(scaled - whole) > 1e-6) return std::nullopt;
+  return int64_t(whole);
+}
+
+// A point as layout turns it into 1/64 pixels: truncated toward zero.
+int64_t ToFixed(qreal v) { return int64_t(v * 64); }
+
+}  // namespace
+
+// The glyphs of the figure characters in one font, with the line they stand on.
+struct FigureGlyphs {
+  bool usable = false;
+  QRawFont font;
+  std::array<quint32, kFigureChars.size()> glyph{};
+  std::array<int64_t, kFigureChars.size()> advance{};  // 1/64 pixels
+  int64_t ascent = 0;                                 // 1/64 pixels
+  qreal height = 0;                                   // ascent and descent
+  int halfX = 0;                                      // a framed label's indent
+};
+
+namespace {
+
+std::unique_ptr<FigureGlyphs> Measure(const QFont& font) {
+  auto g = std::make_unique<FigureGlyphs>();
+  g->halfX = QFontMetrics(font).horizontalAdvance(u'x') / 2;
+  if (font.underline() || font.overline() || font.strikeOut() || font.letterSpacing() != 0 ||
+      font.wordSpacing() != 0)
+    return g;
+  // Every pair of figure characters side by side: a font whose digits kern, join or shift shows it
+  // here as a glyph or an advance that differs between two places.
+  QString sample;
+  for (char16_t a : kFigureChars)
+    for (char16_t b : kFigureChars) sample.append(QChar(a)).append(QChar(b));
+  QTextLayout layout(sample, font);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  line.setLineWidth(1e6);
+  layout.endLayout();
+  const QList<QGlyphRun> runs = layout.glyphRuns();
+  if (runs.size() != 1) return g;
+  const QList<quint32> ids = runs[0].glyphIndexes();
+  const QList<QPointF> positions = runs[0].positions();
+  const std::optional<int64_t> ascent = Fixed(line.ascent());
+  const std::optional<int64_t> descent = Fixed(line.descent());
+  if (ids.size() != sample.size() || positions.size() != sample.size() || !ascent || !descent) return g;
+  std::array<bool, kFigureChars.size()> seen{}, measured{};
+  for (qsizetype i = 0; i < sample.size(); ++i) {
+    const size_t slot = size_t(Slot(sample[i].unicode()));
+    const std::optional<int64_t> x = Fixed(positions[i].x());
+    // Advances that agree between all neighbours, from a first glyph at 0, leave no room for
+    // glyphs shifted off their place.
+    if (!x || Fixed(positions[i].y()) != *ascent || (i == 0 && *x != 0)) return g;
+    if (seen[slot] && g->glyph[slot] != ids[i]) return g;
+    seen[slot] = true;
+    g->glyph[slot] = ids[i];
+    if (i + 1 == sample.size()) continue;
+    const std::optional<int64_t> next = Fixed(positions[i + 1].x());
+    if (!next) return g;
+    if (measured[slot] && g->advance[slot] != *next - *x) return g;
+    measured[slot] = true;
+    g->advance[slot] = *next - *x;
+  }
+  for (bool m : measured)
+    if (!m) return g;
+  g->font = runs[0].rawFont();
+  g->ascent = *ascent;
+  g->height = qreal(*ascent + *descent) / 64;
+  g->usable = true;
+  return g;
+}
+
+// Measured once per font for the whole program; it goes with the application.
+class FigureFonts : public QObject {
+ public:
+  using QObject::QObject;
+  std::vector<std::pair<QFont, std::unique_ptr<FigureGlyphs>>> fonts;
+};
+
+const FigureGlyphs* GlyphsFor(const QFont& font) {
+  static QPointer<FigureFonts> cache;
+  if (!cache) cache = new FigureFonts(qApp);
+  for (const auto& [known, glyphs] : cache->fonts)
+    if (known == font) return glyphs.get();
+  cache->fonts.emplace_back(font, Measure(font));
+  return cache->fonts.back().second.get();
+}
+
+}  // namespace
+
+bool FigureLabel::PlacesFigures(const QFont& font) { return GlyphsFor(font)->usable; }
+
+void FigureLabel::paintEvent(QPaintEvent* event) {
+  if (!PaintPlaced(event->region())) QLabel::paintEvent(event);
+}
+
+// What a label's paint does with one line of plain text, with the line's glyphs placed from the
+// measured advances instead of laid out.
+bool FigureLabel::PaintPlaced(const QRegion& region) {
+  const QString& text = this->text();
+  if (!painted_) {
+    painted_ = true;
+    firstText_ = text;
+  }
+  if (text.isEmpty() || text == firstText_ || text.back() == u' ') return false;
+  if (wordWrap() || !isEnabled() || textFormat() == Qt::RichText ||
+      (textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard)) ||
+      !styleSheet().isEmpty() || !qApp->styleSheet().isEmpty())
+    return false;
+  if (!glyphs_ || glyphsFont_ != font()) {
+    glyphsFont_ = font();
+    glyphs_ = GlyphsFor(glyphsFont_);
+  }
+  if (!glyphs_->usable) return false;
+  QVarLengthArray<int, 16> placed;
+  int64_t advance = 0;
+  for (QChar c : text) {
+    const int slot = Slot(c.unicode());
+    if (slot < 0) return false;
+    placed.push_back(slot);
+    advance += glyphs_->advance[size_t(slot)];
+  }
+
+  // The label's text rectangle: inside the frame and margin, indented beside a frame.
+  QRect cr = contentsRect();
+  const int margin = this->margin();
+  cr.adjust(margin, margin, -margin, -margin);
+  const Qt::Alignment align = QStyle::visualAlignment(Qt::LeftToRight, alignment());
+  int indent = this->indent();
+  if (indent < 0 && frameWidth()) indent = glyphs_->halfX - margin;
+  if (indent > 0) {
+    if (align & Qt::AlignLeft) cr.setLeft(cr.left() + indent);
+    if (align & Qt::AlignRight) cr.setRight(cr.right() - indent);
+    if (align & Qt::AlignTop) cr.setTop(cr.top() + indent);
+    if (align & Qt::AlignBottom) cr.setBottom(cr.bottom() - indent);
+  }
+  const QRectF r(cr);
+  const qreal width = qreal(advance) / 64;
+  const qreal height = glyphs_->height;
+  qreal xoff = 0, yoff = 0;
+  if (align & Qt::AlignBottom) yoff = r.height() - height;
+  else if (align & Qt::AlignVCenter) yoff = (r.height() - height) / 2;
+  if (align & Qt::AlignRight) xoff = r.width() - width;
+  else if (align & Qt::AlignHCenter) xoff = (r.width() - width) / 2;
+
+  QVarLengthArray<quint32, 16> ids;
+  QVarLengthArray<QPointF, 16> positions;
+  int64_t x = ToFixed(r.x() + xoff);
+  const qreal baseline = qreal(ToFixed(r.y() + yoff) + glyphs_->ascent) / 64;
+  for (int slot : placed) {
+    ids.push_back(glyphs_->glyph[size_t(slot)]);
+    positions.push_back(QPointF(qreal(x) / 64, baseline));
+    x += glyphs_->advance[size_t(slot)];
+  }
+  QGlyphRun run;
+  run.setRawFont(glyphs_->font);
+  run.setRawData(ids.constData(), positions.constData(), int(ids.size()));
+
+  QPainter painter(this);
+  // A new figure repaints only inside the frame.
+  if (!contentsRect().contains(region.boundingRect())) drawFrame(&painter);
+  if (!r.contains(QRectF(r.x() + xoff, r.y() + yoff, width, height))) painter.setClipRect(r, Qt::IntersectClip);
+  painter.setPen(QPen(palette().brush(foregroundRole()), painter.pen().widthF()));
+  painter.drawGlyphRun(QPointF(0, 0), run);
+  return true;
+}
+
+}  // namespace kt

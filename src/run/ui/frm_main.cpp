@@ -23,7 +23,7 @@
 #include "platform/ui/message_box.h"
 #include "platform/wall_clock.h"
 #include "run/run_text_builder.h"
-#include "run/ui/figure_label.h"
+#include "run/ui/glyph_label.h"
 #include "run/ui/frm_keikoku.h"
 #include "run/ui/frm_main_targets.h"
 
@@ -35,13 +35,9 @@ namespace {
 
 const QString kCaptionFont = kPGothicFont.toString();
 
+// The window's labels keep their glyphs: the run repaints them on every tick and key.
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text = QString(), bool opaque = false) {
-  return kt::MakeLabel(parent, name, SpecFont(kCaptionFont, 9), text, opaque);
-}
-
-// The figures that change during a run.
-QLabel* MakeFigure(QWidget* parent, const QString& name, bool opaque) {
-  auto* label = new FigureLabel(parent);
+  auto* label = new GlyphLabel(text, parent);
   label->setObjectName(name);
   label->setAutoFillBackground(opaque);
   label->setFont(SpecFont(kCaptionFont, 9));
@@ -135,7 +131,7 @@ void frmMain::BuildControls() {
     Indicator[size_t(i)]->setAutoFillBackground(true);
   }
   for (int k = 0; k < 8; ++k) {
-    LapTime[size_t(k)] = MakeFigure(client_, QStringLiteral("LapTime_%1").arg(k), true);
+    LapTime[size_t(k)] = MakeLabel(client_, QStringLiteral("LapTime_%1").arg(k), QString(), true);
   }
 
 
@@ -154,9 +150,9 @@ void frmMain::BuildControls() {
   Label10 = MakeLabel(client_, QStringLiteral("Label10"));
   Label12 = MakeLabel(client_, QStringLiteral("Label12"), QStringLiteral("Level"));
   Label13 = MakeLabel(client_, QStringLiteral("Label13"), QStringLiteral("Miss"));
-  lblMissNo = MakeFigure(client_, QStringLiteral("lblMissNo"), false);
+  lblMissNo = MakeLabel(client_, QStringLiteral("lblMissNo"));
   lblMissNo->setAlignment(Qt::AlignCenter);
-  KeikaTime = MakeFigure(client_, QStringLiteral("KeikaTime"), true);
+  KeikaTime = MakeLabel(client_, QStringLiteral("KeikaTime"), QString(), true);
   KeikaTime->setFrameShape(QFrame::Box);
   Label3->setFont(SpecFont(kCaptionFont, 16, true));
   KeikaTime->setFont(SpecFont(kCaptionFont, 16, true));

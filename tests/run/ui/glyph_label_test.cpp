@@ -6,13 +6,14 @@
 
 #include "platform/fonts.h"
 #include "platform/ui/widget_colors.h"
-#include "run/ui/figure_label.h"
+#include "run/ui/glyph_label.h"
 
 namespace kt {
 namespace {
 
-// A figure label must leave the screen exactly as a label with the same text and looks would.
-TEST(FigureLabelTest, PaintsEveryFigureAsALabelWould) {
+// A glyph label must leave the screen exactly as a label with the same text and looks would: its
+// first text and words laid out once, the figures that follow placed from measured glyphs.
+TEST(GlyphLabelTest, PaintsEveryTextAsALabelWould) {
   struct Look {
     double points;
     bool bold;
@@ -30,15 +31,19 @@ TEST(FigureLabelTest, PaintsEveryFigureAsALabelWould) {
       {10.5, true, QFrame::Box, Qt::AlignRight | Qt::AlignBottom, {41, 19}},
       {14, false, QFrame::Panel, Qt::AlignHCenter | Qt::AlignTop, {37, 22}},
   };
-  // Short and long, leading space, a figure wider than its box (clipped), odd and even widths.
-  const QString texts[] = {QStringLiteral(" 0.1"),  QStringLiteral(" 12.3"),   QStringLiteral(" 999.9"),
-                           QStringLiteral(" 7.500"), QStringLiteral("1"),       QStringLiteral("60"),
-                           QStringLiteral("-3.25"),  QStringLiteral("1234567890"), QStringLiteral("8 1")};
+  // Figures short and long, with a leading space, wider than their box (clipped), of odd and even
+  // widths; then words of the window, kana and kanji, and texts only a label paints.
+  const QString texts[] = {QStringLiteral(" 0.1"),     QStringLiteral(" 12.3"),  QStringLiteral(" 999.9"),
+                           QStringLiteral(" 7.500"),   QStringLiteral("1"),      QStringLiteral("60"),
+                           QStringLiteral("-3.25"),    QStringLiteral("1234567890"), QStringLiteral("8 1"),
+                           QStringLiteral("Miss"),     QStringLiteral(" GO!"),   QStringLiteral("【 基本常用語 】"),
+                           QStringLiteral("ｶﾅﾄﾋﾞ  Ver 0.1"), QStringLiteral("AVA Wo"), QStringLiteral(" 0.0 "),
+                           QStringLiteral("a\tb"),   QStringLiteral("<b>12</b>")};
   for (const Look& look : looks) {
     const QFont font = SpecFont(kPGothicFont.toString(), look.points, look.bold);
-    EXPECT_TRUE(FigureLabel::PlacesFigures(font)) << look.points;
+    EXPECT_TRUE(GlyphLabel::PlacesFigures(font)) << look.points;
     QLabel label;
-    FigureLabel figure;
+    GlyphLabel figure;
     for (QLabel* l : {&label, static_cast<QLabel*>(&figure)}) {
       l->setFont(font);
       l->setFrameShape(look.frame);
@@ -46,9 +51,9 @@ TEST(FigureLabelTest, PaintsEveryFigureAsALabelWould) {
       l->setAutoFillBackground(true);
       SetColors(l, 0x000000, 0xFFFFFF);
       l->resize(look.size);
-      l->setText(QStringLiteral(" 0.0 "));
-      (void)l->grab();  // its first text
+      l->setText(QStringLiteral("0"));
     }
+    EXPECT_EQ(figure.grab().toImage(), label.grab().toImage()) << look.points << " first text";
     for (const QString& text : texts) {
       label.setText(text);
       figure.setText(text);

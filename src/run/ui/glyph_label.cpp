@@ -1,7 +1,6 @@
-#include "run/ui/figure_label.h"
+#include "run/ui/glyph_label.h"
 
 #include <QApplication>
-#include <QFontMetrics>
 #include <QGlyphRun>
 #include <QPaintEvent>
 #include <QPainter>
@@ -9,7 +8,6 @@
 #include <QRawFont>
 #include <QStyle>
 #include <QTextLayout>
-#include <QVarLengthArray>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -48,14 +46,12 @@ struct FigureGlyphs {
   std::array<int64_t, kFigureChars.size()> advance{};  // 1/64 pixels
   int64_t ascent = 0;                                 // 1/64 pixels
   qreal height = 0;                                   // ascent and descent
-  int halfX = 0;                                      // a framed label's indent
 };
 
 namespace {
 
 std::unique_ptr<FigureGlyphs> Measure(const QFont& font) {
   auto g = std::make_unique<FigureGlyphs>();
-  g->halfX = QFontMetrics(font).horizontalAdvance(u'x') / 2;
   if (font.underline() || font.overline() || font.strikeOut() || font.letterSpacing() != 0 ||
       font.wordSpacing() != 0)
     return g;
@@ -120,37 +116,90 @@ const FigureGlyphs* GlyphsFor(const QFont& font) {
 
 }  // namespace
 
-bool FigureLabel::PlacesFigures(const QFont& font) { return GlyphsFor(font)->usable; }
+bool GlyphLabel::PlacesFigures(const QFont& font) { return GlyphsFor(font)->usable; }
 
-void FigureLabel::paintEvent(QPaintEvent* event) {
+void GlyphLabel::paintEvent(QPaintEvent* event) {
   if (!PaintPlaced(event->region())) QLabel::paintEvent(event);
 }
 
-// What a label's paint does with one line of plain text, with the line's glyphs placed from the
-// measured advances instead of laid out.
-bool FigureLabel::PaintPlaced(const QRegion& region) {
-  const QString& text = this->text();
-  if (!painted_) {
-    painted_ = true;
-    firstText_ = text;
-  }
-  if (text.isEmpty() || text == firstText_ || text.back() == u' ') return false;
-  if (wordWrap() || !isEnabled() || textFormat() == Qt::RichText ||
-      (textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard)) ||
-      !styleSheet().isEmpty() || !qApp->styleSheet().isEmpty())
-    return false;
+// The digits of a figure side by side, without laying them out.
+bool GlyphLabel::PlaceFigure(const QString& text, Line& line, QGlyphRun& run) {
   if (!glyphs_ || glyphsFont_ != font()) {
     glyphsFont_ = font();
     glyphs_ = GlyphsFor(glyphsFont_);
   }
   if (!glyphs_->usable) return false;
-  QVarLengthArray<int, 16> placed;
-  int64_t advance = 0;
+  QList<quint32> ids;
+  QList<QPointF> positions;
+  ids.reserve(text.size());
+  positions.reserve(text.size());
+  int64_t x = 0;
+  const qreal baseline = qreal(glyphs_->ascent) / 64;
   for (QChar c : text) {
     const int slot = Slot(c.unicode());
     if (slot < 0) return false;
-    placed.push_back(slot);
-    advance += glyphs_->advance[size_t(slot)];
+    ids.push_back(glyphs_->glyph[size_t(slot)]);
+    positions.push_back(QPointF(qreal(x) / 64, baseline));
+    x += glyphs_->advance[size_t(slot)];
+  }
+  run.setRawFont(glyphs_->font);
+  run.setGlyphIndexes(ids);
+  run.setPositions(positions);
+  line = Line{qreal(x) / 64, glyphs_->height, glyphs_->ascent};
+  return true;
+}
+
+// The text laid out once as a label's paint lays out one line, kept until the text or font changes.
+bool GlyphLabel::Shaped(const QString& text) {
+  if (shapedText_ == text && shapedFont_ == font()) return shapedPlain_;
+  shapedText_ = text;
+  shapedFont_ = font();
+  shapedRuns_.clear();
+  shapedPlain_ = false;
+  for (QChar c : text)
+    if (c == u'\n' || c == u'\r' || c == u'\t' || c.unicode() == 0x9c || c == QChar::LineSeparator ||
+        c == QChar::ParagraphSeparator)
+      return false;
+  if (text.isRightToLeft()) return false;
+  QTextLayout layout(text, shapedFont_);
+  QTextOption option;
+  option.setTextDirection(Qt::LeftToRight);
+  option.setAlignment(Qt::AlignLeft);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  line.setLineWidth(0x01000000);
+  line.setPosition(QPointF(0, 0));
+  layout.endLayout();
+  const std::optional<int64_t> ascent = Fixed(line.ascent());
+  if (layout.lineCount() != 1 || !ascent || line.naturalTextWidth() != line.horizontalAdvance()) return false;
+  shapedLine_ = Line{line.naturalTextWidth(), line.ascent() + line.descent(), *ascent};
+  shapedRuns_ = layout.glyphRuns();
+  shapedPlain_ = true;
+  return true;
+}
+
+// What a label's paint does with one line of plain text, with the glyphs placed instead of laid out.
+bool GlyphLabel::PaintPlaced(const QRegion& region) {
+  const QString& text = this->text();
+  if (!painted_) {
+    painted_ = true;
+    firstText_ = text;
+  }
+  if (text.isEmpty() || text.back().isSpace()) return false;
+  const QFont& font = this->font();
+  if (wordWrap() || !isEnabled() || textFormat() == Qt::RichText ||
+      (textFormat() == Qt::AutoText && Qt::mightBeRichText(text)) || (buddy() && text.contains(u'&')) ||
+      (textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard)) ||
+      !styleSheet().isEmpty() || !qApp->styleSheet().isEmpty() || font.underline() || font.overline() ||
+      font.strikeOut())
+    return false;
+  Line line;
+  QGlyphRun figure;
+  const bool placed = text != firstText_ && PlaceFigure(text, line, figure);
+  if (!placed) {
+    if (!Shaped(text)) return false;
+    line = shapedLine_;
   }
 
   // The label's text rectangle: inside the frame and margin, indented beside a frame.
@@ -159,7 +208,7 @@ bool FigureLabel::PaintPlaced(const QRegion& region) {
   cr.adjust(margin, margin, -margin, -margin);
   const Qt::Alignment align = QStyle::visualAlignment(Qt::LeftToRight, alignment());
   int indent = this->indent();
-  if (indent < 0 && frameWidth()) indent = glyphs_->halfX - margin;
+  if (indent < 0 && frameWidth()) indent = fontMetrics().horizontalAdvance(u'x') / 2 - margin;
   if (indent > 0) {
     if (align & Qt::AlignLeft) cr.setLeft(cr.left() + indent);
     if (align & Qt::AlignRight) cr.setRight(cr.right() - indent);
@@ -167,33 +216,24 @@ bool FigureLabel::PaintPlaced(const QRegion& region) {
     if (align & Qt::AlignBottom) cr.setBottom(cr.bottom() - indent);
   }
   const QRectF r(cr);
-  const qreal width = qreal(advance) / 64;
-  const qreal height = glyphs_->height;
   qreal xoff = 0, yoff = 0;
-  if (align & Qt::AlignBottom) yoff = r.height() - height;
-  else if (align & Qt::AlignVCenter) yoff = (r.height() - height) / 2;
-  if (align & Qt::AlignRight) xoff = r.width() - width;
-  else if (align & Qt::AlignHCenter) xoff = (r.width() - width) / 2;
-
-  QVarLengthArray<quint32, 16> ids;
-  QVarLengthArray<QPointF, 16> positions;
-  int64_t x = ToFixed(r.x() + xoff);
-  const qreal baseline = qreal(ToFixed(r.y() + yoff) + glyphs_->ascent) / 64;
-  for (int slot : placed) {
-    ids.push_back(glyphs_->glyph[size_t(slot)]);
-    positions.push_back(QPointF(qreal(x) / 64, baseline));
-    x += glyphs_->advance[size_t(slot)];
-  }
-  QGlyphRun run;
-  run.setRawFont(glyphs_->font);
-  run.setRawData(ids.constData(), positions.constData(), int(ids.size()));
+  if (align & Qt::AlignBottom) yoff = r.height() - line.height;
+  else if (align & Qt::AlignVCenter) yoff = (r.height() - line.height) / 2;
+  if (align & Qt::AlignRight) xoff = r.width() - line.width;
+  else if (align & Qt::AlignHCenter) xoff = (r.width() - line.width) / 2;
+  const QPointF at(qreal(ToFixed(r.x() + xoff)) / 64, qreal(ToFixed(r.y() + yoff)) / 64);
 
   QPainter painter(this);
-  // A new figure repaints only inside the frame.
+  // A new text repaints only inside the frame.
   if (!contentsRect().contains(region.boundingRect())) drawFrame(&painter);
-  if (!r.contains(QRectF(r.x() + xoff, r.y() + yoff, width, height))) painter.setClipRect(r, Qt::IntersectClip);
+  if (!r.contains(QRectF(r.x() + xoff, r.y() + yoff, line.width, line.height)))
+    painter.setClipRect(r, Qt::IntersectClip);
   painter.setPen(QPen(palette().brush(foregroundRole()), painter.pen().widthF()));
-  painter.drawGlyphRun(QPointF(0, 0), run);
+  if (placed) {
+    painter.drawGlyphRun(at, figure);
+  } else {
+    for (const QGlyphRun& run : shapedRuns_) painter.drawGlyphRun(at, run);
+  }
   return true;
 }
 

@@ -3,12 +3,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QLockFile>
 #include <QScreen>
 
 #include "core/settings_file.h"
 #include "core/shared_state.h"
 #include "platform/file_store.h"
+#include "platform/instance_lock.h"
 #include "platform/shell.h"
 #include "platform/twips.h"
 #include "platform/ui/message_box.h"
@@ -42,9 +42,8 @@ ProgramSession::Outcome ProgramSession::Start() {
   state_.ProgramFolder = folder;
 
   // One copy per program folder; a refused start touches nothing.
-  lock_ = std::make_unique<QLockFile>(JoinPath(folder, QString::fromUtf16(kInstanceLockName)));
-  lock_->setStaleLockTime(0);  // only a lock whose process is gone is stale
-  if (!lock_->tryLock(0) && lock_->error() == QLockFile::LockFailedError) {
+  lock_ = std::make_unique<InstanceLock>(JoinPath(folder, QString::fromUtf16(kInstanceLockName)));
+  if (lock_->state() == InstanceLock::State::HeldElsewhere) {
     ShowMessage(nullptr, QString::fromUtf16(kAlreadyRunningMessage));
     return Outcome::Refused;
   }

@@ -6,12 +6,12 @@
 
 #include "run/ui/frm_main.h"
 
-class QLockFile;
 class QWidget;
 
 namespace kt {
 
 struct SharedState;
+class InstanceLock;
 class WallClock;
 
 // One session of the program, from start-up to the start-log line at shut-down.
@@ -51,7 +51,7 @@ class ProgramSession {
   Options options_;
   std::unique_ptr<WallClock> ownClock_;
   const WallClock* clock_;
-  std::unique_ptr<QLockFile> lock_;
+  std::unique_ptr<InstanceLock> lock_;
   std::unique_ptr<frmMain> window_;
   bool rankingFilePresent_ = false;
 };

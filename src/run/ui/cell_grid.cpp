@@ -311,7 +311,7 @@ int CellGrid::CellAt(QPoint pos) const {
   return -1;
 }
 
-const ShapedText& CellGrid::Shaped(PaintedCell& cell) {
+ShapedText& CellGrid::Shaped(PaintedCell& cell) {
   if (cell.shaped_) return *cell.shaped_;
   auto& texts = shaped_[size_t(cell.font_)];
   auto it = texts.find(cell.text_);
@@ -327,7 +327,7 @@ const ShapedText& CellGrid::Shaped(PaintedCell& cell) {
     line.setLineWidth(1e6);
     line.setPosition(QPointF(0, 0));
     layout.endLayout();
-    ShapedText shaped{QSizeF(line.naturalTextWidth(), line.height()), QRectF(), layout.glyphRuns()};
+    ShapedText shaped{QSizeF(line.naturalTextWidth(), line.height()), QRectF(), layout.glyphRuns(), {}};
     for (const QGlyphRun& run : shaped.runs) {
       const QRawFont font = run.rawFont();
       const QList<quint32> glyphs = run.glyphIndexes();
@@ -343,48 +343,256 @@ const ShapedText& CellGrid::Shaped(PaintedCell& cell) {
 
 namespace {
 
-// The glyphs of one font in one colour, drawn in one call instead of one per cell.
+// A glyph drawn once at `pos` (from a whole pixel) into premultiplied pixels of its own, trimmed
+// to what it marks. Text layout positions are in 64ths of a pixel, so a sprite blitted a whole
+// number of pixels away lands on the very pixels the glyph would.
+GlyphSprite RenderSprite(const QRawFont& font, quint32 glyph, QPointF pos, const QColor& color,
+                         QPainter::RenderHints hints) {
+  const QRectF box = font.boundingRect(glyph).translated(pos);
+  // The outline's box is a guess at the ink: room is left around it, and an image the glyph
+  // reaches the edge of is drawn again with more.
+  for (int margin = 4; margin <= 64; margin *= 4) {
+    const QPoint origin(qFloor(box.left()) - margin, qFloor(box.top()) - margin);
+    const QSize size(qCeil(box.right()) - origin.x() + margin, qCeil(box.bottom()) - origin.y() + margin);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(0);
+    {
+      QPainter painter(&image);
+      painter.setRenderHints(hints);
+      painter.setPen(color);
+      QGlyphRun run;
+      run.setRawFont(font);
+      run.setGlyphIndexes({glyph});
+      run.setPositions({pos - QPointF(origin)});
+      painter.drawGlyphRun(QPointF(0, 0), run);
+    }
+    int left = size.width(), right = -1, top = size.height(), bottom = -1;
+    for (int y = 0; y < size.height(); ++y) {
+      const auto* line = reinterpret_cast<const quint32*>(image.constScanLine(y));
+      for (int x = 0; x < size.width(); ++x) {
+        if (!line[x]) continue;
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = y;
+      }
+    }
+    if (right < 0) return {};
+    if (left > 0 && top > 0 && right < size.width() - 1 && bottom < size.height() - 1) {
+      const QRect ink(QPoint(left, top), QPoint(right, bottom));
+      return {image.copy(ink), origin + ink.topLeft(), true};
+    }
+  }
+  return {QImage(), QPoint(), false};
+}
+
+// One draw of the paint: a sprite blitted (within `clip` when it is set) or a glyph drawn.
+struct GlyphDraw {
+  const GlyphSprite* sprite;
+  QPoint at;  // the sprite's whole-pixel origin
+  quint32 glyph;
+  QPointF position;
+};
+
+// What one font in one colour draws, in the order the cells come: glyphs of one font and colour
+// go in one call, sprites one blit each.
 struct GlyphBatch {
   QRawFont font;
   QColor color;
-  QList<quint32> glyphs;
-  QList<QPointF> positions;
+  std::vector<GlyphDraw> draws;
 };
 
-class GlyphBatches {
- public:
-  void Add(const QList<QGlyphRun>& runs, QPointF at, const QColor& color) {
-    for (const QGlyphRun& run : runs) {
-      GlyphBatch& batch = For(run.rawFont(), color);
-      batch.glyphs += run.glyphIndexes();
-      for (const QPointF& p : run.positions()) batch.positions.push_back(p + at);
+void DrawGlyphs(QPainter& painter, const QRawFont& font, const QColor& color, const QList<quint32>& glyphs,
+                const QList<QPointF>& positions) {
+  QGlyphRun run;
+  run.setRawFont(font);
+  run.setGlyphIndexes(glyphs);
+  run.setPositions(positions);
+  painter.setPen(color);
+  painter.drawGlyphRun(QPointF(0, 0), run);
+}
+
+void DrawBatch(QPainter& painter, const GlyphBatch& batch, const QRect& clip = QRect()) {
+  QList<quint32> glyphs;
+  QList<QPointF> positions;
+  for (const GlyphDraw& draw : batch.draws) {
+    if (!draw.sprite) {
+      glyphs.push_back(draw.glyph);
+      positions.push_back(draw.position);
+      continue;
+    }
+    if (!glyphs.isEmpty()) {
+      DrawGlyphs(painter, batch.font, batch.color, glyphs, positions);
+      glyphs.clear();
+      positions.clear();
+    }
+    const QImage& image = draw.sprite->image;
+    if (image.isNull()) continue;
+    const QRect target(draw.at + draw.sprite->offset, image.size());
+    if (clip.isNull()) {
+      painter.drawImage(target.topLeft(), image);
+    } else {
+      const QRect shown = target & clip;
+      if (!shown.isEmpty()) painter.drawImage(shown.topLeft(), image, shown.translated(-target.topLeft()));
     }
   }
+  if (!glyphs.isEmpty()) DrawGlyphs(painter, batch.font, batch.color, glyphs, positions);
+}
+
+}  // namespace
+
+// Sprites need each blit to land on whole device pixels, as it does unless the window is scaled.
+class CellGrid::GlyphBatches {
+ public:
+  GlyphBatches(CellGrid& grid, const QPainter& painter) : grid_(grid), hints_(painter.renderHints()) {
+    const QTransform& device = painter.deviceTransform();
+    sprites_ = grid.spritesOn_ && device.type() <= QTransform::TxTranslate && device.dx() == std::floor(device.dx()) &&
+               device.dy() == std::floor(device.dy()) && painter.opacity() == 1.0;
+  }
+
+  // A text's glyphs from `at`, into the batches of their font and colour.
+  void Add(ShapedText& text, QPointF at, const QColor& color) {
+    Collect(text, at, color, [this, &color](const QRawFont& font) -> GlyphBatch& { return For(font, color); });
+  }
+
+  // A text's glyphs drawn at once, each font's within `clip`.
+  void DrawClipped(QPainter& painter, ShapedText& text, QPointF at, const QColor& color, const QRect& clip) {
+    std::vector<GlyphBatch> runs;
+    Collect(text, at, color, [&](const QRawFont& font) -> GlyphBatch& {
+      runs.push_back({font, color, {}});
+      return runs.back();
+    });
+    bool clipped = false;
+    for (const GlyphBatch& run : runs) {
+      // Blits keep within the clip by themselves; glyphs need the painter's.
+      const bool glyphs = std::any_of(run.draws.begin(), run.draws.end(), [](const GlyphDraw& d) { return !d.sprite; });
+      if (glyphs && !clipped) {
+        painter.save();
+        painter.setClipRect(clip);
+        clipped = true;
+      }
+      DrawBatch(painter, run, clip);
+    }
+    if (clipped) painter.restore();
+  }
+
   void Draw(QPainter& painter) {
     for (GlyphBatch& batch : batches_) {
-      if (batch.glyphs.isEmpty()) continue;
-      QGlyphRun run;
-      run.setRawFont(batch.font);
-      run.setGlyphIndexes(batch.glyphs);
-      run.setPositions(batch.positions);
-      painter.setPen(batch.color);
-      painter.drawGlyphRun(QPointF(0, 0), run);
-      batch.glyphs.clear();
-      batch.positions.clear();
+      if (batch.draws.empty()) continue;
+      DrawBatch(painter, batch);
+      batch.draws.clear();
     }
   }
 
  private:
+  template <typename BatchFor>
+  void Collect(ShapedText& text, QPointF at, const QColor& color, BatchFor&& batchFor) {
+    const QPointF whole(std::floor(at.x()), std::floor(at.y()));
+    const ShapedText::Sprites* sprites = nullptr;
+    size_t g = 0;
+    for (const QGlyphRun& run : text.runs) {
+      const QRawFont font = run.rawFont();
+      const QList<quint32> glyphs = run.glyphIndexes();
+      const QList<QPointF> positions = run.positions();
+      // Decorated runs draw lines of their own: those stay glyph runs.
+      const bool plain = !run.overline() && !run.underline() && !run.strikeOut();
+      const bool blit = sprites_ && plain && grid_.SpritesMatchGlyphs(font, glyphs, color, hints_);
+      if (blit && !sprites) sprites = &grid_.SpritesFor(text, color, at - whole, hints_);
+      GlyphBatch& batch = batchFor(font);
+      for (qsizetype i = 0; i < glyphs.size(); ++i, ++g) {
+        const GlyphSprite* sprite = blit && sprites->glyphs[g].valid ? &sprites->glyphs[g] : nullptr;
+        batch.draws.push_back({sprite, whole.toPoint(), glyphs[i], positions[i] + at});
+      }
+    }
+  }
+
   GlyphBatch& For(const QRawFont& font, const QColor& color) {
     for (GlyphBatch& batch : batches_)
       if (batch.color == color && batch.font == font) return batch;
-    batches_.push_back({font, color, {}, {}});
+    batches_.push_back({font, color, {}});
     return batches_.back();
   }
+
+  CellGrid& grid_;
+  QPainter::RenderHints hints_;
+  bool sprites_ = false;
   std::vector<GlyphBatch> batches_;
 };
 
-}  // namespace
+void CellGrid::SetGlyphSprites(bool on) {
+  if (spritesOn_ == on) return;
+  spritesOn_ = on;
+  update();
+}
+
+const ShapedText::Sprites& CellGrid::SpritesFor(ShapedText& text, const QColor& color, QPointF fraction,
+                                                QPainter::RenderHints hints) {
+  const QRgb rgba = color.rgba();
+  for (const ShapedText::Sprites& sprites : text.sprites)
+    if (sprites.color == rgba && sprites.fraction == fraction) return sprites;
+  ShapedText::Sprites sprites{rgba, fraction, {}};
+  for (const QGlyphRun& run : text.runs) {
+    const QRawFont font = run.rawFont();
+    const QList<quint32> glyphs = run.glyphIndexes();
+    const QList<QPointF> positions = run.positions();
+    for (qsizetype i = 0; i < glyphs.size(); ++i) {
+      sprites.glyphs.push_back(RenderSprite(font, glyphs[i], positions[i] + fraction, color, hints));
+      spriteBytes_ += size_t(sprites.glyphs.back().image.sizeInBytes()) + sizeof(GlyphSprite);
+    }
+  }
+  text.sprites.push_back(std::move(sprites));
+  return text.sprites.back();
+}
+
+bool CellGrid::SpritesMatchGlyphs(const QRawFont& font, const QList<quint32>& glyphs, const QColor& color,
+                                  QPainter::RenderHints hints) {
+  for (const auto& [probed, match] : spriteFonts_)
+    if (probed == font) return match;
+  // A glyph that marks, drawn and blitted over two backgrounds in both the window formats at an
+  // offset within a pixel: the same pixels, or the font keeps drawing glyphs.
+  const QPointF pos(21.0 / 64, font.ascent() + 0.5);
+  GlyphSprite sprite;
+  quint32 glyph = 0;
+  for (quint32 g : glyphs) {
+    sprite = RenderSprite(font, g, pos, color, hints);
+    glyph = g;
+    if (!sprite.image.isNull() || !sprite.valid) break;
+  }
+  if (!sprite.valid) {
+    spriteFonts_.emplace_back(font, false);
+    return false;
+  }
+  if (sprite.image.isNull()) return true;  // blank glyphs blit nothing, as they draw nothing; ask again later
+  const QSize size = sprite.image.size() + QSize(8, 8);
+  bool match = true;
+  for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+    QImage drawn(size, format);
+    drawn.fill(QColor(0x35, 0x9a, 0xd7));
+    {
+      QPainter half(&drawn);
+      half.fillRect(QRect(0, 0, size.width() / 2, size.height()), Qt::white);
+    }
+    QImage blitted = drawn.copy();
+    const QPoint whole = QPoint(4, 4) - sprite.offset;
+    {
+      QPainter painter(&drawn);
+      painter.setRenderHints(hints);
+      painter.setPen(color);
+      QGlyphRun run;
+      run.setRawFont(font);
+      run.setGlyphIndexes({glyph});
+      run.setPositions({pos + QPointF(whole)});
+      painter.drawGlyphRun(QPointF(0, 0), run);
+    }
+    {
+      QPainter painter(&blitted);
+      painter.drawImage(whole + sprite.offset, sprite.image);
+    }
+    match = match && drawn == blitted;
+  }
+  spriteFonts_.emplace_back(font, match);
+  return match;
+}
 
 QPointF CellGrid::TextOrigin(PaintedCell& cell) {
   const QSizeF size = Shaped(cell).size;
@@ -403,11 +611,17 @@ QRect CellGrid::InkRect(PaintedCell& cell) {
 }
 
 void CellGrid::paintEvent(QPaintEvent* event) {
+  // Before this paint's draws point into them.
+  if (spriteBytes_ > kSpriteBudget) {
+    for (auto& texts : shaped_)
+      for (auto& [key, shaped] : texts) shaped.sprites.clear();
+    spriteBytes_ = 0;
+  }
   QPainter painter(this);
   const QRegion& region = event->region();
   const bool oneRect = region.rectCount() == 1;
   const QRect bounds = region.boundingRect();
-  GlyphBatches texts;
+  GlyphBatches texts(*this, painter);
   // Neighbouring backgrounds of one colour on one row are filled together.
   QRect fill;
   QColor fillColor;
@@ -443,18 +657,14 @@ void CellGrid::paintEvent(QPaintEvent* event) {
       }
     }
     if (cell.text_.isEmpty()) continue;
-    const ShapedText& text = Shaped(cell);
+    ShapedText& text = Shaped(cell);
     const QPointF at = TextOrigin(cell);
     // A label clips its text to itself; only glyphs that reach past their cell need the clip.
     if (!cell.rect_.contains(InkRect(cell))) {
       drawAll();
-      painter.save();
-      painter.setClipRect(cell.rect_);
-      painter.setPen(cell.textColor_);
-      for (const QGlyphRun& run : text.runs) painter.drawGlyphRun(at, run);
-      painter.restore();
+      texts.DrawClipped(painter, text, at, cell.textColor_, cell.rect_);
     } else {
-      texts.Add(text.runs, at, cell.textColor_);
+      texts.Add(text, at, cell.textColor_);
     }
   }
   drawFill();

@@ -2,6 +2,9 @@
 #include <QFont>
 #include <QPalette>
 #include <QGlyphRun>
+#include <QImage>
+#include <QPainter>
+#include <QRawFont>
 #include <QList>
 #include <QString>
 #include <QWidget>
@@ -69,7 +72,7 @@ class PaintedCell {
   int index_;
   QString text_;
   int font_ = 0;                          // in the grid's fonts
-  const struct ShapedText* shaped_ = nullptr;  // the grid's, for this text and font; null until painted
+  struct ShapedText* shaped_ = nullptr;  // the grid's, for this text and font; null until painted
   std::vector<int> below_;                     // shown cells before it that it overlaps
   QColor textColor_ = Qt::black;
   QColor backColor_ = Qt::white;
@@ -83,11 +86,26 @@ class PaintedCell {
 void SetColors(PaintedCell* cell, uint32_t text, uint32_t back);
 void SetTextColor(PaintedCell* cell, uint32_t text);
 
+// A glyph's pixels in one colour at one offset within a pixel, premultiplied: blitted, they blend
+// exactly as drawing the glyph blends its coverage, for a fraction of the cost.
+struct GlyphSprite {
+  QImage image;   // null where the glyph marks nothing
+  QPoint offset;  // of its top left from the whole pixel the text starts in
+  bool valid = true;  // false: its ink could not be bounded, the glyph is drawn instead
+};
+
 // A text laid out once: its size and its glyphs, placed from the text's top left.
 struct ShapedText {
   QSizeF size;
   QRectF ink;  // where its glyphs mark
   QList<QGlyphRun> runs;
+  // Its glyphs (of every run, in order) as sprites, per colour and offset within a pixel.
+  struct Sprites {
+    QRgb color;
+    QPointF fraction;
+    std::vector<GlyphSprite> glyphs;
+  };
+  std::vector<Sprites> sprites;
 };
 
 // A control array of text cells painted by one widget that covers its parent: only the cells that
@@ -105,6 +123,11 @@ class CellGrid : public QWidget, public LayoutCells {
   // The topmost shown cell at a point of the grid, or -1.
   int CellAt(QPoint pos) const;
 
+  // Glyphs are blitted from sprites where they give the same pixels (the default); off, every
+  // glyph is drawn, which is what the sprites are checked against.
+  void SetGlyphSprites(bool on);
+  size_t SpriteBytes() const { return spriteBytes_; }
+
   void ApplyCellLayout(int index, const ControlLayout& layout) override;
   void CellLayoutDone() override;
 
@@ -121,10 +144,18 @@ class CellGrid : public QWidget, public LayoutCells {
   bool event(QEvent* event) override;
 
  private:
-  const ShapedText& Shaped(PaintedCell& cell);
+  class GlyphBatches;
+  ShapedText& Shaped(PaintedCell& cell);
   // Where the cell's text goes (its top left) and where its glyphs mark.
   QPointF TextOrigin(PaintedCell& cell);
   QRect InkRect(PaintedCell& cell);
+  // The sprites of a text drawn in a colour from a point whose whole pixel is taken off.
+  const ShapedText::Sprites& SpritesFor(ShapedText& text, const QColor& color, QPointF fraction,
+                                        QPainter::RenderHints hints);
+  // Whether a font's sprites blend to the very pixels its glyphs do here (not with subpixel
+  // antialiasing, for one); asked once per font.
+  bool SpritesMatchGlyphs(const QRawFont& font, const QList<quint32>& glyphs, const QColor& color,
+                          QPainter::RenderHints hints);
   // The grid takes the pointer only over its shown cells; elsewhere what lies below gets it.
   void UpdateMask();
   void MarkDirty(const QRect& rect);
@@ -137,6 +168,10 @@ class CellGrid : public QWidget, public LayoutCells {
   std::deque<QFont> fonts_;
   std::deque<std::unordered_map<QString, ShapedText>> shaped_;
   int lastFont_ = 0;
+  std::vector<std::pair<QRawFont, bool>> spriteFonts_;
+  size_t spriteBytes_ = 0;
+  bool spritesOn_ = true;
+  static constexpr size_t kSpriteBudget = size_t(4) << 20;  // beyond it the sprites start over
   // Beyond a handful of rectangles one around them all is cheaper for the repaint to merge.
   static constexpr size_t kSeparateRects = 16;
   static constexpr int kTile = 32;  // pixels; a few cells a side

@@ -429,7 +429,7 @@ void DrawBatch(QPainter& painter, const GlyphBatch& batch, const QRect& clip = Q
     const QImage& image = draw.sprite->image;
     if (image.isNull()) continue;
     const QRect target(draw.at + draw.sprite->offset, image.size());
-    if (clip.isNull()) {
+    if (clip.isNull() || clip.contains(target)) {
       painter.drawImage(target.topLeft(), image);
     } else {
       const QRect shown = target & clip;
@@ -457,13 +457,18 @@ class CellGrid::GlyphBatches {
 
   // A text's glyphs drawn at once, each font's within `clip`.
   void DrawClipped(QPainter& painter, ShapedText& text, QPointF at, const QColor& color, const QRect& clip) {
-    std::vector<GlyphBatch> runs;
+    size_t used = 0;
     Collect(text, at, color, [&](const QRawFont& font) -> GlyphBatch& {
-      runs.push_back({font, color, {}});
-      return runs.back();
+      if (used == clippedRuns_.size()) clippedRuns_.emplace_back();
+      GlyphBatch& run = clippedRuns_[used++];
+      run.font = font;
+      run.color = color;
+      run.draws.clear();
+      return run;
     });
     bool clipped = false;
-    for (const GlyphBatch& run : runs) {
+    for (size_t r = 0; r < used; ++r) {
+      const GlyphBatch& run = clippedRuns_[r];
       // Blits keep within the clip by themselves; glyphs need the painter's.
       const bool glyphs = std::any_of(run.draws.begin(), run.draws.end(), [](const GlyphDraw& d) { return !d.sprite; });
       if (glyphs && !clipped) {
@@ -517,6 +522,7 @@ class CellGrid::GlyphBatches {
   QPainter::RenderHints hints_;
   bool sprites_ = false;
   std::vector<GlyphBatch> batches_;
+  std::vector<GlyphBatch> clippedRuns_;  // kept between texts for their room
 };
 
 void CellGrid::SetGlyphSprites(bool on) {

@@ -44,6 +44,12 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text = QS
   return label;
 }
 
+// A figure the run moves: only its changed digits reach the screen.
+void SetFigure(QLabel* label, const QString& text) {
+  if (auto* glyphs = qobject_cast<GlyphLabel*>(label)) glyphs->SetFigureText(text);
+  else label->setText(text);
+}
+
 }  // namespace
 
 frmMain::frmMain(SharedState& state, MainWindowServices services, QWidget* parent)
@@ -250,7 +256,7 @@ void frmMain::Timer2Tick() {
 void frmMain::Timer1Tick() {
   const std::optional<RunStop> stop = run_.ClockTick();
   // A tick moves only the elapsed time and the panel: the other labels wait for keys.
-  KeikaTime->setText(run_.labels.keikaTime);
+  SetFigure(KeikaTime, run_.labels.keikaTime);
   SyncPanel();
   if (stop) Stop(*stop);
 }
@@ -450,7 +456,7 @@ void frmMain::SyncLabels() {
   const RunLabels& l = run_.labels;
   Label3->setText(l.label3);
   SetTextColor(Label3, l.label3Color);
-  KeikaTime->setText(l.keikaTime);
+  SetFigure(KeikaTime, l.keikaTime);
   for (int k = 0; k < 8; ++k) {
     LapTime[size_t(k)]->setText(l.lapTime[size_t(k)]);
     LapTime[size_t(k)]->setVisible(l.lapTimesVisible);
@@ -460,7 +466,7 @@ void frmMain::SyncLabels() {
     label10Font_ = l.label10Font;
     Label10->setFont(SpecFont(l.label10Font, Label10->font().pointSizeF()));
   }
-  lblMissNo->setText(l.missNo);
+  SetFigure(lblMissNo, l.missNo);
   Label9->setVisible(l.label9Visible);
   if (l.label9Visible) {
     Label9->setText(l.target.text);

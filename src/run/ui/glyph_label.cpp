@@ -179,9 +179,86 @@ bool GlyphLabel::Shaped(const QString& text) {
   return true;
 }
 
+// The label's text rectangle: inside the frame and margin, indented beside a frame.
+QRect GlyphLabel::TextRect() const {
+  QRect cr = contentsRect();
+  const int margin = this->margin();
+  cr.adjust(margin, margin, -margin, -margin);
+  const Qt::Alignment align = QStyle::visualAlignment(Qt::LeftToRight, alignment());
+  int indent = this->indent();
+  if (indent < 0 && frameWidth()) indent = fontMetrics().horizontalAdvance(u'x') / 2 - margin;
+  if (indent > 0) {
+    if (align & Qt::AlignLeft) cr.setLeft(cr.left() + indent);
+    if (align & Qt::AlignRight) cr.setRight(cr.right() - indent);
+    if (align & Qt::AlignTop) cr.setTop(cr.top() + indent);
+    if (align & Qt::AlignBottom) cr.setBottom(cr.bottom() - indent);
+  }
+  return cr;
+}
+
+// Where a line's top left stands, aligned as a label aligns it and rounded as layout rounds.
+QPointF GlyphLabel::Origin(const Line& line) const {
+  const QRectF r(TextRect());
+  const Qt::Alignment align = QStyle::visualAlignment(Qt::LeftToRight, alignment());
+  qreal xoff = 0, yoff = 0;
+  if (align & Qt::AlignBottom) yoff = r.height() - line.height;
+  else if (align & Qt::AlignVCenter) yoff = (r.height() - line.height) / 2;
+  if (align & Qt::AlignRight) xoff = r.width() - line.width;
+  else if (align & Qt::AlignHCenter) xoff = (r.width() - line.width) / 2;
+  return QPointF(qreal(ToFixed(r.x() + xoff)) / 64, qreal(ToFixed(r.y() + yoff)) / 64);
+}
+
+// The pixels two figures of one width differ in: the ink of every glyph that is not the same
+// glyph, widened by a pixel for what antialiasing spills. Empty when that cannot be said cheaply.
+QRect GlyphLabel::ChangedRect(const QString& shown, const QString& text) {
+  if (shown != paintedText_ || shown.size() != text.size() || !glyphs_ || !glyphs_->usable ||
+      glyphsFont_ != font())
+    return {};
+  int64_t x = 0, shownWidth = 0, textWidth = 0;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const int was = Slot(shown[i].unicode()), is = Slot(text[i].unicode());
+    if (was < 0 || is < 0) return {};
+    shownWidth += glyphs_->advance[size_t(was)];
+    textWidth += glyphs_->advance[size_t(is)];
+  }
+  // Same width, same place: the unchanged glyphs stand where they stood.
+  if (shownWidth != textWidth) return {};
+  const QRawFont& raw = glyphs_->font;
+  const qreal baseline = qreal(glyphs_->ascent) / 64;
+  QRectF ink;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const size_t was = size_t(Slot(shown[i].unicode())), is = size_t(Slot(text[i].unicode()));
+    if (was != is) {
+      const QPointF at = paintedAt_ + QPointF(qreal(x) / 64, baseline);
+      ink |= raw.boundingRect(glyphs_->glyph[was]).translated(at);
+      ink |= raw.boundingRect(glyphs_->glyph[is]).translated(at);
+    }
+    x += glyphs_->advance[was];
+  }
+  if (ink.isEmpty()) return {};
+  return ink.toAlignedRect().adjusted(-1, -1, 1, 1) & contentsRect();
+}
+
+void GlyphLabel::SetFigureText(const QString& text) {
+  const QString shown = this->text();
+  if (text == shown) return;
+  // A label's first text is laid out, not placed: it repaints whole, as does anything not a figure.
+  const QRect changed = text == firstText_ || !updatesEnabled() || !isVisible() ? QRect() : ChangedRect(shown, text);
+  if (changed.isEmpty()) {
+    setText(text);
+    return;
+  }
+  // QLabel repaints its whole contents on a new text: it is held off for the one change.
+  setAttribute(Qt::WA_UpdatesDisabled, true);
+  setText(text);
+  setAttribute(Qt::WA_UpdatesDisabled, false);
+  update(changed);
+}
+
 // What a label's paint does with one line of plain text, with the glyphs placed instead of laid out.
 bool GlyphLabel::PaintPlaced(const QRegion& region) {
   const QString& text = this->text();
+  paintedText_.clear();
   if (!painted_) {
     painted_ = true;
     firstText_ = text;
@@ -202,34 +279,38 @@ bool GlyphLabel::PaintPlaced(const QRegion& region) {
     line = shapedLine_;
   }
 
-  // The label's text rectangle: inside the frame and margin, indented beside a frame.
-  QRect cr = contentsRect();
-  const int margin = this->margin();
-  cr.adjust(margin, margin, -margin, -margin);
-  const Qt::Alignment align = QStyle::visualAlignment(Qt::LeftToRight, alignment());
-  int indent = this->indent();
-  if (indent < 0 && frameWidth()) indent = fontMetrics().horizontalAdvance(u'x') / 2 - margin;
-  if (indent > 0) {
-    if (align & Qt::AlignLeft) cr.setLeft(cr.left() + indent);
-    if (align & Qt::AlignRight) cr.setRight(cr.right() - indent);
-    if (align & Qt::AlignTop) cr.setTop(cr.top() + indent);
-    if (align & Qt::AlignBottom) cr.setBottom(cr.bottom() - indent);
-  }
-  const QRectF r(cr);
-  qreal xoff = 0, yoff = 0;
-  if (align & Qt::AlignBottom) yoff = r.height() - line.height;
-  else if (align & Qt::AlignVCenter) yoff = (r.height() - line.height) / 2;
-  if (align & Qt::AlignRight) xoff = r.width() - line.width;
-  else if (align & Qt::AlignHCenter) xoff = (r.width() - line.width) / 2;
-  const QPointF at(qreal(ToFixed(r.x() + xoff)) / 64, qreal(ToFixed(r.y() + yoff)) / 64);
+  const QRectF r(TextRect());
+  const QPointF at = Origin(line);
+
+  // Where this figure stands, for the next one to repaint only what differs.
+  paintedText_ = placed ? text : QString();
+  paintedAt_ = at;
 
   QPainter painter(this);
   // A new text repaints only inside the frame.
   if (!contentsRect().contains(region.boundingRect())) drawFrame(&painter);
-  if (!r.contains(QRectF(r.x() + xoff, r.y() + yoff, line.width, line.height)))
+  if (!r.contains(QRectF(at, QSizeF(line.width, line.height))))
     painter.setClipRect(r, Qt::IntersectClip);
   painter.setPen(QPen(palette().brush(foregroundRole()), painter.pen().widthF()));
   if (placed) {
+    // A repaint of a few digits draws those: the others' ink lies outside what is repainted.
+    const QRect bounds = region.boundingRect();
+    if (bounds.width() < line.width) {
+      const QRawFont& raw = figure.rawFont();
+      QList<quint32> ids = figure.glyphIndexes();
+      QList<QPointF> positions = figure.positions();
+      qsizetype kept = 0;
+      for (qsizetype i = 0; i < ids.size(); ++i) {
+        if (!raw.boundingRect(ids[i]).translated(at + positions[i]).toAlignedRect().adjusted(-1, -1, 1, 1).intersects(bounds))
+          continue;
+        ids[kept] = ids[i];
+        positions[kept++] = positions[i];
+      }
+      ids.resize(kept);
+      positions.resize(kept);
+      figure.setGlyphIndexes(ids);
+      figure.setPositions(positions);
+    }
     painter.drawGlyphRun(at, figure);
   } else {
     for (const QGlyphRun& run : shapedRuns_) painter.drawGlyphRun(at, run);

@@ -23,6 +23,10 @@ class GlyphLabel : public QLabel {
   // Whether the figures of a font are placed from measured glyphs (else laid out as other texts).
   static bool PlacesFigures(const QFont& font);
 
+  // setText for a figure that changes while the user watches: only the glyphs that differ from
+  // the figure shown are repainted, so a clock that moves one digit sends one digit to the screen.
+  void SetFigureText(const QString& text);
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 
@@ -34,6 +38,9 @@ class GlyphLabel : public QLabel {
     int64_t ascent = 0;  // 1/64 pixels
   };
   bool PaintPlaced(const QRegion& region);
+  QRect TextRect() const;
+  QPointF Origin(const Line& line) const;
+  QRect ChangedRect(const QString& shown, const QString& text);
   bool PlaceFigure(const QString& text, Line& line, QGlyphRun& run);
   bool Shaped(const QString& text);
 
@@ -48,6 +55,9 @@ class GlyphLabel : public QLabel {
   bool shapedPlain_ = false;  // one plain line
   Line shapedLine_;
   QList<QGlyphRun> shapedRuns_;
+  // The figure last painted from placed glyphs, and where its line stood.
+  QString paintedText_;
+  QPointF paintedAt_;
 };
 
 }  // namespace kt

@@ -441,6 +441,9 @@ TEST_F(MainLayoutTest, RepaintedCellsLeaveTheScreenAsAFullPaintWould) {
     ticks_.now += 500;
     window_->Timer1Tick();
     step("clock");
+    ticks_.now += 9600;  // a figure one digit longer
+    window_->Timer1Tick();
+    step("clock past ten seconds");
   }
 }
 

@@ -4,15 +4,10 @@
 
 #include <algorithm>
 
+#include "layouts/assignment_value.h"
+
 namespace kt {
 namespace {
-
-double Value(const std::vector<Assignment>& list, ControlId control, Prop prop) {
-  double v = -1;
-  for (const Assignment& a : list)
-    if (a.control == control && a.prop == prop) v = a.value;
-  return v;
-}
 
 TEST(EntryFormLayout, TheRuleItsDeparturesAndTheLowestControls) {
   const int lowestEnd[] = {5970, 5655, 5025, 4395, 4095};

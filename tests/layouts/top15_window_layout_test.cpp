@@ -2,15 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "layouts/assignment_value.h"
+
 namespace kt {
 namespace {
 
-double Value(const std::vector<Assignment>& list, ControlId control, Prop prop) {
-  double v = -1;
-  for (const Assignment& a : list)
-    if (a.control == control && a.prop == prop) v = a.value;
-  return v;
-}
 double Right(const std::vector<Assignment>& list, ControlId control) {
   return Value(list, control, Prop::Left) + Value(list, control, Prop::Width);
 }

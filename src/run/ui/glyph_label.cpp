@@ -196,9 +196,9 @@ QRect GlyphLabel::TextRect() const {
   return cr;
 }
 
-// Where a line's top left stands, aligned as a label aligns it and rounded as layout rounds.
-QPointF GlyphLabel::Origin(const Line& line) const {
-  const QRectF r(TextRect());
+// Where a line's top left stands in the text rectangle, aligned as a label aligns it and rounded as
+// layout rounds.
+QPointF GlyphLabel::Origin(const Line& line, const QRectF& r) const {
   const Qt::Alignment align = QStyle::visualAlignment(Qt::LeftToRight, alignment());
   qreal xoff = 0, yoff = 0;
   if (align & Qt::AlignBottom) yoff = r.height() - line.height;
@@ -280,7 +280,7 @@ bool GlyphLabel::PaintPlaced(const QRegion& region) {
   }
 
   const QRectF r(TextRect());
-  const QPointF at = Origin(line);
+  const QPointF at = Origin(line, r);
 
   // Where this figure stands, for the next one to repaint only what differs.
   paintedText_ = placed ? text : QString();

@@ -39,7 +39,7 @@ class GlyphLabel : public QLabel {
   };
   bool PaintPlaced(const QRegion& region);
   QRect TextRect() const;
-  QPointF Origin(const Line& line) const;
+  QPointF Origin(const Line& line, const QRectF& textRect) const;
   QRect ChangedRect(const QString& shown, const QString& text);
   bool PlaceFigure(const QString& text, Line& line, QGlyphRun& run);
   bool Shaped(const QString& text);

@@ -31,8 +31,7 @@ void RunController::Reset() {
   labels = RunLabels{};
   keikaTenth_ = -1;
   display.compact = Compact();
-  // The compact strip keeps its panel at the strip's top.
-  labels.panelTop = display.compact ? kCompactPanelTop : PanelTravelFor(state_.DisplaySize()).topAtReady;
+  labels.panelTop = ReadyPanelTop();
 
   std::fill_n(text.RunRomaji.begin(), RunText::RunLength, '\0');
   std::fill_n(text.RunPattern.begin(), RunText::RunLength, kGapCode);
@@ -67,8 +66,15 @@ bool RunController::CountdownTick() {
   return true;
 }
 
+// The compact strip keeps its panel at the strip's top.
+int RunController::ReadyPanelTop() const {
+  return display.compact ? kCompactPanelTop : PanelTravelFor(state_.DisplaySize()).topAtReady;
+}
+
 void RunController::Go(int64_t startTick) {
   phase_ = RunPhase::Running;
+  // The size can change at READY, after the reset placed the panel.
+  labels.panelTop = ReadyPanelTop();
   clock.Start(startTick, ticks_.Boot());
   labels.lapTimesVisible = true;
   display.Go(text, LowerCase(), state_.FlowingCharsOff);

@@ -81,6 +81,7 @@ class RunController {
   std::function<void()> DisplayUpdated;
 
  private:
+  int ReadyPanelTop() const;  // where the panel stands at READY and at GO
   void Go(int64_t startTick);
   std::optional<RunStop> EndLap(int k);
   bool LowerCase() const;

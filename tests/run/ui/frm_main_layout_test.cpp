@@ -131,6 +131,22 @@ TEST_F(MainLayoutTest, StoredSizeLaysOutTheWholeWindowAtStart) {
   }
 }
 
+// A size chosen at READY moves the panel's starting place with it: a run after going from the
+// largest size to a smaller one showed no panel, left below the smaller window.
+TEST_F(MainLayoutTest, ARunAfterASizeChangeStartsThePanelAtItsSizesPlace) {
+  const struct {
+    int from, to;
+  } cases[] = {{1, 5}, {5, 1}, {4, 2}};
+  for (const auto& c : cases) {
+    window_.reset();
+    Open(c.from);
+    window_->ChooseDisplaySize(c.to, false);
+    ASSERT_NO_FATAL_FAILURE(ReadyAndGo());
+    EXPECT_TRUE(window_->Picture1->isVisible()) << c.from << " to " << c.to;
+    EXPECT_EQ(window_->Picture1->y(), TwipsToPixels(PanelTravelFor(c.to).topAtReady)) << c.from << " to " << c.to;
+  }
+}
+
 TEST_F(MainLayoutTest, PanelStaysOverItsHiddenRowsThroughARunAtSizeOne) {
   Open(1);
   ReadyAndGo();

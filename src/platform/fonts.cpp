@@ -1,6 +1,7 @@
 #include "platform/fonts.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QStringList>
 
 namespace kt {
@@ -30,6 +31,11 @@ void InstallFontSubstitutions() {
     QFont::insertSubstitutions(s.name.toString(),
                                {QString::fromLatin1(s.ipa), QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans CJK JP")});
   }
+  // Japanese in the desktop's UI font (menus, message boxes) falls back to the stand-in of the classic
+  // UI font, the face the main window draws with, rather than to whichever Japanese face the system
+  // lists first: start-up then opens one Japanese face, not two.
+  const QFont ui;
+  QFont::insertSubstitutions(ui.family(), {QFontInfo(ui).family(), StandIn(kUiGothicFont.toString())});
 }
 
 bool IsFontInstalled(const QString& storedName) {

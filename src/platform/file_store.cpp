@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStorageInfo>
 
@@ -92,11 +91,18 @@ void ClearReadOnly(const QString& path) {
 }
 
 bool IsSaveTemporaryOf(const QString& fileName, QString* target) {
-  // QSaveFile names its temporary file "<target>.XXXXXX", six letters or digits.
-  static const QRegularExpression pattern(QStringLiteral("^(.+)\\.[A-Za-z0-9]{6}$"));
-  const QRegularExpressionMatch match = pattern.match(fileName);
-  if (!match.hasMatch()) return false;
-  if (target) *target = match.captured(1);
+  // QSaveFile names its temporary file "<target>.XXXXXX", six letters or digits. Checked by hand: a
+  // regular expression here pulls the whole regex engine and its compiler into every start-up.
+  constexpr qsizetype kSuffix = 6;
+  const qsizetype dot = fileName.size() - kSuffix - 1;
+  if (dot < 1 || fileName[dot] != u'.') return false;
+  for (qsizetype i = dot + 1; i < fileName.size(); ++i) {
+    const char16_t c = fileName[i].unicode();
+    if (!((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'))) return false;
+  }
+  const QStringView base = QStringView(fileName).first(dot);
+  if (base.contains(u'\n')) return false;
+  if (target) *target = base.toString();
   return true;
 }
 

@@ -1,8 +1,9 @@
 #include "records/save_temporaries.h"
 
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSet>
+
+#include <algorithm>
 
 #include "core/mode_table.h"
 #include "core/settings_file.h"
@@ -25,11 +26,17 @@ QSet<QString> ProgramFolderTargets(const QString& folder) {
   return names;
 }
 
-// "KHJYTP99.txt", or per date "KHJY141231.txt".
+// What follows the mode code in "KHJYTP99.txt", or per date "KHJY141231.txt".
+bool IsTop99ReportRest(QStringView rest) {
+  if (!rest.endsWith(u".txt")) return false;
+  const QStringView stem = rest.chopped(4);
+  if (stem == u"TP99") return true;
+  return stem.size() == 6 && std::all_of(stem.begin(), stem.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
 bool IsTop99Report(const QString& name) {
-  static const QRegularExpression rest(QStringLiteral("^(TP99|[0-9]{6})\\.txt$"));
   for (const PracticeMode& mode : ModeTable())
-    if (name.startsWith(mode.ModeCode) && rest.match(name.mid(mode.ModeCode.size())).hasMatch()) return true;
+    if (name.startsWith(mode.ModeCode) && IsTop99ReportRest(QStringView(name).mid(mode.ModeCode.size()))) return true;
   return false;
 }
 

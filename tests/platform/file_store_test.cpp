@@ -108,7 +108,8 @@ TEST(FileStore, SaveTemporariesAreTheSaversOwnOnly) {
   QString target;
   EXPECT_TRUE(IsSaveTemporaryOf(QStringLiteral("TimeKNJ.log.tfkdmV"), &target));
   EXPECT_EQ(target, QStringLiteral("TimeKNJ.log"));
-  for (const char* name : {"TimeKNJ.log", "TimeKNJ.log.tfkdm", "TimeKNJ.log.tfkdmV1", "TimeKNJ.log.tf-dmV", ".abcdef"})
+  for (const char* name : {"TimeKNJ.log", "TimeKNJ.log.tfkdm", "TimeKNJ.log.tfkdmV1", "TimeKNJ.log.tf-dmV", ".abcdef",
+                           "TimeKNJ.log_tfkdmV", "TimeKNJ.log.tfkdm\xe9"})
     EXPECT_FALSE(IsSaveTemporaryOf(QString::fromLatin1(name))) << name;
 
   QTemporaryDir dir;

@@ -19,7 +19,8 @@ TEST(SaveTemporaries, StartUpRemovesThoseOfTheProgramsOwnSaves) {
   const char* leftovers[] = {"TimeKNJ.log.tfkdmV", "ComQZ.kzb.Ab12xZ", "Past.Log.000000", "PoorKTWZ.log.zzzzzz",
                              "QZTOP99/KHJYTP99.txt.q1w2e3", "QZTOP99/KTKN141231.txt.AAAAAA"};
   const char* kept[] = {"TimeKNJ.log", "ComQZ.kzb", "ReadMe.txt.abcdef", "TimeKNJ.log.old", "QZlkg.csv.backup",
-                        "QZTOP99/notes.txt.abcdef"};
+                        "QZTOP99/notes.txt.abcdef", "QZTOP99/KHJY14123.txt.abcdef", "QZTOP99/KHJY14123x.txt.abcdef",
+                        "QZTOP99/KHJYTP99.csv.abcdef", "QZTOP99/KHJYTP99.txt"};
   for (const char* name : leftovers) ASSERT_TRUE(ReplaceFileContents(dir.filePath(QString::fromUtf8(name)), "new").ok);
   for (const char* name : kept) ASSERT_TRUE(ReplaceFileContents(dir.filePath(QString::fromUtf8(name)), "old").ok);
 

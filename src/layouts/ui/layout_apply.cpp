@@ -5,12 +5,20 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <unordered_map>
 
 #include "platform/twips.h"
 
 namespace kt {
 
 namespace {
+
+struct ControlIdHash {
+  size_t operator()(const ControlId& id) const noexcept {
+    return std::hash<std::string_view>{}(id.name) ^ (size_t(id.index + 1) * 0x9e3779b97f4a7c15ull);
+  }
+};
 
 void Merge(ControlLayout& c, Prop prop, double value) {
   const int twips = int(std::lround(value));
@@ -79,16 +87,22 @@ LayoutContext WindowLayoutContext(const QWidget* window, WindowFrame frame) {
 QStringList ApplyLayout(QWidget* window, const std::vector<Assignment>& assignments, WindowFrame frame) {
   // Merge each control's assignments in order: the result is the state that applying them one by
   // one would leave, set once per control.
+  // Controls are merged by object name; the name is built once per distinct id, not per assignment.
   std::vector<std::pair<ControlId, ControlLayout>> controls;
   QHash<QString, size_t> slot;
+  std::unordered_map<ControlId, size_t, ControlIdHash> slotOfId;
   for (const Assignment& a : assignments) {
-    const QString name = QString::fromStdString(a.control.ObjectName());
-    auto it = slot.find(name);
-    if (it == slot.end()) {
-      it = slot.insert(name, controls.size());
-      controls.push_back({a.control, {}});
+    auto known = slotOfId.find(a.control);
+    if (known == slotOfId.end()) {
+      const QString name = QString::fromStdString(a.control.ObjectName());
+      auto it = slot.find(name);
+      if (it == slot.end()) {
+        it = slot.insert(name, controls.size());
+        controls.push_back({a.control, {}});
+      }
+      known = slotOfId.emplace(a.control, *it).first;
     }
-    Merge(controls[*it].second, a.prop, a.value);
+    Merge(controls[known->second].second, a.prop, a.value);
   }
 
   QHash<QString, QObject*> byName;

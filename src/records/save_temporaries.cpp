@@ -4,6 +4,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <optional>
 
 #include "core/mode_table.h"
 #include "core/settings_file.h"
@@ -43,8 +44,13 @@ bool IsTop99Report(const QString& name) {
 }  // namespace
 
 int RemoveLeftoverSaveTemporaries(const QString& programFolder) {
-  const QSet<QString> targets = ProgramFolderTargets(programFolder);
-  int removed = RemoveSaveTemporaries(programFolder, [&](const QString& target) { return targets.contains(target); });
+  // Worked out only when the folder holds a temporary at all: finding each missing record file lists
+  // the folder again.
+  std::optional<QSet<QString>> targets;
+  int removed = RemoveSaveTemporaries(programFolder, [&](const QString& target) {
+    if (!targets) targets = ProgramFolderTargets(programFolder);
+    return targets->contains(target);
+  });
   removed += RemoveSaveTemporaries(Top99FolderPath(programFolder), IsTop99Report);
   return removed;
 }

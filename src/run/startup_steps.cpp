@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 #include "core/mode_table.h"
 #include "core/settings_file.h"
 #include "core/shared_state.h"
@@ -52,6 +54,14 @@ CommandLine ClassifyCommandLine(const QStringList& args) {
 }
 
 void RepairReadOnlyFiles(const QString& folder) {
+  // Usually nothing is read-only: one listing settles that, where finding each record file (most
+  // modes have none yet) would list the folder once per missing name.
+  const QFileInfoList entries =
+      QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  const QFileDevice::Permissions writable = QFileDevice::WriteOwner | QFileDevice::WriteUser;
+  if (std::all_of(entries.begin(), entries.end(),
+                  [&](const QFileInfo& entry) { return (entry.permissions() & writable) == writable; }))
+    return;
   ClearReadOnly(JoinPath(folder, SettingsFileName()));
   for (auto path : {TimeLogPath, DetailLogPath, KanaStatsLogPath, WordStatsLogPath})
     for (int mode = 0; mode < kModeCount; ++mode) ClearReadOnly(path(folder, mode));

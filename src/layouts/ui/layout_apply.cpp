@@ -14,9 +14,13 @@ namespace kt {
 
 namespace {
 
+// Names are short and mostly told apart by length, ends and index; thousands of assignments are
+// merged at start-up, so this is cheaper than hashing every character.
 struct ControlIdHash {
   size_t operator()(const ControlId& id) const noexcept {
-    return std::hash<std::string_view>{}(id.name) ^ (size_t(id.index + 1) * 0x9e3779b97f4a7c15ull);
+    size_t h = id.name.size();
+    if (!id.name.empty()) h = h * 131 + size_t(id.name.front()) * 31 + size_t(id.name.back());
+    return h ^ (size_t(id.index + 1) * 0x9e3779b97f4a7c15ull);
   }
 };
 
@@ -113,6 +117,16 @@ QStringList ApplyLayout(QWidget* window, const std::vector<Assignment>& assignme
 
   QStringList unresolved;
   std::vector<LayoutCells*> painted;
+  // A grid's cells name it hundreds of times: it is looked up once per grid name.
+  std::vector<std::pair<std::string_view, LayoutCells*>> grids;
+  const auto gridNamed = [&](std::string_view gridName) {
+    for (const auto& [known, cells] : grids)
+      if (known == gridName) return cells;
+    auto* cells = dynamic_cast<LayoutCells*>(
+        byName.value(QString::fromUtf8(gridName.data(), qsizetype(gridName.size()))));
+    grids.emplace_back(gridName, cells);
+    return cells;
+  };
   for (const auto& [id, layout] : controls) {
     if (id.name.empty()) {
       ApplyToWindow(window, layout, frame);
@@ -130,7 +144,7 @@ QStringList ApplyLayout(QWidget* window, const std::vector<Assignment>& assignme
       continue;
     }
     if (id.index >= 0) {
-      if (auto* cells = dynamic_cast<LayoutCells*>(byName.value(QString::fromUtf8(id.name.data(), qsizetype(id.name.size()))))) {
+      if (LayoutCells* cells = gridNamed(id.name)) {
         cells->ApplyCellLayout(id.index, layout);
         if (std::find(painted.begin(), painted.end(), cells) == painted.end()) painted.push_back(cells);
         continue;

@@ -7,8 +7,10 @@
 #include <QPainter>
 #include <QTextLayout>
 #include <algorithm>
+#include <optional>
 
 #include "platform/twips.h"
+#include "run/ui/sprite_blit.h"
 
 namespace kt {
 
@@ -23,6 +25,7 @@ void PaintedCell::setText(const QString& text) {
   if (text_ == text) return;
   text_ = text;
   shaped_ = nullptr;
+  placed_ = false;
   Changed();
 }
 
@@ -33,6 +36,7 @@ void PaintedCell::setFont(const QFont& font) {
   if (font_ == id) return;
   font_ = id;
   shaped_ = nullptr;
+  placed_ = false;
   Changed();
 }
 
@@ -49,15 +53,32 @@ void PaintedCell::setPalette(const QPalette& palette) {
 
 // Colours only: a whole palette per cell cost more than the rest of GO's fill together.
 void PaintedCell::setColors(const QColor& text, const QColor& back) {
+  textNumber_ = backNumber_ = kNoNumber;
   if (textColor_ == text && backColor_ == back) return;
   textColor_ = text;
   backColor_ = back;
   Changed();
 }
 
+void PaintedCell::setColorNumbers(uint32_t text, uint32_t back) {
+  if (textNumber_ == text && backNumber_ == back) return;
+  setColors(ColorFromBgr(text), ColorFromBgr(back));
+  textNumber_ = text;
+  backNumber_ = back;
+}
+
+void PaintedCell::setTextColorNumber(uint32_t text) {
+  if (textNumber_ == text) return;
+  const uint64_t back = backNumber_;
+  setColors(ColorFromBgr(text), backColor_);
+  textNumber_ = text;
+  backNumber_ = back;
+}
+
 void PaintedCell::setAlignment(Qt::Alignment alignment) {
   if (alignment_ == alignment) return;
   alignment_ = alignment;
+  placed_ = false;
   Changed();
 }
 
@@ -79,12 +100,13 @@ void PaintedCell::setGeometry(const QRect& rect) {
   if (rect_ == rect) return;
   const QRect before = rect_;
   rect_ = rect;
+  placed_ = false;
   if (visible_) grid_->CellChanged(before, rect_, true);
 }
 
-void SetColors(PaintedCell* cell, uint32_t text, uint32_t back) { cell->setColors(ColorFromBgr(text), ColorFromBgr(back)); }
+void SetColors(PaintedCell* cell, uint32_t text, uint32_t back) { cell->setColorNumbers(text, back); }
 
-void SetTextColor(PaintedCell* cell, uint32_t text) { cell->setColors(ColorFromBgr(text), cell->backColor()); }
+void SetTextColor(PaintedCell* cell, uint32_t text) { cell->setTextColorNumber(text); }
 
 QPoint PaintedCell::mapToGlobal(QPoint pos) const { return grid_->mapToGlobal(rect_.topLeft() - grid_->pos() + pos); }
 
@@ -208,11 +230,33 @@ void CellGrid::CellChanged(const QRect& before, const QRect& after, bool shapeCh
   if (after != before) MarkDirty(after);
 }
 
+namespace {
+
+// QRect's own operators are calls into the library; GO marks hundreds of cells.
+inline QRect Intersected(const QRect& a, const QRect& b) {
+  return QRect(QPoint(std::max(a.left(), b.left()), std::max(a.top(), b.top())),
+               QPoint(std::min(a.right(), b.right()), std::min(a.bottom(), b.bottom())));
+}
+
+inline bool Contains(const QRect& outer, const QRect& inner) {
+  return outer.left() <= inner.left() && outer.top() <= inner.top() && outer.right() >= inner.right() &&
+         outer.bottom() >= inner.bottom();
+}
+
+}  // namespace
+
 void CellGrid::MarkDirty(const QRect& rect) {
-  const QRect shown = rect & this->rect();
+  if (rect == lastDirty_) return;
+  lastDirty_ = rect;
+  const QRect shown = Intersected(rect, this->rect());
   if (shown.isEmpty()) return;
+  if (dirty_.size() > kSeparateRects && Contains(dirtyBounds_, shown)) return;
   if (dirty_.size() <= kSeparateRects) dirty_.push_back(shown);
-  dirtyBounds_ |= shown;
+  dirtyBounds_ = dirtyBounds_.isEmpty()
+                     ? shown
+                     : QRect(QPoint(std::min(dirtyBounds_.left(), shown.left()), std::min(dirtyBounds_.top(), shown.top())),
+                             QPoint(std::max(dirtyBounds_.right(), shown.right()),
+                                    std::max(dirtyBounds_.bottom(), shown.bottom())));
   ScheduleFlush();
 }
 
@@ -232,6 +276,7 @@ void CellGrid::Flush() {
   }
   dirty_.clear();
   dirtyBounds_ = QRect();
+  lastDirty_ = QRect();
 }
 
 void CellGrid::UpdateMask() {
@@ -327,18 +372,27 @@ ShapedText& CellGrid::Shaped(PaintedCell& cell) {
     line.setLineWidth(1e6);
     line.setPosition(QPointF(0, 0));
     layout.endLayout();
-    ShapedText shaped{QSizeF(line.naturalTextWidth(), line.height()), QRectF(), layout.glyphRuns(), {}};
-    for (const QGlyphRun& run : shaped.runs) {
+    ShapedText shaped{QSizeF(line.naturalTextWidth(), line.height()), QRectF(), {}, {}};
+    for (const QGlyphRun& run : layout.glyphRuns()) {
       const QRawFont font = run.rawFont();
-      const QList<quint32> glyphs = run.glyphIndexes();
-      const QList<QPointF> positions = run.positions();
-      for (qsizetype g = 0; g < glyphs.size(); ++g)
-        shaped.ink |= font.boundingRect(glyphs[g]).translated(positions[g]);
+      ShapedText::Run placed{RawFontId(font), !run.overline() && !run.underline() && !run.strikeOut(),
+                             run.glyphIndexes(), run.positions()};
+      for (qsizetype g = 0; g < placed.glyphs.size(); ++g)
+        shaped.ink |= font.boundingRect(placed.glyphs[g]).translated(placed.positions[g]);
+      shaped.runs.push_back(std::move(placed));
     }
     it = texts.emplace(cell.text_, std::move(shaped)).first;
   }
   cell.shaped_ = &it->second;  // map nodes stay where they are
   return it->second;
+}
+
+int CellGrid::RawFontId(const QRawFont& font) {
+  for (size_t i = 0; i < rawFonts_.size(); ++i)
+    if (rawFonts_[i] == font) return int(i);
+  rawFonts_.push_back(font);
+  spritesMatch_.push_back(-1);
+  return int(rawFonts_.size() - 1);
 }
 
 namespace {
@@ -397,8 +451,10 @@ struct GlyphDraw {
 // What one font in one colour draws, in the order the cells come: glyphs of one font and colour
 // go in one call, sprites one blit each.
 struct GlyphBatch {
-  QRawFont font;
+  int font;
+  const QRawFont* rawFont;
   QColor color;
+  QRgb rgba;
   std::vector<GlyphDraw> draws;
 };
 
@@ -412,7 +468,7 @@ void DrawGlyphs(QPainter& painter, const QRawFont& font, const QColor& color, co
   painter.drawGlyphRun(QPointF(0, 0), run);
 }
 
-void DrawBatch(QPainter& painter, const GlyphBatch& batch, const QRect& clip = QRect()) {
+void DrawBatch(QPainter& painter, SpriteBlit* blit, const GlyphBatch& batch, const QRect& clip = QRect()) {
   QList<quint32> glyphs;
   QList<QPointF> positions;
   for (const GlyphDraw& draw : batch.draws) {
@@ -422,21 +478,23 @@ void DrawBatch(QPainter& painter, const GlyphBatch& batch, const QRect& clip = Q
       continue;
     }
     if (!glyphs.isEmpty()) {
-      DrawGlyphs(painter, batch.font, batch.color, glyphs, positions);
+      DrawGlyphs(painter, *batch.rawFont, batch.color, glyphs, positions);
       glyphs.clear();
       positions.clear();
     }
     const QImage& image = draw.sprite->image;
     if (image.isNull()) continue;
     const QRect target(draw.at + draw.sprite->offset, image.size());
-    if (clip.isNull() || clip.contains(target)) {
+    if (blit) {
+      blit->Blend(image, target.topLeft(), clip);
+    } else if (clip.isNull() || clip.contains(target)) {
       painter.drawImage(target.topLeft(), image);
     } else {
       const QRect shown = target & clip;
       if (!shown.isEmpty()) painter.drawImage(shown.topLeft(), image, shown.translated(-target.topLeft()));
     }
   }
-  if (!glyphs.isEmpty()) DrawGlyphs(painter, batch.font, batch.color, glyphs, positions);
+  if (!glyphs.isEmpty()) DrawGlyphs(painter, *batch.rawFont, batch.color, glyphs, positions);
 }
 
 }  // namespace
@@ -448,20 +506,28 @@ class CellGrid::GlyphBatches {
     const QTransform& device = painter.deviceTransform();
     sprites_ = grid.spritesOn_ && device.type() <= QTransform::TxTranslate && device.dx() == std::floor(device.dx()) &&
                device.dy() == std::floor(device.dy()) && painter.opacity() == 1.0;
+    if (sprites_) {
+      blit_.emplace(painter);
+      if (!blit_->on()) blit_.reset();
+    }
   }
+
+  SpriteBlit* Blit() { return blit_ ? &*blit_ : nullptr; }
 
   // A text's glyphs from `at`, into the batches of their font and colour.
   void Add(ShapedText& text, QPointF at, const QColor& color) {
-    Collect(text, at, color, [this, &color](const QRawFont& font) -> GlyphBatch& { return For(font, color); });
+    const QRgb rgba = color.rgba();
+    Collect(text, at, color, [&](int font) -> GlyphBatch& { return For(font, color, rgba); });
   }
 
   // A text's glyphs drawn at once, each font's within `clip`.
   void DrawClipped(QPainter& painter, ShapedText& text, QPointF at, const QColor& color, const QRect& clip) {
     size_t used = 0;
-    Collect(text, at, color, [&](const QRawFont& font) -> GlyphBatch& {
+    Collect(text, at, color, [&](int font) -> GlyphBatch& {
       if (used == clippedRuns_.size()) clippedRuns_.emplace_back();
       GlyphBatch& run = clippedRuns_[used++];
       run.font = font;
+      run.rawFont = &grid_.rawFonts_[size_t(font)];
       run.color = color;
       run.draws.clear();
       return run;
@@ -476,7 +542,7 @@ class CellGrid::GlyphBatches {
         painter.setClipRect(clip);
         clipped = true;
       }
-      DrawBatch(painter, run, clip);
+      DrawBatch(painter, glyphs ? nullptr : Blit(), run, clip);
     }
     if (clipped) painter.restore();
   }
@@ -484,7 +550,7 @@ class CellGrid::GlyphBatches {
   void Draw(QPainter& painter) {
     for (GlyphBatch& batch : batches_) {
       if (batch.draws.empty()) continue;
-      DrawBatch(painter, batch);
+      DrawBatch(painter, Blit(), batch);
       batch.draws.clear();
     }
   }
@@ -493,34 +559,31 @@ class CellGrid::GlyphBatches {
   template <typename BatchFor>
   void Collect(ShapedText& text, QPointF at, const QColor& color, BatchFor&& batchFor) {
     const QPointF whole(std::floor(at.x()), std::floor(at.y()));
+    const QPoint wholePixel = whole.toPoint();
     const ShapedText::Sprites* sprites = nullptr;
     size_t g = 0;
-    for (const QGlyphRun& run : text.runs) {
-      const QRawFont font = run.rawFont();
-      const QList<quint32> glyphs = run.glyphIndexes();
-      const QList<QPointF> positions = run.positions();
-      // Decorated runs draw lines of their own: those stay glyph runs.
-      const bool plain = !run.overline() && !run.underline() && !run.strikeOut();
-      const bool blit = sprites_ && plain && grid_.SpritesMatchGlyphs(font, glyphs, color, hints_);
+    for (const ShapedText::Run& run : text.runs) {
+      const bool blit = sprites_ && run.plain && grid_.SpritesMatchGlyphs(run.font, run.glyphs, color, hints_);
       if (blit && !sprites) sprites = &grid_.SpritesFor(text, color, at - whole, hints_);
-      GlyphBatch& batch = batchFor(font);
-      for (qsizetype i = 0; i < glyphs.size(); ++i, ++g) {
+      GlyphBatch& batch = batchFor(run.font);
+      for (qsizetype i = 0; i < run.glyphs.size(); ++i, ++g) {
         const GlyphSprite* sprite = blit && sprites->glyphs[g].valid ? &sprites->glyphs[g] : nullptr;
-        batch.draws.push_back({sprite, whole.toPoint(), glyphs[i], positions[i] + at});
+        batch.draws.push_back({sprite, wholePixel, run.glyphs[i], run.positions[i] + at});
       }
     }
   }
 
-  GlyphBatch& For(const QRawFont& font, const QColor& color) {
+  GlyphBatch& For(int font, const QColor& color, QRgb rgba) {
     for (GlyphBatch& batch : batches_)
-      if (batch.color == color && batch.font == font) return batch;
-    batches_.push_back({font, color, {}});
+      if (batch.font == font && batch.rgba == rgba && batch.color == color) return batch;
+    batches_.push_back({font, &grid_.rawFonts_[size_t(font)], color, rgba, {}});
     return batches_.back();
   }
 
   CellGrid& grid_;
   QPainter::RenderHints hints_;
   bool sprites_ = false;
+  std::optional<SpriteBlit> blit_;  // sprites straight into the painter's image, where it can
   std::vector<GlyphBatch> batches_;
   std::vector<GlyphBatch> clippedRuns_;  // kept between texts for their room
 };
@@ -537,12 +600,10 @@ const ShapedText::Sprites& CellGrid::SpritesFor(ShapedText& text, const QColor& 
   for (const ShapedText::Sprites& sprites : text.sprites)
     if (sprites.color == rgba && sprites.fraction == fraction) return sprites;
   ShapedText::Sprites sprites{rgba, fraction, {}};
-  for (const QGlyphRun& run : text.runs) {
-    const QRawFont font = run.rawFont();
-    const QList<quint32> glyphs = run.glyphIndexes();
-    const QList<QPointF> positions = run.positions();
-    for (qsizetype i = 0; i < glyphs.size(); ++i) {
-      sprites.glyphs.push_back(RenderSprite(font, glyphs[i], positions[i] + fraction, color, hints));
+  for (const ShapedText::Run& run : text.runs) {
+    const QRawFont& font = rawFonts_[size_t(run.font)];
+    for (qsizetype i = 0; i < run.glyphs.size(); ++i) {
+      sprites.glyphs.push_back(RenderSprite(font, run.glyphs[i], run.positions[i] + fraction, color, hints));
       spriteBytes_ += size_t(sprites.glyphs.back().image.sizeInBytes()) + sizeof(GlyphSprite);
     }
   }
@@ -550,10 +611,10 @@ const ShapedText::Sprites& CellGrid::SpritesFor(ShapedText& text, const QColor& 
   return text.sprites.back();
 }
 
-bool CellGrid::SpritesMatchGlyphs(const QRawFont& font, const QList<quint32>& glyphs, const QColor& color,
+bool CellGrid::SpritesMatchGlyphs(int fontId, const QList<quint32>& glyphs, const QColor& color,
                                   QPainter::RenderHints hints) {
-  for (const auto& [probed, match] : spriteFonts_)
-    if (probed == font) return match;
+  if (spritesMatch_[size_t(fontId)] >= 0) return spritesMatch_[size_t(fontId)] != 0;
+  const QRawFont& font = rawFonts_[size_t(fontId)];
   // A glyph that marks, drawn and blitted over two backgrounds in both the window formats at an
   // offset within a pixel: the same pixels, or the font keeps drawing glyphs.
   const QPointF pos(21.0 / 64, font.ascent() + 0.5);
@@ -565,7 +626,7 @@ bool CellGrid::SpritesMatchGlyphs(const QRawFont& font, const QList<quint32>& gl
     if (!sprite.image.isNull() || !sprite.valid) break;
   }
   if (!sprite.valid) {
-    spriteFonts_.emplace_back(font, false);
+    spritesMatch_[size_t(fontId)] = 0;
     return false;
   }
   if (sprite.image.isNull()) return true;  // blank glyphs blit nothing, as they draw nothing; ask again later
@@ -596,24 +657,22 @@ bool CellGrid::SpritesMatchGlyphs(const QRawFont& font, const QList<quint32>& gl
     }
     match = match && drawn == blitted;
   }
-  spriteFonts_.emplace_back(font, match);
+  spritesMatch_[size_t(fontId)] = match ? 1 : 0;
   return match;
 }
 
-QPointF CellGrid::TextOrigin(PaintedCell& cell) {
-  const QSizeF size = Shaped(cell).size;
+void CellGrid::Place(PaintedCell& cell) {
+  if (cell.placed_) return;
+  const ShapedText& text = Shaped(cell);
   double x = cell.rect_.x();
-  if (cell.alignment_ & Qt::AlignHCenter) x += (cell.rect_.width() - size.width()) / 2;
-  else if (cell.alignment_ & Qt::AlignRight) x = cell.rect_.right() + 1 - size.width();
+  if (cell.alignment_ & Qt::AlignHCenter) x += (cell.rect_.width() - text.size.width()) / 2;
+  else if (cell.alignment_ & Qt::AlignRight) x = cell.rect_.right() + 1 - text.size.width();
   double y = cell.rect_.y();
-  if (cell.alignment_ & Qt::AlignVCenter) y += (cell.rect_.height() - size.height()) / 2;
-  return {x, y};
-}
-
-// Rounded out by a pixel for the edges that antialiasing touches.
-QRect CellGrid::InkRect(PaintedCell& cell) {
-  const QPointF at = TextOrigin(cell);
-  return Shaped(cell).ink.translated(at).toAlignedRect().adjusted(-1, -1, 1, 1);
+  if (cell.alignment_ & Qt::AlignVCenter) y += (cell.rect_.height() - text.size.height()) / 2;
+  cell.at_ = QPointF(x, y);
+  // Rounded out by a pixel for the edges that antialiasing touches.
+  cell.ink_ = text.ink.translated(cell.at_).toAlignedRect().adjusted(-1, -1, 1, 1);
+  cell.placed_ = true;
 }
 
 void CellGrid::paintEvent(QPaintEvent* event) {
@@ -628,11 +687,12 @@ void CellGrid::paintEvent(QPaintEvent* event) {
   const bool oneRect = region.rectCount() == 1;
   const QRect bounds = region.boundingRect();
   GlyphBatches texts(*this, painter);
+  SpriteBlit* blit = texts.Blit();
   // Neighbouring backgrounds of one colour on one row are filled together.
   QRect fill;
   QColor fillColor;
   const auto drawFill = [&] {
-    if (!fill.isEmpty()) painter.fillRect(fill, fillColor);
+    if (!fill.isEmpty() && !(blit && blit->Fill(fill, fillColor))) painter.fillRect(fill, fillColor);
     fill = QRect();
   };
   const auto drawAll = [&] {
@@ -647,7 +707,9 @@ void CellGrid::paintEvent(QPaintEvent* event) {
       // What this background covers is drawn before it.
       for (int i : cell.below_) {
         PaintedCell& earlier = *cells_[size_t(i)];
-        if (!earlier.text_.isEmpty() && InkRect(earlier).intersects(cell.rect_)) {
+        if (earlier.text_.isEmpty()) continue;
+        Place(earlier);
+        if (earlier.ink_.intersects(cell.rect_)) {
           drawAll();
           break;
         }
@@ -663,14 +725,14 @@ void CellGrid::paintEvent(QPaintEvent* event) {
       }
     }
     if (cell.text_.isEmpty()) continue;
-    ShapedText& text = Shaped(cell);
-    const QPointF at = TextOrigin(cell);
+    Place(cell);
+    ShapedText& text = *cell.shaped_;
     // A label clips its text to itself; only glyphs that reach past their cell need the clip.
-    if (!cell.rect_.contains(InkRect(cell))) {
+    if (!cell.rect_.contains(cell.ink_)) {
       drawAll();
-      texts.DrawClipped(painter, text, at, cell.textColor_, cell.rect_);
+      texts.DrawClipped(painter, text, cell.at_, cell.textColor_, cell.rect_);
     } else {
-      texts.Add(text, at, cell.textColor_);
+      texts.Add(text, cell.at_, cell.textColor_);
     }
   }
   drawFill();
@@ -684,6 +746,10 @@ void CellGrid::mousePressEvent(QMouseEvent* event) {
 }
 
 bool CellGrid::event(QEvent* event) {
+  // System colours read the palette again when next set.
+  if (event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::PaletteChange) {
+    for (const auto& cell : cells_) cell->textNumber_ = cell->backNumber_ = PaintedCell::kNoNumber;
+  }
   // Pointer events that miss every cell pass through to whatever lies below.
   if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease ||
       event->type() == QEvent::MouseButtonDblClick) {

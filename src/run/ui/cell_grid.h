@@ -37,6 +37,10 @@ class PaintedCell {
   const QColor& textColor() const { return textColor_; }
   const QColor& backColor() const { return backColor_; }
   void setColors(const QColor& text, const QColor& back);
+  // The same from colour numbers (0x00BBGGRR, or a system colour): a number set again is passed
+  // over without turning it into a colour, which for a system colour means reading the palette.
+  void setColorNumbers(uint32_t text, uint32_t back);
+  void setTextColorNumber(uint32_t text);
   Qt::Alignment alignment() const { return alignment_; }
   void setAlignment(Qt::Alignment alignment);
   bool autoFillBackground() const { return opaque_; }
@@ -73,9 +77,17 @@ class PaintedCell {
   QString text_;
   int font_ = 0;                          // in the grid's fonts
   struct ShapedText* shaped_ = nullptr;  // the grid's, for this text and font; null until painted
+  // Where its text stood at the last paint, kept until its text, font, alignment or place change.
+  bool placed_ = false;
+  QPointF at_;  // the text's top left
+  QRect ink_;   // where its glyphs mark, a pixel wider all round
   std::vector<int> below_;                     // shown cells before it that it overlaps
   QColor textColor_ = Qt::black;
   QColor backColor_ = Qt::white;
+  // The numbers the colours were made from; kNoNumber when set as colours or the palette changed.
+  static constexpr uint64_t kNoNumber = ~uint64_t(0);
+  uint64_t textNumber_ = kNoNumber;
+  uint64_t backNumber_ = kNoNumber;
   Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignVCenter;
   bool opaque_ = false;
   bool visible_ = true;
@@ -98,7 +110,14 @@ struct GlyphSprite {
 struct ShapedText {
   QSizeF size;
   QRectF ink;  // where its glyphs mark
-  QList<QGlyphRun> runs;
+  // One font's glyphs each; the font as the grid numbers the fonts it has met.
+  struct Run {
+    int font;
+    bool plain;  // no underline, overline or strike-out: lines a sprite would not hold
+    QList<quint32> glyphs;
+    QList<QPointF> positions;
+  };
+  std::vector<Run> runs;
   // Its glyphs (of every run, in order) as sprites, per colour and offset within a pixel.
   struct Sprites {
     QRgb color;
@@ -146,16 +165,15 @@ class CellGrid : public QWidget, public LayoutCells {
  private:
   class GlyphBatches;
   ShapedText& Shaped(PaintedCell& cell);
-  // Where the cell's text goes (its top left) and where its glyphs mark.
-  QPointF TextOrigin(PaintedCell& cell);
-  QRect InkRect(PaintedCell& cell);
   // The sprites of a text drawn in a colour from a point whose whole pixel is taken off.
   const ShapedText::Sprites& SpritesFor(ShapedText& text, const QColor& color, QPointF fraction,
                                         QPainter::RenderHints hints);
   // Whether a font's sprites blend to the very pixels its glyphs do here (not with subpixel
   // antialiasing, for one); asked once per font.
-  bool SpritesMatchGlyphs(const QRawFont& font, const QList<quint32>& glyphs, const QColor& color,
-                          QPainter::RenderHints hints);
+  bool SpritesMatchGlyphs(int font, const QList<quint32>& glyphs, const QColor& color, QPainter::RenderHints hints);
+  int RawFontId(const QRawFont& font);
+  // A cell's text placed in its cell: where it starts and where it marks.
+  void Place(PaintedCell& cell);
   // The grid takes the pointer only over its shown cells; elsewhere what lies below gets it.
   void UpdateMask();
   void MarkDirty(const QRect& rect);
@@ -168,7 +186,9 @@ class CellGrid : public QWidget, public LayoutCells {
   std::deque<QFont> fonts_;
   std::deque<std::unordered_map<QString, ShapedText>> shaped_;
   int lastFont_ = 0;
-  std::vector<std::pair<QRawFont, bool>> spriteFonts_;
+  // The fonts glyphs were shaped in, and for each whether its sprites match (-1: not yet known).
+  std::deque<QRawFont> rawFonts_;  // a deque: batches keep pointers to them while a paint adds more
+  std::vector<signed char> spritesMatch_;
   size_t spriteBytes_ = 0;
   bool spritesOn_ = true;
   static constexpr size_t kSpriteBudget = size_t(4) << 20;  // beyond it the sprites start over
@@ -177,6 +197,7 @@ class CellGrid : public QWidget, public LayoutCells {
   static constexpr int kTile = 32;  // pixels; a few cells a side
   std::vector<QRect> dirty_;
   QRect dirtyBounds_;
+  QRect lastDirty_;  // a cell's several changes in a row mark it once
   bool batching_ = false;
   bool flushPending_ = false;
   bool maskStale_ = false;

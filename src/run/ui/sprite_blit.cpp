@@ -8,6 +8,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace kt {
 
@@ -63,6 +66,40 @@ inline void BlendLine(quint32* dst, const quint32* src, int length) {
 }
 
 inline void FillLine(quint32* dst, quint32 pixel, int length) { std::fill_n(dst, length, pixel); }
+#endif
+
+// A piece of a sprite, line by line.
+inline void BlendLines(uchar* dst, qsizetype dstStride, const uchar* src, qsizetype srcStride, int width, int height) {
+  for (int y = 0; y < height; ++y, dst += dstStride, src += srcStride)
+    BlendLine(reinterpret_cast<quint32*>(dst), reinterpret_cast<const quint32*>(src), width);
+}
+
+#if defined(__GNUC__) && defined(__x86_64__)
+#define KT_BLEND_AVX2 1
+// Eight pixels at a time where the processor has AVX2 (asked once), the same arithmetic.
+__attribute__((target("avx2"))) void BlendLinesAvx2(uchar* dst, qsizetype dstStride, const uchar* src,
+                                                     qsizetype srcStride, int width, int height) {
+  const __m256i alphaMask = _mm256_set1_epi32(int(0xff000000u));
+  const __m256i colorMask = _mm256_set1_epi32(0x00ff00ff);
+  const __m256i half = _mm256_set1_epi16(0x80);
+  for (int y = 0; y < height; ++y, dst += dstStride, src += srcStride) {
+    auto* d32 = reinterpret_cast<quint32*>(dst);
+    const auto* s32 = reinterpret_cast<const quint32*>(src);
+    int i = 0;
+    for (; i + 8 <= width; i += 8) {
+      const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s32 + i));
+      const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d32 + i));
+      __m256i a = _mm256_srli_epi32(_mm256_andnot_si256(s, alphaMask), 24);
+      a = _mm256_or_si256(a, _mm256_slli_epi32(a, 16));
+      __m256i rb = _mm256_mullo_epi16(_mm256_and_si256(d, colorMask), a);
+      __m256i ag = _mm256_mullo_epi16(_mm256_srli_epi16(d, 8), a);
+      rb = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(rb, _mm256_srli_epi16(rb, 8)), half), 8);
+      ag = _mm256_andnot_si256(colorMask, _mm256_add_epi16(_mm256_add_epi16(ag, _mm256_srli_epi16(ag, 8)), half));
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(d32 + i), _mm256_add_epi8(s, _mm256_or_si256(rb, ag)));
+    }
+    BlendLine(d32 + i, s32 + i, width - i);
+  }
+}
 #endif
 
 }  // namespace
@@ -121,8 +158,14 @@ void SpriteBlit::Blend(const uchar* sprite, qsizetype stride, QSize size, QPoint
   ForEachPart(cut.isNull() ? whole : whole & cut.translated(offset_), [&](const QRect& piece) {
     uchar* dst = bits_ + piece.top() * stride_ + qsizetype(piece.left()) * 4;
     const uchar* src = sprite + (piece.top() - whole.top()) * stride + qsizetype(piece.left() - whole.left()) * 4;
-    for (int y = 0; y < piece.height(); ++y, dst += stride_, src += stride)
-      BlendLine(reinterpret_cast<quint32*>(dst), reinterpret_cast<const quint32*>(src), piece.width());
+#if KT_BLEND_AVX2
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2) {
+      BlendLinesAvx2(dst, stride_, src, stride, piece.width(), piece.height());
+      return;
+    }
+#endif
+    BlendLines(dst, stride_, src, stride, piece.width(), piece.height());
   });
 }
 

@@ -10,8 +10,6 @@ using namespace run_colors;
 
 namespace {
 
-QString CellText(QChar c) { return c.isNull() ? QString() : QString(c); }
-
 // The display cell after each word, drawn blank on the window's background.
 bool IsGapCell(const CellLook& cell) { return cell.text == u"_"; }
 
@@ -23,6 +21,12 @@ bool InPanelRows(int p, int firstRow) {
 }
 
 }  // namespace
+
+const QString& RunDisplay::CellText(QChar c) {
+  auto it = cellTexts_.find(c.unicode());
+  if (it == cellTexts_.end()) it = cellTexts_.emplace(c.unicode(), c.isNull() ? QString() : QString(c)).first;
+  return it->second;
+}
 
 bool RunDisplay::InSecondHalfPanelRows(int p) { return InPanelRows(p, 4); }
 
@@ -108,7 +112,7 @@ void RunDisplay::ShowLetter(int p, char letter, bool lowerCase) {
   QChar c = letter ? QChar::fromLatin1(letter) : QChar();
   if (!lowerCase) c = c.toUpper();
   CellLook& cell = moji[size_t(p)];
-  const QString text = CellText(c);
+  const QString& text = CellText(c);
   if (cell.text != text) {
     cell.text = text;
     TouchMoji(p);

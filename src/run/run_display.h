@@ -2,6 +2,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "core/run_text.h"
@@ -78,10 +79,13 @@ class RunDisplay {
   uint32_t NormalKanaColor(const RunText& text, int c) const;
   void TouchMoji(int p);
   void TouchKana(int c);
+  // A cell's one character as a string made once: GO fills some 700 cells from a few dozen.
+  const QString& CellText(QChar c);
 
   std::vector<uint8_t> mojiDirty_ = std::vector<uint8_t>(kMojiCount, 0);
   std::vector<uint8_t> kanaDirty_ = std::vector<uint8_t>(kKanaCount, 0);
   Dirty dirty_;
+  std::unordered_map<char16_t, QString> cellTexts_;
 };
 
 }  // namespace kt

@@ -200,6 +200,7 @@ CellGrid::CellGrid(QWidget* parent, const QString& name, int count) : QWidget(pa
   setAttribute(Qt::WA_NoSystemBackground);
   fonts_.emplace_back();
   shaped_.emplace_back();
+  shapedChars_.emplace_back();
   cells_.reserve(size_t(count));
   for (int i = 0; i < count; ++i) cells_.push_back(std::make_unique<PaintedCell>(this, i));
   setGeometry(parent->rect());
@@ -220,6 +221,7 @@ int CellGrid::FontId(const QFont& font) {
     if (fonts_[i] == font) return lastFont_ = int(i);
   fonts_.push_back(font);
   shaped_.emplace_back();
+  shapedChars_.emplace_back();
   return lastFont_ = int(fonts_.size() - 1);
 }
 
@@ -358,6 +360,11 @@ int CellGrid::CellAt(QPoint pos) const {
 
 ShapedText& CellGrid::Shaped(PaintedCell& cell) {
   if (cell.shaped_) return *cell.shaped_;
+  ShapedText** one = nullptr;
+  if (cell.text_.size() == 1) {
+    one = &shapedChars_[size_t(cell.font_)][cell.text_.at(0).unicode()];
+    if (*one) return *(cell.shaped_ = *one);
+  }
   auto& texts = shaped_[size_t(cell.font_)];
   auto it = texts.find(cell.text_);
   if (it == texts.end()) {
@@ -384,6 +391,7 @@ ShapedText& CellGrid::Shaped(PaintedCell& cell) {
     it = texts.emplace(cell.text_, std::move(shaped)).first;
   }
   cell.shaped_ = &it->second;  // map nodes stay where they are
+  if (one) *one = cell.shaped_;
   return it->second;
 }
 

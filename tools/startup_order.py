@@ -78,6 +78,9 @@ def main():
     print("  {")
     # The C runtime's entry code; with function sections nothing else has a plain .text.
     print("    *(.text)")
+    # Static constructors and what only they and main() call, also those of libraries built without
+    # function sections: all of it runs at start.
+    print("    *(.text.startup .text.startup.*)")
     for section in sorted({sections(n) for n in chosen}):
         print(f"    *({section})")
     for rest in DEFAULT_TEXT:

@@ -7,6 +7,7 @@ SECTIONS
   .text :
   {
     *(.text)
+    *(.text.startup .text.startup.*)
     *(.text._ZN12QHashPrivate4DataINS_4NodeI7QStringP7QObjectEEE12findOrInsertERKS2_)
     *(.text._ZN12QHashPrivate4DataINS_4NodeI7QStringP7QObjectEEE6rehashEm)
     *(.text._ZN12QHashPrivate4DataINS_4NodeI7QStringmEEE12findOrInsertERKS2_)
@@ -252,6 +253,7 @@ SECTIONS
     *(.text._ZNSt17_Function_handlerIFbRK7QStringEPS3_E10_M_managerERSt9_Any_dataRKS6_St18_Manager_operation)
     *(.text._ZNSt17_Function_handlerIFbRK7QStringEZN2kt29RemoveLeftoverSaveTemporariesES2_EUlS2_E_E10_M_managerERSt9_Any_dataRKS7_St18_Manager_operation)
     *(.text._ZNSt5dequeISt13unordered_mapI7QStringN2kt10ShapedTextESt4hashIS1_ESt8equal_toIS1_ESaISt4pairIKS1_S3_EEESaISC_EE12emplace_backIJEEERSC_DpOT_.isra.0)
+    *(.text._ZNSt5dequeISt13unordered_mapIDsPN2kt10ShapedTextESt4hashIDsESt8equal_toIDsESaISt4pairIKDsS3_EEESaISC_EE12emplace_backIJEEERSC_DpOT_.isra.0)
     *(.text._ZNSt6vectorI5QRectSaIS0_EE9push_backERKS0_)
     *(.text._ZNSt6vectorISt4pairIN2kt9ControlIdENS1_13ControlLayoutEESaIS4_EE17_M_realloc_insertIJS4_EEEvN9__gnu_cxx17__normal_iteratorIPS4_S6_EEDpOT_)
     *(.text._ZNSt6vectorISt7variantIJN2kt9PlaceStepENS1_8GridStepENS1_8LineStepENS1_14WindowSizeStepENS1_10SwitchStepENS1_11ComputeStepEEESaIS8_EE17_M_realloc_insertIJS8_EEEvN9__gnu_cxx17__normal_iteratorIPS8_SA_EEDpOT_)

@@ -53,26 +53,10 @@ void PaintedCell::setPalette(const QPalette& palette) {
 
 // Colours only: a whole palette per cell cost more than the rest of GO's fill together.
 void PaintedCell::setColors(const QColor& text, const QColor& back) {
-  textNumber_ = backNumber_ = kNoNumber;
   if (textColor_ == text && backColor_ == back) return;
   textColor_ = text;
   backColor_ = back;
   Changed();
-}
-
-void PaintedCell::setColorNumbers(uint32_t text, uint32_t back) {
-  if (textNumber_ == text && backNumber_ == back) return;
-  setColors(ColorFromBgr(text), ColorFromBgr(back));
-  textNumber_ = text;
-  backNumber_ = back;
-}
-
-void PaintedCell::setTextColorNumber(uint32_t text) {
-  if (textNumber_ == text) return;
-  const uint64_t back = backNumber_;
-  setColors(ColorFromBgr(text), backColor_);
-  textNumber_ = text;
-  backNumber_ = back;
 }
 
 void PaintedCell::setAlignment(Qt::Alignment alignment) {
@@ -104,9 +88,9 @@ void PaintedCell::setGeometry(const QRect& rect) {
   if (visible_) grid_->CellChanged(before, rect_, true);
 }
 
-void SetColors(PaintedCell* cell, uint32_t text, uint32_t back) { cell->setColorNumbers(text, back); }
+void SetColors(PaintedCell* cell, uint32_t text, uint32_t back) { cell->setColors(ColorFromBgr(text), ColorFromBgr(back)); }
 
-void SetTextColor(PaintedCell* cell, uint32_t text) { cell->setTextColorNumber(text); }
+void SetTextColor(PaintedCell* cell, uint32_t text) { cell->setColors(ColorFromBgr(text), cell->backColor()); }
 
 QPoint PaintedCell::mapToGlobal(QPoint pos) const { return grid_->mapToGlobal(rect_.topLeft() - grid_->pos() + pos); }
 
@@ -245,6 +229,16 @@ inline bool Contains(const QRect& outer, const QRect& inner) {
          outer.bottom() >= inner.bottom();
 }
 
+// As QRect::intersects and QRect::contains: an empty rectangle meets and holds nothing.
+inline bool Intersects(const QRect& a, const QRect& b) {
+  return !a.isEmpty() && !b.isEmpty() && a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() &&
+         b.top() <= a.bottom();
+}
+
+inline bool Holds(const QRect& outer, const QRect& inner) {
+  return !outer.isEmpty() && !inner.isEmpty() && Contains(outer, inner);
+}
+
 }  // namespace
 
 void CellGrid::MarkDirty(const QRect& rect) {
@@ -307,7 +301,7 @@ void CellGrid::UpdateMask() {
         for (int i : tile) {
           if (checkedFor[size_t(i)] == cell.index_) continue;
           checkedFor[size_t(i)] = cell.index_;
-          if (cells_[size_t(i)]->rect_.intersects(cell.rect_)) cell.below_.push_back(i);
+          if (Intersects(cells_[size_t(i)]->rect_, cell.rect_)) cell.below_.push_back(i);
         }
         tile.push_back(cell.index_);
       }
@@ -709,7 +703,7 @@ void CellGrid::paintEvent(QPaintEvent* event) {
   };
   for (const auto& owned : cells_) {
     PaintedCell& cell = *owned;
-    if (!cell.visible_ || !cell.rect_.intersects(bounds)) continue;
+    if (!cell.visible_ || !Intersects(cell.rect_, bounds)) continue;
     if (!oneRect && !region.intersects(cell.rect_)) continue;
     if (cell.opaque_) {
       // What this background covers is drawn before it.
@@ -717,7 +711,7 @@ void CellGrid::paintEvent(QPaintEvent* event) {
         PaintedCell& earlier = *cells_[size_t(i)];
         if (earlier.text_.isEmpty()) continue;
         Place(earlier);
-        if (earlier.ink_.intersects(cell.rect_)) {
+        if (Intersects(earlier.ink_, cell.rect_)) {
           drawAll();
           break;
         }
@@ -736,7 +730,7 @@ void CellGrid::paintEvent(QPaintEvent* event) {
     Place(cell);
     ShapedText& text = *cell.shaped_;
     // A label clips its text to itself; only glyphs that reach past their cell need the clip.
-    if (!cell.rect_.contains(cell.ink_)) {
+    if (!Holds(cell.rect_, cell.ink_)) {
       drawAll();
       texts.DrawClipped(painter, text, cell.at_, cell.textColor_, cell.rect_);
     } else {
@@ -754,10 +748,6 @@ void CellGrid::mousePressEvent(QMouseEvent* event) {
 }
 
 bool CellGrid::event(QEvent* event) {
-  // System colours read the palette again when next set.
-  if (event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::PaletteChange) {
-    for (const auto& cell : cells_) cell->textNumber_ = cell->backNumber_ = PaintedCell::kNoNumber;
-  }
   // Pointer events that miss every cell pass through to whatever lies below.
   if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease ||
       event->type() == QEvent::MouseButtonDblClick) {

@@ -37,10 +37,6 @@ class PaintedCell {
   const QColor& textColor() const { return textColor_; }
   const QColor& backColor() const { return backColor_; }
   void setColors(const QColor& text, const QColor& back);
-  // The same from colour numbers (0x00BBGGRR, or a system colour): a number set again is passed
-  // over without turning it into a colour, which for a system colour means reading the palette.
-  void setColorNumbers(uint32_t text, uint32_t back);
-  void setTextColorNumber(uint32_t text);
   Qt::Alignment alignment() const { return alignment_; }
   void setAlignment(Qt::Alignment alignment);
   bool autoFillBackground() const { return opaque_; }
@@ -84,10 +80,6 @@ class PaintedCell {
   std::vector<int> below_;                     // shown cells before it that it overlaps
   QColor textColor_ = Qt::black;
   QColor backColor_ = Qt::white;
-  // The numbers the colours were made from; kNoNumber when set as colours or the palette changed.
-  static constexpr uint64_t kNoNumber = ~uint64_t(0);
-  uint64_t textNumber_ = kNoNumber;
-  uint64_t backNumber_ = kNoNumber;
   Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignVCenter;
   bool opaque_ = false;
   bool visible_ = true;

@@ -524,6 +524,7 @@ class CellGrid::GlyphBatches {
 
   // A text's glyphs drawn at once, each font's within `clip`.
   void DrawClipped(QPainter& painter, ShapedText& text, QPointF at, const QColor& color, const QRect& clip) {
+    if (BlendClipped(text, at, color, clip)) return;
     size_t used = 0;
     Collect(text, at, color, [&](int font) -> GlyphBatch& {
       if (used == clippedRuns_.size()) clippedRuns_.emplace_back();
@@ -558,6 +559,22 @@ class CellGrid::GlyphBatches {
   }
 
  private:
+  // A text whose every glyph has a sprite, blended at once into the image, in the order the
+  // batches would draw it; false where some glyph must be drawn.
+  bool BlendClipped(ShapedText& text, QPointF at, const QColor& color, const QRect& clip) {
+    if (!blit_) return false;
+    for (const ShapedText::Run& run : text.runs)
+      if (!run.plain || !grid_.SpritesMatchGlyphs(run.font, run.glyphs, color, hints_)) return false;
+    const QPointF whole(std::floor(at.x()), std::floor(at.y()));
+    const ShapedText::Sprites& sprites = grid_.SpritesFor(text, color, at - whole, hints_);
+    for (const GlyphSprite& sprite : sprites.glyphs)
+      if (!sprite.valid) return false;
+    const QPoint wholePixel = whole.toPoint();
+    for (const GlyphSprite& sprite : sprites.glyphs)
+      if (!sprite.image.isNull()) blit_->Blend(sprite.image, wholePixel + sprite.offset, clip);
+    return true;
+  }
+
   template <typename BatchFor>
   void Collect(ShapedText& text, QPointF at, const QColor& color, BatchFor&& batchFor) {
     const QPointF whole(std::floor(at.x()), std::floor(at.y()));

@@ -77,32 +77,55 @@ inline void BlendLines(uchar* dst, qsizetype dstStride, const uchar* src, qsizet
 #if defined(__GNUC__) && defined(__x86_64__)
 #define KT_BLEND_AVX2 1
 // Eight pixels at a time where the processor has AVX2 (asked once), the same arithmetic.
-__attribute__((target("avx2"))) void BlendLinesAvx2(uchar* dst, qsizetype dstStride, const uchar* src,
-                                                     qsizetype srcStride, int width, int height) {
+__attribute__((target("avx2"))) inline __m256i BlendAvx2(__m256i s, __m256i d) {
   const __m256i alphaMask = _mm256_set1_epi32(int(0xff000000u));
   const __m256i colorMask = _mm256_set1_epi32(0x00ff00ff);
   const __m256i half = _mm256_set1_epi16(0x80);
+  __m256i a = _mm256_srli_epi32(_mm256_andnot_si256(s, alphaMask), 24);
+  a = _mm256_or_si256(a, _mm256_slli_epi32(a, 16));
+  __m256i rb = _mm256_mullo_epi16(_mm256_and_si256(d, colorMask), a);
+  __m256i ag = _mm256_mullo_epi16(_mm256_srli_epi16(d, 8), a);
+  rb = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(rb, _mm256_srli_epi16(rb, 8)), half), 8);
+  ag = _mm256_andnot_si256(colorMask, _mm256_add_epi16(_mm256_add_epi16(ag, _mm256_srli_epi16(ag, 8)), half));
+  return _mm256_add_epi8(s, _mm256_or_si256(rb, ag));
+}
+
+// Eight pixels at a time where the processor has AVX2 (asked once), the same arithmetic; a line's
+// last few pixels go through a mask, as a glyph's lines are seldom a multiple of eight.
+__attribute__((target("avx2"))) void BlendLinesAvx2(uchar* dst, qsizetype dstStride, const uchar* src,
+                                                     qsizetype srcStride, int width, int height) {
+  const int whole = width & ~7;
+  const __m256i tail = _mm256_cmpgt_epi32(_mm256_set1_epi32(width - whole), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
   for (int y = 0; y < height; ++y, dst += dstStride, src += srcStride) {
-    auto* d32 = reinterpret_cast<quint32*>(dst);
-    const auto* s32 = reinterpret_cast<const quint32*>(src);
-    int i = 0;
-    for (; i + 8 <= width; i += 8) {
+    auto* d32 = reinterpret_cast<int*>(dst);
+    const auto* s32 = reinterpret_cast<const int*>(src);
+    for (int i = 0; i < whole; i += 8) {
       const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s32 + i));
       const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d32 + i));
-      __m256i a = _mm256_srli_epi32(_mm256_andnot_si256(s, alphaMask), 24);
-      a = _mm256_or_si256(a, _mm256_slli_epi32(a, 16));
-      __m256i rb = _mm256_mullo_epi16(_mm256_and_si256(d, colorMask), a);
-      __m256i ag = _mm256_mullo_epi16(_mm256_srli_epi16(d, 8), a);
-      rb = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(rb, _mm256_srli_epi16(rb, 8)), half), 8);
-      ag = _mm256_andnot_si256(colorMask, _mm256_add_epi16(_mm256_add_epi16(ag, _mm256_srli_epi16(ag, 8)), half));
-      _mm256_storeu_si256(reinterpret_cast<__m256i*>(d32 + i), _mm256_add_epi8(s, _mm256_or_si256(rb, ag)));
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(d32 + i), BlendAvx2(s, d));
     }
-    BlendLine(d32 + i, s32 + i, width - i);
+    if (whole < width) {
+      const __m256i s = _mm256_maskload_epi32(s32 + whole, tail);
+      const __m256i d = _mm256_maskload_epi32(d32 + whole, tail);
+      _mm256_maskstore_epi32(d32 + whole, tail, BlendAvx2(s, d));
+    }
   }
 }
 #endif
 
 }  // namespace
+
+void BlendSpriteLines(uchar* dst, qsizetype dstStride, const uchar* src, qsizetype srcStride, int width, int height,
+                      bool wide) {
+#if KT_BLEND_AVX2
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  if (wide && avx2) {
+    BlendLinesAvx2(dst, dstStride, src, srcStride, width, height);
+    return;
+  }
+#endif
+  BlendLines(dst, dstStride, src, srcStride, width, height);
+}
 
 SpriteBlit::SpriteBlit(const QPainter& painter) {
   QPaintEngine* engine = painter.paintEngine();
@@ -158,14 +181,7 @@ void SpriteBlit::Blend(const uchar* sprite, qsizetype stride, QSize size, QPoint
   ForEachPart(cut.isNull() ? whole : whole & cut.translated(offset_), [&](const QRect& piece) {
     uchar* dst = bits_ + piece.top() * stride_ + qsizetype(piece.left()) * 4;
     const uchar* src = sprite + (piece.top() - whole.top()) * stride + qsizetype(piece.left() - whole.left()) * 4;
-#if KT_BLEND_AVX2
-    static const bool avx2 = __builtin_cpu_supports("avx2");
-    if (avx2) {
-      BlendLinesAvx2(dst, stride_, src, stride, piece.width(), piece.height());
-      return;
-    }
-#endif
-    BlendLines(dst, stride_, src, stride, piece.width(), piece.height());
+    BlendSpriteLines(dst, stride_, src, stride, piece.width(), piece.height(), true);
   });
 }
 

@@ -40,4 +40,9 @@ class SpriteBlit {
   size_t last_ = 0;          // the clip rectangle the previous piece lay in
 };
 
+// A piece of a premultiplied sprite blended over 32-bit pixels, line by line: eight pixels at a
+// time where `wide` and the processor has AVX2, else four (SSE2) or one. Both paths are checked.
+void BlendSpriteLines(uchar* dst, qsizetype dstStride, const uchar* src, qsizetype srcStride, int width, int height,
+                      bool wide);
+
 }  // namespace kt

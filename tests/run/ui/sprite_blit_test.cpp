@@ -43,7 +43,7 @@ struct BlitCase {
 };
 
 std::vector<BlitCase> Cases() {
-  // Rows and pieces of a region a paint may touch, widths that are no multiple of four.
+  // Rows and pieces of a region a paint may touch, widths that are no multiple of four or eight.
   QRegion stripes;
   for (int y = 0; y < 280; y += 9) stripes += QRect(y % 5, y, 150 + y % 7, 5);
   stripes += QRect(170, 20, 13, 200);
@@ -51,6 +51,7 @@ std::vector<BlitCase> Cases() {
   for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
     cases.push_back({"whole", format, QPoint(7, 9), QRect(), QRegion()});
     cases.push_back({"cut", format, QPoint(3, 5), QRect(20, 30, 101, 97), QRegion()});
+    cases.push_back({"narrow cut", format, QPoint(3, 5), QRect(50, 30, 5, 60), QRegion()});
     cases.push_back({"past the edges", format, QPoint(-13, 40), QRect(), QRegion()});
     cases.push_back({"within a region", format, QPoint(2, 1), QRect(), stripes});
     cases.push_back({"cut within a region", format, QPoint(2, 1), QRect(5, 10, 170, 93), stripes});
@@ -85,6 +86,29 @@ TEST(SpriteBlitTest, BlendsAndFillsTheVeryPixelsThePainterDoes) {
     }
     for (QImage* image : {&expected, &blended}) image->paintEngine()->setSystemClip(QRegion());
     EXPECT_TRUE(blended == expected);
+  }
+}
+
+// Both widths of the blend, every length of line up to a few blocks of eight: the same pixels as
+// the painter's.
+TEST(SpriteBlitTest, EveryLineLengthBlendsAsThePainterDoes) {
+  const QImage sprite = AllAlphas(203);
+  for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+    for (bool wide : {false, true}) {
+      for (int width = 1; width <= 27; ++width) {
+        SCOPED_TRACE(width);
+        QImage expected = Background(format);
+        QImage blended = expected.copy();
+        const QPoint at(width % 5, 3);
+        {
+          QPainter painter(&expected);
+          painter.drawImage(at, sprite, QRect(7, 0, width, 256));
+        }
+        BlendSpriteLines(blended.bits() + at.y() * blended.bytesPerLine() + at.x() * 4, blended.bytesPerLine(),
+                         sprite.constBits() + 7 * 4, sprite.bytesPerLine(), width, 256, wide);
+        ASSERT_TRUE(blended == expected) << "format " << int(format) << (wide ? ", wide" : ", narrow");
+      }
+    }
   }
 }
 

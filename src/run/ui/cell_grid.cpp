@@ -224,6 +224,14 @@ inline QRect Intersected(const QRect& a, const QRect& b) {
                QPoint(std::min(a.right(), b.right()), std::min(a.bottom(), b.bottom())));
 }
 
+// Both, or the other where one is empty, as QRect's operator|.
+inline QRect United(const QRect& a, const QRect& b) {
+  if (a.isEmpty()) return b;
+  if (b.isEmpty()) return a;
+  return QRect(QPoint(std::min(a.left(), b.left()), std::min(a.top(), b.top())),
+               QPoint(std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom())));
+}
+
 inline bool Contains(const QRect& outer, const QRect& inner) {
   return outer.left() <= inner.left() && outer.top() <= inner.top() && outer.right() >= inner.right() &&
          outer.bottom() >= inner.bottom();
@@ -248,11 +256,7 @@ void CellGrid::MarkDirty(const QRect& rect) {
   if (shown.isEmpty()) return;
   if (dirty_.size() > kSeparateRects && Contains(dirtyBounds_, shown)) return;
   if (dirty_.size() <= kSeparateRects) dirty_.push_back(shown);
-  dirtyBounds_ = dirtyBounds_.isEmpty()
-                     ? shown
-                     : QRect(QPoint(std::min(dirtyBounds_.left(), shown.left()), std::min(dirtyBounds_.top(), shown.top())),
-                             QPoint(std::max(dirtyBounds_.right(), shown.right()),
-                                    std::max(dirtyBounds_.bottom(), shown.bottom())));
+  dirtyBounds_ = United(dirtyBounds_, shown);
   ScheduleFlush();
 }
 
@@ -281,11 +285,15 @@ void CellGrid::UpdateMask() {
   // against every cell before it: GO shows and hides hundreds at once.
   QRect bounds;
   for (const auto& owned : cells_)
-    if (owned->visible_ && !owned->rect_.isEmpty()) bounds |= owned->rect_;
+    if (owned->visible_ && !owned->rect_.isEmpty()) bounds = United(bounds, owned->rect_);
   const int cols = bounds.isEmpty() ? 0 : (bounds.width() + kTile - 1) / kTile;
   const int rows = bounds.isEmpty() ? 0 : (bounds.height() + kTile - 1) / kTile;
-  std::vector<std::vector<int>> tiles(size_t(cols) * size_t(rows));
-  std::vector<int> checkedFor(cells_.size(), -1);
+  // Kept between calls for their room: GO would otherwise allocate every tile again.
+  std::vector<std::vector<int>>& tiles = tiles_;
+  for (std::vector<int>& tile : tiles) tile.clear();
+  if (tiles.size() < size_t(cols) * size_t(rows)) tiles.resize(size_t(cols) * size_t(rows));
+  std::vector<int>& checkedFor = checkedFor_;
+  checkedFor.assign(cells_.size(), -1);
   QRegion shown;
   // Neighbouring cells of one row join into one rectangle before they reach the region.
   QRect run;
@@ -309,7 +317,7 @@ void CellGrid::UpdateMask() {
     if (cell.below_.size() > 1) std::sort(cell.below_.begin(), cell.below_.end());
     if (!run.isEmpty() && run.top() == cell.rect_.top() && run.height() == cell.rect_.height() &&
         cell.rect_.left() <= run.right() + 1 && cell.rect_.right() + 1 >= run.left()) {
-      run |= cell.rect_;
+      run = United(run, cell.rect_);
     } else {
       if (!run.isEmpty()) shown += run;
       run = cell.rect_;

@@ -189,6 +189,8 @@ class CellGrid : public QWidget, public LayoutCells {
   // Beyond a handful of rectangles one around them all is cheaper for the repaint to merge.
   static constexpr size_t kSeparateRects = 16;
   static constexpr int kTile = 32;  // pixels; a few cells a side
+  std::vector<std::vector<int>> tiles_;  // the mask's buckets of shown cells
+  std::vector<int> checkedFor_;
   std::vector<QRect> dirty_;
   QRect dirtyBounds_;
   QRect lastDirty_;  // a cell's several changes in a row mark it once

@@ -10,6 +10,7 @@ SECTIONS
     *(.text.startup .text.startup.*)
     *(.text._ZN12QHashPrivate4DataINS_4NodeI7QStringP7QObjectEEE12findOrInsertERKS2_)
     *(.text._ZN12QHashPrivate4DataINS_4NodeI7QStringP7QObjectEEE6rehashEm)
+    *(.text._ZN2kt10DressLabelEP6QLabelRK7QStringRK5QFontb)
     *(.text._ZN12QHashPrivate4DataINS_4NodeI7QStringmEEE12findOrInsertERKS2_)
     *(.text._ZN12QHashPrivate4DataINS_4NodeI7QStringmEEE6rehashEm)
     *(.text._ZN17QArrayDataPointerI7QStringE17reallocateAndGrowEN10QArrayData14GrowthPositionExPS1_)

@@ -9,12 +9,15 @@
 
 namespace kt {
 
-QLabel* MakeLabel(QWidget* parent, const QString& name, const QFont& font, const QString& text, bool opaque) {
-  auto* label = new QLabel(text, parent);
+QLabel* DressLabel(QLabel* label, const QString& name, const QFont& font, bool opaque) {
   label->setObjectName(name);
   label->setAutoFillBackground(opaque);
   label->setFont(font);
   return label;
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QFont& font, const QString& text, bool opaque) {
+  return DressLabel(new QLabel(text, parent), name, font, opaque);
 }
 
 QFrame* MakeBar(QWidget* parent, const QString& name, uint32_t color) {

@@ -10,9 +10,12 @@
 #include <optional>
 
 #include "platform/twips.h"
+#include "run/ui/rect_math.h"
 #include "run/ui/sprite_blit.h"
 
 namespace kt {
+
+using namespace rect_math;
 
 // ---- cells ----
 
@@ -216,38 +219,6 @@ void CellGrid::CellChanged(const QRect& before, const QRect& after, bool shapeCh
   if (after != before) MarkDirty(after);
 }
 
-namespace {
-
-// QRect's own operators are calls into the library; GO marks hundreds of cells.
-inline QRect Intersected(const QRect& a, const QRect& b) {
-  return QRect(QPoint(std::max(a.left(), b.left()), std::max(a.top(), b.top())),
-               QPoint(std::min(a.right(), b.right()), std::min(a.bottom(), b.bottom())));
-}
-
-// Both, or the other where one is empty, as QRect's operator|.
-inline QRect United(const QRect& a, const QRect& b) {
-  if (a.isEmpty()) return b;
-  if (b.isEmpty()) return a;
-  return QRect(QPoint(std::min(a.left(), b.left()), std::min(a.top(), b.top())),
-               QPoint(std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom())));
-}
-
-inline bool Contains(const QRect& outer, const QRect& inner) {
-  return outer.left() <= inner.left() && outer.top() <= inner.top() && outer.right() >= inner.right() &&
-         outer.bottom() >= inner.bottom();
-}
-
-// As QRect::intersects and QRect::contains: an empty rectangle meets and holds nothing.
-inline bool Intersects(const QRect& a, const QRect& b) {
-  return !a.isEmpty() && !b.isEmpty() && a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() &&
-         b.top() <= a.bottom();
-}
-
-inline bool Holds(const QRect& outer, const QRect& inner) {
-  return !outer.isEmpty() && !inner.isEmpty() && Contains(outer, inner);
-}
-
-}  // namespace
 
 void CellGrid::MarkDirty(const QRect& rect) {
   if (rect == lastDirty_) return;
@@ -407,6 +378,17 @@ int CellGrid::RawFontId(const QRawFont& font) {
 
 namespace {
 
+// Glyphs of one font in one colour, each at its place, in one call.
+void DrawGlyphs(QPainter& painter, const QRawFont& font, const QColor& color, const QList<quint32>& glyphs,
+                const QList<QPointF>& positions) {
+  QGlyphRun run;
+  run.setRawFont(font);
+  run.setGlyphIndexes(glyphs);
+  run.setPositions(positions);
+  painter.setPen(color);
+  painter.drawGlyphRun(QPointF(0, 0), run);
+}
+
 // A glyph drawn once at `pos` (from a whole pixel) into premultiplied pixels of its own, trimmed
 // to what it marks. Text layout positions are in 64ths of a pixel, so a sprite blitted a whole
 // number of pixels away lands on the very pixels the glyph would.
@@ -423,12 +405,7 @@ GlyphSprite RenderSprite(const QRawFont& font, quint32 glyph, QPointF pos, const
     {
       QPainter painter(&image);
       painter.setRenderHints(hints);
-      painter.setPen(color);
-      QGlyphRun run;
-      run.setRawFont(font);
-      run.setGlyphIndexes({glyph});
-      run.setPositions({pos - QPointF(origin)});
-      painter.drawGlyphRun(QPointF(0, 0), run);
+      DrawGlyphs(painter, font, color, {glyph}, {pos - QPointF(origin)});
     }
     int left = size.width(), right = -1, top = size.height(), bottom = -1;
     for (int y = 0; y < size.height(); ++y) {
@@ -468,16 +445,6 @@ struct GlyphBatch {
   std::vector<GlyphDraw> draws;
 };
 
-void DrawGlyphs(QPainter& painter, const QRawFont& font, const QColor& color, const QList<quint32>& glyphs,
-                const QList<QPointF>& positions) {
-  QGlyphRun run;
-  run.setRawFont(font);
-  run.setGlyphIndexes(glyphs);
-  run.setPositions(positions);
-  painter.setPen(color);
-  painter.drawGlyphRun(QPointF(0, 0), run);
-}
-
 void DrawBatch(QPainter& painter, SpriteBlit* blit, const GlyphBatch& batch, const QRect& clip = QRect()) {
   QList<quint32> glyphs;
   QList<QPointF> positions;
@@ -513,9 +480,7 @@ void DrawBatch(QPainter& painter, SpriteBlit* blit, const GlyphBatch& batch, con
 class CellGrid::GlyphBatches {
  public:
   GlyphBatches(CellGrid& grid, const QPainter& painter) : grid_(grid), hints_(painter.renderHints()) {
-    const QTransform& device = painter.deviceTransform();
-    sprites_ = grid.spritesOn_ && device.type() <= QTransform::TxTranslate && device.dx() == std::floor(device.dx()) &&
-               device.dy() == std::floor(device.dy()) && painter.opacity() == 1.0;
+    sprites_ = grid.spritesOn_ && IsWholePixelMove(painter.deviceTransform()) && painter.opacity() == 1.0;
     if (sprites_) {
       blit_.emplace(painter);
       if (!blit_->on()) blit_.reset();
@@ -671,12 +636,7 @@ bool CellGrid::SpritesMatchGlyphs(int fontId, const QList<quint32>& glyphs, cons
     {
       QPainter painter(&drawn);
       painter.setRenderHints(hints);
-      painter.setPen(color);
-      QGlyphRun run;
-      run.setRawFont(font);
-      run.setGlyphIndexes({glyph});
-      run.setPositions({pos + QPointF(whole)});
-      painter.drawGlyphRun(QPointF(0, 0), run);
+      DrawGlyphs(painter, font, color, {glyph}, {pos + QPointF(whole)});
     }
     {
       QPainter painter(&blitted);

@@ -23,7 +23,6 @@
 #include "platform/ui/message_box.h"
 #include "platform/wall_clock.h"
 #include "run/run_text_builder.h"
-#include "run/ui/glyph_label.h"
 #include "run/ui/frm_keikoku.h"
 #include "run/ui/frm_main_targets.h"
 
@@ -36,18 +35,10 @@ namespace {
 const QString kCaptionFont = kPGothicFont.toString();
 
 // The window's labels keep their glyphs: the run repaints them on every tick and key.
-QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text = QString(), bool opaque = false) {
+GlyphLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text = QString(), bool opaque = false) {
   auto* label = new GlyphLabel(text, parent);
-  label->setObjectName(name);
-  label->setAutoFillBackground(opaque);
-  label->setFont(SpecFont(kCaptionFont, 9));
+  DressLabel(label, name, SpecFont(kCaptionFont, 9), opaque);
   return label;
-}
-
-// A figure the run moves: only its changed digits reach the screen.
-void SetFigure(QLabel* label, const QString& text) {
-  if (auto* glyphs = qobject_cast<GlyphLabel*>(label)) glyphs->SetFigureText(text);
-  else label->setText(text);
 }
 
 }  // namespace
@@ -256,7 +247,7 @@ void frmMain::Timer2Tick() {
 void frmMain::Timer1Tick() {
   const std::optional<RunStop> stop = run_.ClockTick();
   // A tick moves only the elapsed time and the panel: the other labels wait for keys.
-  SetFigure(KeikaTime, run_.labels.keikaTime);
+  KeikaTime->SetFigureText(run_.labels.keikaTime);
   SyncPanel();
   if (stop) Stop(*stop);
 }
@@ -456,7 +447,7 @@ void frmMain::SyncLabels() {
   const RunLabels& l = run_.labels;
   Label3->setText(l.label3);
   SetTextColor(Label3, l.label3Color);
-  SetFigure(KeikaTime, l.keikaTime);
+  KeikaTime->SetFigureText(l.keikaTime);
   for (int k = 0; k < 8; ++k) {
     LapTime[size_t(k)]->setText(l.lapTime[size_t(k)]);
     LapTime[size_t(k)]->setVisible(l.lapTimesVisible);
@@ -466,7 +457,7 @@ void frmMain::SyncLabels() {
     label10Font_ = l.label10Font;
     Label10->setFont(SpecFont(l.label10Font, Label10->font().pointSizeF()));
   }
-  SetFigure(lblMissNo, l.missNo);
+  lblMissNo->SetFigureText(l.missNo);
   Label9->setVisible(l.label9Visible);
   if (l.label9Visible) {
     Label9->setText(l.target.text);

@@ -12,6 +12,7 @@
 #include "layouts/ui/layout_apply.h"
 #include "run/ui/frm_main_menus.h"
 #include "run/ui/cell_grid.h"
+#include "run/ui/glyph_label.h"
 #include "run/ui/key_guid.h"
 
 class QAction;
@@ -115,8 +116,8 @@ class frmMain : public QMainWindow {
   QLabel* Label10 = nullptr;
   QLabel* Label12 = nullptr;
   QLabel* Label13 = nullptr;
-  QLabel* lblMissNo = nullptr;
-  QLabel* KeikaTime = nullptr;
+  GlyphLabel* lblMissNo = nullptr;  // figures the run moves: only changed digits are repainted
+  GlyphLabel* KeikaTime = nullptr;
   QLabel* lblBack = nullptr;         // compact mode: the romaji box
   std::array<QFrame*, 8> speSuii{};  // compact mode: the lap marks
   QTimer* Timer1 = nullptr;  // run clock

@@ -1,5 +1,7 @@
 #include "run/ui/sprite_blit.h"
 
+#include "run/ui/rect_math.h"
+
 #include <QPaintEngine>
 #include <QRegion>
 #include <QTransform>
@@ -13,6 +15,8 @@
 #endif
 
 namespace kt {
+
+using namespace rect_math;
 
 namespace {
 
@@ -113,17 +117,6 @@ __attribute__((target("avx2"))) void BlendLinesAvx2(uchar* dst, qsizetype dstStr
 }
 #endif
 
-// QRect's own operators are calls into the library, made for every glyph here.
-inline QRect Meet(const QRect& a, const QRect& b) {
-  return QRect(QPoint(std::max(a.left(), b.left()), std::max(a.top(), b.top())),
-               QPoint(std::min(a.right(), b.right()), std::min(a.bottom(), b.bottom())));
-}
-
-inline bool Holds(const QRect& outer, const QRect& inner) {
-  return outer.left() <= inner.left() && outer.top() <= inner.top() && outer.right() >= inner.right() &&
-         outer.bottom() >= inner.bottom();
-}
-
 }  // namespace
 
 void BlendSpriteLines(uchar* dst, qsizetype dstStride, const uchar* src, qsizetype srcStride, int width, int height,
@@ -151,9 +144,7 @@ SpriteBlit::SpriteBlit(const QPainter& painter) {
       painter.hasClipping())
     return;
   const QTransform& toDevice = painter.deviceTransform();
-  if (toDevice.type() > QTransform::TxTranslate || toDevice.dx() != std::floor(toDevice.dx()) ||
-      toDevice.dy() != std::floor(toDevice.dy()))
-    return;
+  if (!IsWholePixelMove(toDevice)) return;
   offset_ = QPoint(int(toDevice.dx()), int(toDevice.dy()));
   const QRect bounds = image->rect();
   const QRegion system = engine->systemClip();
@@ -173,14 +164,14 @@ SpriteBlit::SpriteBlit(const QPainter& painter) {
 template <typename Part>
 void SpriteBlit::ForEachPart(const QRect& target, Part&& part) {
   if (target.isEmpty() || clip_.empty()) return;
-  if (Holds(clip_[last_], target)) {
+  if (Contains(clip_[last_], target)) {
     part(target);
     return;
   }
   auto it = std::lower_bound(clip_.begin(), clip_.end(), target.top(),
                              [](const QRect& rect, int top) { return rect.bottom() < top; });
   for (; it != clip_.end() && it->top() <= target.bottom(); ++it) {
-    const QRect piece = Meet(*it, target);
+    const QRect piece = Intersected(*it, target);
     if (piece.isEmpty()) continue;
     if (piece == target) last_ = size_t(it - clip_.begin());
     part(piece);
@@ -189,7 +180,7 @@ void SpriteBlit::ForEachPart(const QRect& target, Part&& part) {
 
 void SpriteBlit::Blend(const uchar* sprite, qsizetype stride, QSize size, QPoint at, const QRect& cut) {
   const QRect whole(at + offset_, size);
-  ForEachPart(cut.isNull() ? whole : Meet(whole, cut.translated(offset_)), [&](const QRect& piece) {
+  ForEachPart(cut.isNull() ? whole : Intersected(whole, cut.translated(offset_)), [&](const QRect& piece) {
     uchar* dst = bits_ + piece.top() * stride_ + qsizetype(piece.left()) * 4;
     const uchar* src = sprite + (piece.top() - whole.top()) * stride + qsizetype(piece.left() - whole.left()) * 4;
     BlendSpriteLines(dst, stride_, src, stride, piece.width(), piece.height(), true);

@@ -493,8 +493,10 @@ bool frmWebrkg::eventFilter(QObject* watched, QEvent* event) {
   }
   if (event->type() == QEvent::Leave && watched == Picture1) Picture2->hide();
   if (event->type() == QEvent::MouseMove) {
+    // The key preview watches controls outside the histogram panel too: only the panel and what
+    // lies in it have a place there.
     auto* w = qobject_cast<QWidget*>(watched);
-    if (!w) return false;
+    if (!w || (w != Picture1 && !Picture1->isAncestorOf(w))) return QDialog::eventFilter(watched, event);
     const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
     if (w->parentWidget() == Picture1 && Label5.end() != std::find(Label5.begin(), Label5.end(), w)) {
       Picture2->hide();

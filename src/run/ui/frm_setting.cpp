@@ -1,5 +1,6 @@
 #include "run/ui/frm_setting.h"
 
+#include <QButtonGroup>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -90,10 +91,14 @@ frmSetting::frmSetting(frmMain& main, SharedState& state)
   Shape1->setObjectName(QStringLiteral("Shape1"));
   Shape1->setFrameShape(QFrame::Box);
   Shape1->setLineWidth(2);
+  // A group of their own: left to auto-exclusivity, the pair would share it with every option of
+  // the frames below the window.
+  auto* caseGroup = new QButtonGroup(this);
   for (int i = 0; i < 2; ++i) {
     Option1[size_t(i)] = new QRadioButton(i == 0 ? QStringLiteral("大文字") : QStringLiteral("小文字"), this);
     Option1[size_t(i)]->setObjectName(QStringLiteral("Option1_%1").arg(i));
     Option1[size_t(i)]->setFont(SpecFont(gothic, 9.75, true));
+    caseGroup->addButton(Option1[size_t(i)], i);
     connect(Option1[size_t(i)], &QRadioButton::clicked, this, [this, i] { ChooseCase(i); });
   }
   QLabel* heading = AddLabel(this, QStringLiteral("Label2"),

@@ -221,5 +221,27 @@ TEST_F(OptionDialogsTest, ASpellingChoiceChangesTheTextNotWhatIsAccepted) {
   EXPECT_EQ(matcher.Position(), 5);
 }
 
+TEST_F(OptionDialogsTest, ACaseClickedWithTheMouseIsTheOnlyOneChosen) {
+  for (int opening : {0, 1}) {
+    for (int clicked : {0, 1}) {
+      const std::string at = "opened " + std::to_string(opening) + ", clicked " + std::to_string(clicked);
+      state_.RomajiCase() = opening;
+      frmSetting dialog(*main_, state_);
+      dialog.show();
+      QTest::mouseClick(dialog.Option1[size_t(clicked)], Qt::LeftButton);
+      EXPECT_TRUE(dialog.Option1[size_t(clicked)]->isChecked()) << at;
+      EXPECT_FALSE(dialog.Option1[size_t(1 - clicked)]->isChecked()) << at;
+      EXPECT_EQ(state_.RomajiCase(), clicked) << at;
+      const QString sha = dialog.Options(QStringLiteral("OptSha"))[0]->text();
+      EXPECT_EQ(sha, clicked == 0 ? QStringLiteral("SYA SYU SYE SYO") : QStringLiteral("sya syu sye syo")) << at;
+      // Every spelling group keeps its own choice.
+      EXPECT_TRUE(dialog.Options(QStringLiteral("OptJi"))[state_.SpellJi]->isChecked()) << at;
+      EXPECT_TRUE(dialog.Options(QStringLiteral("OptShi"))[0]->isChecked()) << at;
+      QTest::keyClick(dialog.Command1, Qt::Key_Return);
+      EXPECT_EQ(state_.RomajiCase(), clicked) << at;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kt

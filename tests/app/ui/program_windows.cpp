@@ -1,0 +1,245 @@
+#include "app/ui/program_windows.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMenu>
+#include <QPointer>
+#include <QTest>
+#include <optional>
+
+#include "platform/file_store.h"
+#include "ranking/ranking_fixture.h"
+#include "ranking/ui/form_soufu.h"
+#include "ranking/ui/frm_copy_ok.h"
+#include "ranking/ui/frm_load.h"
+#include "ranking/ui/frm_webrkg.h"
+#include "records/detail_log.h"
+#include "records/record_files.h"
+#include "records/record_fixture.h"
+#include "records/time_log.h"
+#include "records/ui/form_d.h"
+#include "records/ui/form_t.h"
+#include "records/ui/frm_dialog.h"
+#include "records/ui/frm_dialog2.h"
+#include "run/ui/frm_indicator.h"
+#include "run/ui/frm_keika_time.h"
+#include "run/ui/frm_keikoku.h"
+#include "run/ui/frm_miss.h"
+#include "run/ui/frm_niga_settei.h"
+#include "run/ui/frm_setting.h"
+#include "run/ui/key_guid.h"
+
+namespace kt::testing_fixture {
+
+namespace {
+
+void WriteMarkupRecords(const QString& folder) {
+  for (int mode = 0; mode < kModeCount; ++mode) {
+    const QString path = TimeLogPath(folder, mode);
+    TimeLog log = TimeLog::FromBytes(ReadWholeFile(path).value_or(QByteArray()));
+    for (int k = 0; k < TimeLog::kTopListSize; ++k) {
+      if (log[k].Time <= 0 || log[k].Time >= TimeLog::kEmptyPlaceTime) continue;
+      log[k].Name = kMarkup;
+      if (k == 1) log[k].Date = kMarkup;
+    }
+    log[TimeLog::kTopLap10 + 1].Name = kMarkup;  // the last entry name
+    EXPECT_TRUE(ReplaceFileContents(path, log.toBytes()).ok);
+  }
+  const QString detailPath = DetailLogPath(folder, 2);
+  DetailLog detail = DetailLog::FromBytes(ReadWholeFile(detailPath).value_or(QByteArray()));
+  for (int s = 0; s < DetailLog::kSlotCount; ++s)
+    for (QString& word : detail[s].RunWordText)
+      if (!word.isEmpty()) word = kMarkup;
+  EXPECT_TRUE(ReplaceFileContents(detailPath, detail.toBytes()).ok);
+}
+
+QByteArray MarkupRanking() {
+  QByteArray bytes = test::RankingFixtureBytes();
+  bytes.replace("Bob,640000,SS", "Bob,640000,<b>SS</b>");
+  bytes.replace("Bob", "<b>Bob</b>");
+  return bytes;
+}
+
+}  // namespace
+
+Desk::Desk(bool markup) {
+  SetWindowTestSettings(state, dir.path());
+  state.FrameHeight = 900;
+  test::WriteFixtureFolder(dir.path(), markup ? MarkupRanking() : test::RankingFixtureBytes());
+  EXPECT_TRUE(ReplaceFileContents(TimeLogPath(dir.path(), 2), RecordFixture("TimeKNJ.log")).ok);
+  EXPECT_TRUE(ReplaceFileContents(DetailLogPath(dir.path(), 2), RecordFixture("DtldKNJ.log")).ok);
+  QDir(dir.path()).mkdir(QString::fromUtf16(RecordFiles::kHistoryFolder));
+  if (markup) {
+    WriteMarkupRecords(dir.path());
+    state.EntryName = kMarkup;
+    state.EntryHandleName() = kMarkup;
+  }
+  services.ticks = &ticks;
+  services.clock = &clock;
+  services.builder = BuildSakuraText;
+  main = std::make_unique<frmMain>(state, services);
+  main->show();
+}
+
+ResultAnchor Desk::Anchor() const {
+  ResultAnchor anchor;
+  anchor.mainFrame = main->frameGeometry();
+  anchor.mainClient = main->geometry();
+  anchor.indicatorBottom = main->geometry().top() + 60;
+  anchor.panelBottom = main->geometry().top() + 200;
+  anchor.levelCaption = QStringLiteral("SS");
+  anchor.missCaption = QStringLiteral("2");
+  return anchor;
+}
+
+namespace {
+
+const std::set<QString> kOkCancel = {u"Command1"_qs, u"Command2"_qs};
+
+QWidget* OpenKanjiTop15(Desk& d) {
+  d.state.ModeIndex = 2;
+  d.state.TopListFromMenu = true;
+  auto w = std::make_unique<FormT>(d.state);
+  w->Load();
+  return d.Show(std::move(w));
+}
+
+QWidget* OpenKanjiDetail(Desk& d) {
+  d.state.ModeIndex = 2;
+  d.state.DetailKind = 1;
+  auto w = std::make_unique<FormD>(d.state);
+  EXPECT_TRUE(w->Load());
+  return d.Show(std::move(w));
+}
+
+QWidget* OpenRankingView(Desk& d) {
+  auto w = std::make_unique<frmWebrkg>(d.state);
+  w->openFile = [&d](const QString& path) { d.handedOver << path; };
+  EXPECT_TRUE(w->Load(d.main.get()));
+  return d.Show(std::move(w));
+}
+
+QWidget* OpenEntryForm(Desk& d) {
+  FormSoufuHooks hooks;
+  hooks.openUrl = [&d](const QString& url) {
+    d.handedOver << url;
+    return true;
+  };
+  hooks.showCopyNotice = [](QWidget*) {};
+  hooks.closeKeyGuide = [] {};
+  return d.Show(std::make_unique<FormSoufu>(d.state, d.main.get(), hooks));
+}
+
+QWidget* OpenPlaceDialog(Desk& d) {
+  d.state.JuniIndex = 2;  // third place: the name is typed
+  return d.Show(std::make_unique<frmDialog>(d.state, d.Anchor(), std::array<QString, 2>{}));
+}
+
+QWidget* OpenWarningBox(Desk& d) {
+  auto w = std::make_unique<frmKeikoku>(d.main.get(), 4, false, d.state.FrameHeight, d.main->frameGeometry(), 3000);
+  w->SetMessage(u"ミスが制限回数に達しました。"_qs);
+  return d.Show(std::move(w));
+}
+
+}  // namespace
+
+const std::vector<WindowCase>& ProgramWindows() {
+  static const std::vector<WindowCase> all = {
+      {"frmMain", [](Desk& d) -> QWidget* { return d.main.get(); }, {}},
+      {"frmSetting", [](Desk& d) { return d.Show(std::make_unique<frmSetting>(*d.main, d.state)); }, kOkCancel},
+      {"frmMiss", [](Desk& d) { return d.Show(std::make_unique<frmMiss>(*d.main, d.state)); }, kOkCancel},
+      {"frmNigaSettei", [](Desk& d) { return d.Show(std::make_unique<frmNigaSettei>(*d.main, d.state)); }, kOkCancel},
+      {"frmKeikaTime", [](Desk& d) { return d.Show(std::make_unique<frmKeikaTime>(*d.main, d.state)); }, kOkCancel},
+      {"frmIndicator", [](Desk& d) { return d.Show(std::make_unique<frmIndicator>(*d.main, d.state)); }, kOkCancel},
+      {"frmKeikoku", OpenWarningBox, {u"Command1"_qs}},
+      {"KeyGuid", [](Desk& d) { return d.Show(std::make_unique<KeyGuid>(d.state, d.main.get(), QPoint(40, 40))); }, {}},
+      {"frmDialog", OpenPlaceDialog, {u"Command1"_qs}},
+      {"frmDialog2",
+       [](Desk& d) { return d.Show(std::make_unique<frmDialog2>(d.state, d.Anchor(), u"Time: 50.000s"_qs)); },
+       {u"Command1"_qs}},
+      {"FormT", OpenKanjiTop15, {u"Command1"_qs}},
+      {"FormD", OpenKanjiDetail, {u"Command1"_qs}},
+      {"frmWebrkg", OpenRankingView, {u"Command1"_qs}},
+      {"FormSoufu", OpenEntryForm, {u"Label1"_qs, u"Command1"_qs}},
+      {"frmCopyOK", [](Desk& d) { return d.Show(std::make_unique<frmCopyOK>(d.main.get(), 4)); }, {u"Command1"_qs}},
+      {"frmLoad", [](Desk& d) { return d.Show(std::make_unique<frmLoad>()); }, {}},
+  };
+  return all;
+}
+
+StrayCloser::StrayCloser(std::function<bool(QWidget*)> keep) : keep_(std::move(keep)) {
+  QObject::connect(&timer_, &QTimer::timeout, [this] { CloseStrays(); });
+  timer_.start(5);
+}
+
+void StrayCloser::CloseStrays() {
+  while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (!w->isVisible() || keep_(w) || w->windowModality() == Qt::NonModal) continue;
+    if (auto* dialog = qobject_cast<QDialog*>(w)) dialog->reject();
+    else w->close();
+  }
+}
+
+namespace {
+
+// Where a user can hit the control: its middle, if that lies inside the window.
+std::optional<QPoint> HitPoint(QWidget* window, QWidget* control) {
+  if (!control->isVisibleTo(window) || control->isWindow() || control->width() < 2 || control->height() < 2)
+    return std::nullopt;
+  const QPoint at = control->mapTo(window, control->rect().center());
+  if (!window->rect().contains(at)) return std::nullopt;
+  return at;
+}
+
+}  // namespace
+
+QWidget* PressMoveReleaseEach(const WindowCase& c, Desk& desk, QWidget* opened,
+                              const std::function<void(QWidget* window)>& afterEach) {
+  QPointer<QWidget> window = opened;
+  StrayCloser closer([&desk](QWidget* w) {
+    if (w == desk.main.get()) return true;
+    for (const auto& kept : desk.windows)
+      if (kept.get() == w) return true;
+    return false;
+  });
+  const int count = int(window->findChildren<QWidget*>().size());
+  int clicked = 0;
+  for (int i = 0; i < count; ++i) {
+    // A window closed by a control is opened again, with its controls in the same order.
+    if (!window || !window->isVisible()) {
+      window = c.open(desk);
+      QApplication::processEvents();
+    }
+    const QList<QWidget*> controls = window->findChildren<QWidget*>();
+    if (i >= controls.size()) break;
+    QWidget* control = controls[i];
+    const std::optional<QPoint> at = HitPoint(window, control);
+    if (!at) continue;
+    const QString name = control->objectName();
+    const QString className = QString::fromLatin1(control->metaObject()->className());
+    const QPoint moved = *at + QPoint(std::min(3, control->width() / 4), std::min(2, control->height() / 4));
+    QWindow* handle = window->windowHandle();
+    EXPECT_TRUE(handle) << c.name;
+    if (!handle) break;
+    QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, *at);
+    if (window && handle == window->windowHandle()) QTest::mouseMove(handle, moved);
+    if (window && handle == window->windowHandle()) QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, moved);
+    else QTest::mouseRelease(desk.main->windowHandle(), Qt::LeftButton);  // the button is up again
+    ++clicked;
+    closer.CloseStrays();
+    QApplication::processEvents();
+    if (!window || !window->isVisible()) {
+      EXPECT_TRUE(c.closers.count(name)) << c.name << ": control " << i << " \"" << name.toStdString() << "\" ("
+                                         << className.toStdString() << ") closed the window";
+    } else {
+      EXPECT_TRUE(window->isEnabled()) << c.name << ": control \"" << name.toStdString() << "\" left the window disabled";
+      if (afterEach) afterEach(window);
+    }
+  }
+  EXPECT_GT(clicked, 0) << c.name;
+  if (!window || !window->isVisible()) window = c.open(desk);
+  return window;
+}
+
+}  // namespace kt::testing_fixture

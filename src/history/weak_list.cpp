@@ -1,0 +1,88 @@
+#include "history/weak_list.h"
+
+#include <algorithm>
+
+#include "records/mode_records.h"
+#include "records/record_files.h"
+#include "words/word_lookup.h"
+
+namespace kt {
+
+float WeakPaceLimit(float bestTime, float weakThreshold) {
+  return float(double(bestTime) / 400 + double(weakThreshold));
+}
+
+void FillWeakList(WeakList& list, int modeIndex, float bestTime, float weakThreshold, int spellCha) {
+  std::fill(list.WordAvgTime.begin(), list.WordAvgTime.end(), 0.0f);
+  std::fill(list.WordAvgLoss.begin(), list.WordAvgLoss.end(), 0.0f);
+  std::fill(list.WordSamples.begin(), list.WordSamples.end(), uint8_t(0));
+  list.WeakCount = 0;
+  list.Rows.clear();
+
+  const float limit = WeakPaceLimit(bestTime, weakThreshold);
+  struct Weak {
+    float avg;
+    int32_t index;
+  };
+  std::vector<Weak> weak;
+  const int32_t count = std::min<int32_t>(WeakList::kIndexCount, int32_t(list.Stats.Records.size()));
+  for (int32_t i = 0; i < count; ++i) {
+    const WordStats& r = list.Stats.Records[size_t(i)];
+    if (!(r.TimeHist[0] > 0)) continue;
+    // A damaged file may hold samples where the mode's list has no word: they belong to nothing.
+    if (!FindWordRow(modeIndex, i)) continue;
+    int n = 0;
+    float time = 0;
+    float loss = 0;
+    while (n < WordStats::kLength && r.TimeHist[size_t(n)] != 0) {
+      time += r.TimeHist[size_t(n)];
+      if (r.LossHist[size_t(n)] > 0) loss += r.LossHist[size_t(n)];
+      ++n;
+    }
+    const float avg = time / float(n);
+    list.WordAvgTime[size_t(i)] = avg;
+    list.WordAvgLoss[size_t(i)] = loss / float(n);
+    list.WordSamples[size_t(i)] = uint8_t(n);
+    if (avg > limit) {
+      ++list.WeakCount;
+      if (avg > 0) weak.push_back({avg, i});
+    }
+  }
+
+  // The slowest first; among equal averages the lower index.
+  const size_t rows = std::min(weak.size(), size_t(WeakList::kMaxRows));
+  std::partial_sort(weak.begin(), weak.begin() + ptrdiff_t(rows), weak.end(), [](const Weak& a, const Weak& b) {
+    return a.avg != b.avg ? a.avg > b.avg : a.index < b.index;
+  });
+  list.Rows.reserve(rows);
+  WordEntry entry;
+  for (size_t k = 0; k < rows; ++k) {
+    GetModeWord(entry, modeIndex, weak[k].index, spellCha);
+    list.Rows.push_back({weak[k].index, entry.WordText, entry.WordRomaji, entry.WordPattern});
+  }
+}
+
+void BuildWeakList(WeakList& list, const WeakListSource& source) {
+  const QString path = WordStatsLogPath(source.ProgramFolder, source.ModeIndex);
+  list.Stats = path.isEmpty() ? WordStatsLog{} : WordStatsLog::FromBytes(OpenRecordFile(path));
+  FillWeakList(list, source.ModeIndex, source.BestTime, source.WeakThreshold, source.SpellCha);
+}
+
+SaveResult RemoveOvercomeWord(WeakList& list, int selectedRow, const WeakListSource& source) {
+  const QString path = WordStatsLogPath(source.ProgramFolder, source.ModeIndex);
+  if (selectedRow < 0 || selectedRow >= int(list.Rows.size()) || path.isEmpty())
+    return {false, QStringLiteral("リストから削除する語句がありません。")};
+  WordStats& record = list.Stats.Records[size_t(list.Rows[size_t(selectedRow)].RowWordIndex)];
+  const WordStats kept = record;
+  record.clear();
+  SaveResult saved = SaveRecordFile(path, list.Stats.toBytes());
+  if (!saved.ok) {
+    record = kept;
+    saved.message = QStringLiteral("苦手語句の記録を保存できなかったため、リストから削除していません。\n") + saved.message;
+    return saved;
+  }
+  BuildWeakList(list, source);
+  return saved;
+}
+
+}  // namespace kt

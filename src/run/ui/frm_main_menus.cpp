@@ -15,6 +15,7 @@
 
 #include "core/mode_table.h"
 #include "core/shared_state.h"
+#include "history/ui/frm_reference.h"
 #include "platform/shell.h"
 #include "platform/twips.h"
 #include "platform/ui/message_box.h"
@@ -303,6 +304,7 @@ void frmMain::BuildMenus() {
   });
   m.SetWindow(QStringLiteral("FormD"), [this](QWidget* main) -> std::unique_ptr<QDialog> { return LoadFormD(main, state_); });
   m.SetWindow(QStringLiteral("FormT"), [this](QWidget* main) { return LoadFormT(main, state_); });
+  m.SetWindow(QStringLiteral("frmReference"), [this](QWidget* main) { return LoadFrmReference(main, state_); });
   m.SetCommand(QStringLiteral("OpenRankingSite"),
                [](int) { OpenWithShell(QLatin1String(kRankingSiteAddress)); });
   // The option dialogs.

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "core/shared_state.h"
+#include "history/reference_chart.h"
 #include "records/mode_records.h"
 #include "run/ready_keys.h"
 #include "run/ui/frm_main.h"
@@ -41,9 +42,7 @@ bool frmMain::ReadyKeyDown(QKeyEvent* event) {
     }
     case ReadyKeyStep::ReferenceChart: {
       const ModeRecords* loaded = records_.Loaded();
-      const float tenth = loaded ? loaded->Time[TimeLog::kFirstSpeed10 + 1].Lap[4] : 0;
-      const bool lastRun = loaded && loaded->Detail[DetailLog::kLastRunSlot].Time != 0;
-      if (tenth != 999 && tenth != 0 && lastRun) {
+      if (loaded && ReferenceChartCanOpen(loaded->Time, loaded->Detail)) {
         if (const MainMenus::WindowLoader* load = menus_->Window(QStringLiteral("frmReference")))
           OpenMenuWindow(kReferenceChart, *load);
       }

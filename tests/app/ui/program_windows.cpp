@@ -7,6 +7,7 @@
 #include <QTest>
 #include <optional>
 
+#include "history/ui/frm_reference.h"
 #include "platform/file_store.h"
 #include "ranking/ranking_fixture.h"
 #include "ranking/ui/form_soufu.h"
@@ -112,6 +113,13 @@ QWidget* OpenKanjiDetail(Desk& d) {
   return d.Show(std::move(w));
 }
 
+QWidget* OpenKanjiReference(Desk& d) {
+  d.state.ModeIndex = 2;
+  auto w = std::make_unique<frmReference>(d.state, d.main.get());
+  w->Load();
+  return d.Show(std::move(w));
+}
+
 QWidget* OpenRankingView(Desk& d) {
   auto w = std::make_unique<frmWebrkg>(d.state);
   w->openFile = [&d](const QString& path) { d.handedOver << path; };
@@ -159,6 +167,7 @@ const std::vector<WindowCase>& ProgramWindows() {
        {u"Command1"_qs}},
       {"FormT", OpenKanjiTop15, {u"Command1"_qs}},
       {"FormD", OpenKanjiDetail, {u"Command1"_qs}},
+      {"frmReference", OpenKanjiReference, {u"Command1"_qs}},
       {"frmWebrkg", OpenRankingView, {u"Command1"_qs}},
       {"FormSoufu", OpenEntryForm, {u"Label1"_qs, u"Command1"_qs}},
       {"frmCopyOK", [](Desk& d) { return d.Show(std::make_unique<frmCopyOK>(d.main.get(), 4)); }, {u"Command1"_qs}},

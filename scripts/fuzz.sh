@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-3}
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKT_FUZZ=ON \
   -DKT_BUILD_TESTS=OFF -DKT_BUILD_BENCH=OFF >/dev/null
-cmake --build build-fuzz --target fuzz_targets --parallel
+cmake --build build-fuzz --target fuzz_targets --parallel "${JOBS:-$(nproc)}"
 mkdir -p build-fuzz/findings
 status=0
 for target in build-fuzz/fuzz/fuzz_*; do

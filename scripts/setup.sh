@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the program and the tests need, only those missing.
+# Installs the Debian packages that are missing: scripts/setup.sh program  (what builds and runs ｶﾅﾄﾋﾞ)
+#                                                scripts/setup.sh          (that, and what the tests need)
 set -euo pipefail
 # qt6-base-dev brings the OpenGL headers its CMake files ask for, the offscreen platform (in libqt6gui6)
-# that the tests use and the desktop platform plugins (qt6-qpa-plugins) that scripts/run.sh uses.
-# clang and libclang-rt-14-dev (libFuzzer and the sanitizer runtimes) build the fuzz targets.
-packages=(g++ cmake ninja-build qt6-base-dev libgtest-dev libbenchmark-dev fonts-ipafont clang libclang-rt-14-dev)
+# that the tests use and the desktop platform plugins (qt6-qpa-plugins) that the program uses.
+packages=(g++ cmake ninja-build qt6-base-dev fonts-ipafont)
+if [ "${1:-all}" != program ]; then
+  # clang and libclang-rt-14-dev: libFuzzer and the sanitizer runtimes of the fuzz targets.
+  packages+=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -3,8 +3,9 @@
 #                                                scripts/setup.sh          (that, and what the tests need)
 set -euo pipefail
 # qt6-base-dev brings the OpenGL headers its CMake files ask for, the offscreen platform (in libqt6gui6)
-# that the tests use and the desktop platform plugins (qt6-qpa-plugins) that the program uses.
-packages=(g++ cmake ninja-build qt6-base-dev fonts-ipafont)
+# that the tests use and the desktop platform plugins (qt6-qpa-plugins) that the program uses;
+# xdg-utils hands the guide, reports and addresses to the desktop's programs.
+packages=(g++ cmake ninja-build qt6-base-dev fonts-ipafont xdg-utils)
 if [ "${1:-all}" != program ]; then
   # clang and libclang-rt-14-dev: libFuzzer and the sanitizer runtimes of the fuzz targets.
   packages+=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev)

@@ -16,6 +16,8 @@
 #include "core/mode_table.h"
 #include "core/shared_state.h"
 #include "history/ui/frm_reference.h"
+#include "history/ui/frm_rome_betu.h"
+#include "history/ui/frm_sougou.h"
 #include "platform/shell.h"
 #include "platform/twips.h"
 #include "platform/ui/message_box.h"
@@ -305,6 +307,8 @@ void frmMain::BuildMenus() {
   m.SetWindow(QStringLiteral("FormD"), [this](QWidget* main) -> std::unique_ptr<QDialog> { return LoadFormD(main, state_); });
   m.SetWindow(QStringLiteral("FormT"), [this](QWidget* main) { return LoadFormT(main, state_); });
   m.SetWindow(QStringLiteral("frmReference"), [this](QWidget* main) { return LoadFrmReference(main, state_); });
+  m.SetWindow(QStringLiteral("frmRomeBetu"), [this](QWidget* main) { return LoadFrmRomeBetu(main, state_); });
+  m.SetWindow(QStringLiteral("frmSougou"), [this](QWidget* main) { return LoadFrmSougou(main, state_); });
   m.SetCommand(QStringLiteral("OpenRankingSite"),
                [](int) { OpenWithShell(QLatin1String(kRankingSiteAddress)); });
   // The option dialogs.

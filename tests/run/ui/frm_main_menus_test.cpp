@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -21,6 +22,7 @@
 #include "records/record_files.h"
 #include "run/run_fixture.h"
 #include "run/ui/frm_main.h"
+#include "run/ui/frm_main_menus.h"
 
 namespace kt {
 namespace {
@@ -330,13 +332,16 @@ TEST_F(MenusTest, BuiltTreeIsTheSpecsTree) {
 }
 
 TEST_F(MenusTest, ItemWithoutHandlerIsDisabledUntilItsOwnerFillsTheSlot) {
-  QAction* kana = window_->menus().Action(QStringLiteral("mnuRom"));
+  // Menus of their own, with no slot filled: whichever windows the program has built by now.
+  QMainWindow bare;
+  int opened = 0;
+  MainMenus menus(bare, [&opened](const MenuRow&, const MainMenus::WindowLoader&) { ++opened; });
+  QAction* kana = menus.Action(QStringLiteral("mnuRom"));
   ASSERT_NE(kana, nullptr);
   // A mode with a run would enable it; without a window behind it, it stays disabled.
   kana->setEnabled(true);
   EXPECT_FALSE(kana->isEnabled());
-  int opened = 0;
-  CountWindow("frmRomeBetu", opened);
+  menus.SetWindow(QStringLiteral("frmRomeBetu"), [](QWidget*) { return std::unique_ptr<QDialog>(); });
   EXPECT_TRUE(kana->isEnabled());
   kana->trigger();
   EXPECT_EQ(opened, 1);

@@ -1,0 +1,288 @@
+#include "history/ui/frm_sougou.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include "core/mode_table.h"
+#include "core/shared_state.h"
+#include "layouts/overall_results_layout.h"
+#include "layouts/ui/layout_apply.h"
+#include "platform/fonts.h"
+#include "platform/twips.h"
+#include "platform/ui/design_controls.h"
+#include "platform/ui/widget_colors.h"
+
+namespace kt {
+namespace {
+
+constexpr uint32_t kWindowBack = 0x80000005;
+constexpr uint32_t kWindowText = 0x80000008;
+constexpr uint32_t kButtonFace = 0x8000000F;
+constexpr uint32_t kButtonText = 0x80000012;
+constexpr uint32_t kWhite = 0xFFFFFF;
+constexpr uint32_t kRed = 0x0000FF;
+constexpr uint32_t kNavy = 0x800000;
+constexpr uint32_t kDarkNavy = 0x400000;
+constexpr uint32_t kMaroon = 0x000080;
+constexpr uint32_t kDateGrey = 0x404040;
+constexpr uint32_t kClassColor = 0x61370A;
+constexpr uint32_t kGrey = 0x808080;
+
+QString Indexed(const char* name, int i) { return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i); }
+
+QFont PFont(double points, bool bold = false) { return SpecFont(kPGothicFont.toString(), points, bold); }
+QFont GFont(double points) { return SpecFont(kGothicFont.toString(), points); }
+
+QLabel* Make(QWidget* parent, const QString& name, const QFont& font, const QString& text = QString(),
+             Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop) {
+  QLabel* label = MakeLabel(parent, name, font, text);
+  label->setTextFormat(Qt::PlainText);
+  label->setAlignment(align);
+  return label;
+}
+
+// A bordered box in the window background.
+QLabel* MakeBox(QWidget* parent, const QString& name, const QFont& font = PFont(9),
+                Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop) {
+  QLabel* box = Make(parent, name, font, QString(), align);
+  box->setFrameShape(QFrame::Box);
+  box->setAutoFillBackground(true);
+  SetColors(box, kWindowText, kWindowBack);
+  return box;
+}
+
+// Keeps a label's font size and weight and changes its face.
+void SetFontName(QLabel* label, const QString& fontName) {
+  const QFont f = SpecFont(fontName, label->font().pointSizeF(), label->font().bold());
+  if (f != label->font()) label->setFont(f);
+}
+
+// A centred text wider than its place grows to both sides, so that it stays centred and whole.
+void CentreOn(QLabel* label, const QRect& place) {
+  const int wanted = label->fontMetrics().horizontalAdvance(label->text()) + 2;
+  const int height = std::max(place.height(), label->fontMetrics().height());
+  const int width = std::max(place.width(), wanted);
+  label->setGeometry(place.center().x() - width / 2, place.center().y() - height / 2, width, height);
+}
+
+int ValidSize(int size) { return size >= 1 && size <= 5 ? size : 4; }
+
+}  // namespace
+
+frmSougou::frmSougou(SharedState& state, QRect mainFrame, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      state_(state) {
+  setObjectName(QStringLiteral("frmSougou"));
+  setModal(true);
+  setAutoFillBackground(true);
+  SetColors(this, kButtonText, kButtonFace);
+  BuildControls();
+  ApplySizeLayout();
+  if (mainFrame.isValid()) {
+    // The frame around the client part is taken to be the main window's.
+    const QSize frame(width() + mainFrame.width() - (parent ? parent->window()->width() : mainFrame.width()),
+                      height() + mainFrame.height() - (parent ? parent->window()->height() : mainFrame.height()));
+    if (state_.CompactMode() != 0)
+      move(mainFrame.topLeft());
+    else
+      move(mainFrame.left() + (mainFrame.width() - frame.width()) / 2,
+           mainFrame.top() + (mainFrame.height() - frame.height()) / 2);
+  }
+  view_ = OverallView::Normal;
+  Compute();
+  Command1->setFocus();
+}
+
+frmSougou::~frmSougou() = default;
+
+void frmSougou::BuildControls() {
+  Frame2 = new QGroupBox(this);
+  Frame2->setObjectName(QStringLiteral("Frame2"));
+  Frame2->setFont(PFont(9));
+  Frame1 = new QGroupBox(this);
+  Frame1->setObjectName(QStringLiteral("Frame1_0"));
+  Frame1->setFont(PFont(9));
+
+  // The mode columns: boxes under the figures, header bars under the names.
+  Label14 = Make(Frame2, QStringLiteral("Label14_1"), PFont(9), QStringLiteral(" [F2]で通常⇔ミス１％以内⇔ノーミス切替 "));
+  for (int m = 0; m < kModeCount; ++m) {
+    const size_t i = size_t(m);
+    const PracticeMode& mode = ModeTable()[i];
+    Label2[i] = Make(Frame2, Indexed("Label2", m), PFont(9));
+    Label2[i]->setFrameShape(QFrame::Box);
+    Label2[i]->setAutoFillBackground(true);
+    SetColors(Label2[i], kWindowText, mode.ModeColor);
+    Label2[i + 4] = Make(Frame2, Indexed("Label2", m + 4), PFont(9));
+    Label2[i + 4]->setFrameShape(QFrame::Box);
+    Label2[i + 8] = Make(Frame2, Indexed("Label2", m + 8), GFont(9), mode.ModeCaptionName, Qt::AlignHCenter | Qt::AlignTop);
+    SetTextColor(Label2[i + 8], kWhite);
+
+    lblTopTime[i] = Make(Frame2, Indexed("lblTopTime", m), PFont(11.25), QString(), Qt::AlignRight | Qt::AlignTop);
+    Label3[i] = Make(Frame2, Indexed("Label3", m), PFont(9.75), QStringLiteral("秒"));
+    lblTopLevel[i] = Make(Frame2, Indexed("lblTopLevel", m), PFont(11.25), QString(), Qt::AlignHCenter | Qt::AlignTop);
+    for (QLabel* l : {lblTopTime[i], Label3[i], lblTopLevel[i]}) SetTextColor(l, mode.ModeColor);
+    Label4[i] = Make(Frame2, Indexed("Label4", m), PFont(9), QStringLiteral("ポイント"));
+    lblPoint[i] = MakeBox(Frame2, Indexed("lblPoint", m), PFont(9.75), Qt::AlignRight | Qt::AlignVCenter);
+    lblDate[i] = Make(Frame2, Indexed("lblDate", m), PFont(9), QString(), Qt::AlignHCenter | Qt::AlignTop);
+    SetTextColor(lblDate[i], kDateGrey);
+  }
+
+  // The overall frame.
+  Label5 = MakeBox(Frame1, QStringLiteral("Label5"));
+  Label4[4] = Make(Frame1, QStringLiteral("Label4_4"), PFont(9), QStringLiteral("【ポイント】"));
+  Label1 = MakeBox(Frame1, QStringLiteral("Label1_0"), PFont(11.25, true), Qt::AlignRight | Qt::AlignVCenter);
+  Label13 = Make(Frame1, QStringLiteral("Label13"), PFont(9));
+  Label12 = Make(Frame1, QStringLiteral("Label12"), PFont(9), QStringLiteral("【レベル】"));
+  Label10 = Make(Frame1, QStringLiteral("Label10"), GFont(9), OverallNeedsAllModesNote());
+  Label10->setWordWrap(true);
+  SetTextColor(Label10, kMaroon);
+
+  // The level bar.
+  Line1 = MakeBar(Frame1, QStringLiteral("Line1_0"), kNavy);
+  Line2 = MakeBar(Frame1, QStringLiteral("Line2_0"), kNavy);
+  Line3 = MakeBar(Frame1, QStringLiteral("Line3_0"), kNavy);
+  for (int k = 0; k < 2; ++k) {
+    const size_t i = size_t(k);
+    lblTopLevel[5 + i] =
+        Make(Frame1, Indexed("lblTopLevel", 5 + k), PFont(11.25, true), QString(), Qt::AlignHCenter | Qt::AlignTop);
+    SetTextColor(lblTopLevel[5 + i], kDarkNavy);
+    Label9[i] = MakeBox(Frame1, Indexed("Label9", k));
+    lblSougoLebel[i] =
+        Make(Frame1, Indexed("lblSougoLebel", k), PFont(12, true), QString(), Qt::AlignHCenter | Qt::AlignVCenter);
+  }
+  Label6 = Make(Frame1, QStringLiteral("Label6_0"), PFont(11.25), QStringLiteral("▼"));
+  SetTextColor(Label6, kRed);
+  Label7 = Make(Frame1, QStringLiteral("Label7_0"), PFont(9), QStringLiteral("上のレベルまであと"));
+  Label8[0] = MakeBox(Frame1, QStringLiteral("Label8_0"), PFont(9.75), Qt::AlignRight | Qt::AlignVCenter);
+  Label8[1] = Make(Frame1, QStringLiteral("Label8_1"), PFont(9), QStringLiteral("ポイント"));
+
+  const char* classes[] = {"Machine", "Genius", "Professional", "Amateur"};
+  for (int k = 0; k < 4; ++k) {
+    QLabel* l = Make(this, Indexed("Label11", k), PFont(9), QLatin1String(classes[k]), Qt::AlignHCenter | Qt::AlignTop);
+    SetTextColor(l, kClassColor);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::Disabled, QPalette::WindowText, ColorFromBgr(kGrey));
+    l->setPalette(pal);
+    l->setEnabled(false);
+    Label11[size_t(k)] = l;
+  }
+
+  Command1 = new QPushButton(QStringLiteral("OK"), this);
+  Command1->setObjectName(QStringLiteral("Command1"));
+  Command1->setFont(PFont(9));
+  Command1->setAutoDefault(true);
+  Command1->installEventFilter(this);
+  connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void frmSougou::ApplySizeLayout() {
+  const WindowLayout& layout = OverallResultsLayout();
+  const int size = ValidSize(state_.DisplaySize());
+  sizeFactor_ = float(LayoutFactor(layout, size));
+  ApplyLayout(this, LayoutForSize(layout, size, {}), WindowFrame{});
+  // These fit their size to their caption at the font the layout gave them.
+  for (QLabel* l : {Label14, Label4[0], Label4[1], Label4[2], Label4[3], Label4[4], Label3[0], Label3[1], Label3[2],
+                    Label3[3], Label12, Label6, Label7})
+    l->adjustSize();
+  // The bar is two pixels thick.
+  Line1->setGeometry(Line1->x(), Line1->y(), Line1->width(), 2);
+  for (size_t k = 0; k < 2; ++k) levelTextPlace_[k] = lblSougoLebel[k]->geometry();
+  setFixedSize(TwipsToPixels(kOverallClientWidth * double(sizeFactor_)),
+               TwipsToPixels(kOverallClientHeight * double(sizeFactor_)));
+}
+
+void frmSougou::NextView() {
+  view_ = OverallView((int(view_) + 1) % kOverallViewCount);
+  Compute();
+}
+
+void frmSougou::Compute() {
+  figures_ = OverallFiguresOf(view_, ReadModeRuns(state_.ProgramFolder, view_), sizeFactor_);
+  Show(figures_);
+}
+
+void frmSougou::SetBarShown(bool shown) {
+  for (QWidget* w : std::initializer_list<QWidget*>{lblTopLevel[5], lblTopLevel[6], lblSougoLebel[0], lblSougoLebel[1],
+                                                    Label9[0], Label9[1], Line1, Line2, Line3, Label7, Label8[0],
+                                                    Label8[1], Label6})
+    w->setVisible(shown);
+}
+
+void frmSougou::Show(const OverallFigures& f) {
+  setWindowTitle(f.Title);
+  Frame2->setTitle(f.ModesCaption);
+  Frame1->setTitle(f.OverallCaption);
+  for (size_t m = 0; m < size_t(kModeCount); ++m) {
+    const ModeFigure& mf = f.Modes[m];
+    lblTopTime[m]->setText(mf.TimeText);
+    lblTopLevel[m]->setText(mf.LevelShown.code);
+    SetFontName(lblTopLevel[m], mf.LevelShown.fontName);
+    lblPoint[m]->setText(mf.PointsText);
+    lblDate[m]->setText(mf.DateText);
+    GrowLeftToFit(lblTopTime[m], 0);
+  }
+  Label13->setText(f.LatestDate);
+  Label13->adjustSize();
+  Label1->setText(QString::number(f.TotalPoints));
+
+  Label10->setText(f.Note);
+  Label10->setVisible(!f.Note.isEmpty());
+  const bool bar = f.LevelShown && !f.Bar.Zs;
+  SetBarShown(bar);
+  if (bar) {
+    const LevelBar& b = f.Bar;
+    for (size_t k = 0; k < 2; ++k) {
+      lblSougoLebel[k]->setText(f.OverallLevel.code);
+      SetFontName(lblSougoLebel[k], f.OverallLevel.fontName);
+      CentreOn(lblSougoLebel[k], levelTextPlace_[k]);
+    }
+    lblTopLevel[5]->setText(b.LeftLabel);
+    SetFontName(lblTopLevel[5], b.LeftFont);
+    lblTopLevel[6]->setText(b.RightLabel);
+    SetFontName(lblTopLevel[6], b.RightFont);
+    Label8[0]->setText(QString::number(b.NeededPoints));
+    Label9[0]->setVisible(b.LeftBox);
+    lblSougoLebel[0]->setVisible(b.LeftBox);
+    Label9[1]->setVisible(b.RightBox);
+    lblSougoLebel[1]->setVisible(b.RightBox);
+    Label6->setVisible(b.MarkerShown);
+    if (b.MarkerShown) Label6->move(TwipsToPixels(b.MarkerLeftTwips), Label6->y());
+  }
+  for (size_t k = 0; k < Label11.size(); ++k) Label11[k]->setEnabled(int(f.Class) == int(k));
+}
+
+bool frmSougou::HandleKey(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F2) NextView();
+  Command1->setFocus();
+  return event->key() == Qt::Key_F2 || event->key() == Qt::Key_Escape;
+}
+
+bool frmSougou::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Command1 && event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    // Typing cannot close the window: Space on OK is dropped.
+    if (key->key() == Qt::Key_Space) return true;
+    if (HandleKey(key)) return true;
+  }
+  if (watched == Command1 && event->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space)
+    return true;
+  return QDialog::eventFilter(watched, event);
+}
+
+void frmSougou::keyPressEvent(QKeyEvent* event) {
+  if (HandleKey(event)) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+std::unique_ptr<QDialog> LoadFrmSougou(QWidget* mainWindow, SharedState& state) {
+  const QRect frame = mainWindow ? mainWindow->window()->frameGeometry() : QRect();
+  return std::make_unique<frmSougou>(state, frame, mainWindow);
+}
+
+}  // namespace kt

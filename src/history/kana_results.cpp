@@ -109,6 +109,8 @@ EntryLook LookOf(const EntrySummary& e, bool miss, float max, double fullTwips, 
   const float value = miss ? e.AvgLoss : e.AvgTime;
   look.Value = FormatSingle(value, u"#0.000");
   look.BarTwips = max != 0 ? fullTwips * double(scale) * double(value) / double(max) : 0;
+  // Values no run writes (negative, infinite, not a number) draw no bar rather than a wild one.
+  if (!(look.BarTwips >= 0 && look.BarTwips <= fullTwips * double(scale))) look.BarTwips = 0;
   look.Fill = fill;
   look.Tip = QStringLiteral("サンプル数　") + QString::number(e.SampleCount);
   return look;

@@ -14,8 +14,9 @@ constexpr PerSize<int> kTextUpper{525, 495, 450, 390, 360};
 constexpr PerSize<int> kTextLower{2520, 2385, 2130, 1860, 1725};
 const FontSizes kFont{{12, 11, 10, 9, 8}};
 
+// Designed value x factor on the 15-twip grid; the designed size keeps its own numbers.
 int Scaled(int designed, double factor) {
-  if (designed == kKeep) return kKeep;
+  if (designed == kKeep || factor == 1) return designed;
   return int(std::lround(designed * factor / 15.0)) * 15;
 }
 

@@ -14,8 +14,9 @@ enum FontClass { kNone = -1, k9, k975, k1125, k12 };
 const FontSizes kFonts[] = {
     {{12, 11, 10, 9, 8}}, {{14, 12, 11, 9.75, 9}}, {{16, 14, 12, 11.25, 10}}, {{18, 16, 14, 12, 11}}};
 
+// Designed value x factor on the 15-twip grid; the designed size keeps its own numbers.
 int Scaled(int designed, double factor) {
-  if (designed == kKeep) return kKeep;
+  if (designed == kKeep || factor == 1) return designed;
   return int(std::lround(designed * factor / 15.0)) * 15;
 }
 

@@ -190,6 +190,7 @@ void frmSougou::ApplySizeLayout() {
   // The bar is two pixels thick.
   Line1->setGeometry(Line1->x(), Line1->y(), Line1->width(), 2);
   for (size_t k = 0; k < 2; ++k) levelTextPlace_[k] = lblSougoLebel[k]->geometry();
+  for (size_t m = 0; m < datePlace_.size(); ++m) datePlace_[m] = lblDate[m]->geometry();
   setFixedSize(TwipsToPixels(kOverallClientWidth * double(sizeFactor_)),
                TwipsToPixels(kOverallClientHeight * double(sizeFactor_)));
 }
@@ -222,6 +223,7 @@ void frmSougou::Show(const OverallFigures& f) {
     SetFontName(lblTopLevel[m], mf.LevelShown.fontName);
     lblPoint[m]->setText(mf.PointsText);
     lblDate[m]->setText(mf.DateText);
+    CentreOn(lblDate[m], datePlace_[m]);
     GrowLeftToFit(lblTopTime[m], 0);
   }
   Label13->setText(f.LatestDate);

@@ -73,6 +73,7 @@ class frmSougou : public QDialog {
   float sizeFactor_ = 1;
   OverallFigures figures_;
   std::array<QRect, 2> levelTextPlace_{};  // where the layout put the overall level texts
+  std::array<QRect, 4> datePlace_{};
 };
 
 // Loads the window for the menu or F6, not yet shown: it has placed itself.

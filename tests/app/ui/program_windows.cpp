@@ -8,6 +8,8 @@
 #include <optional>
 
 #include "history/ui/frm_reference.h"
+#include "history/ui/frm_rome_betu.h"
+#include "history/ui/frm_sougou.h"
 #include "platform/file_store.h"
 #include "ranking/ranking_fixture.h"
 #include "ranking/ui/form_soufu.h"
@@ -120,6 +122,11 @@ QWidget* OpenKanjiReference(Desk& d) {
   return d.Show(std::move(w));
 }
 
+QWidget* OpenKanjiKanaResults(Desk& d) {
+  d.state.ModeIndex = 2;
+  return d.Show(std::make_unique<frmRomeBetu>(d.state, d.main->size(), d.main.get()));
+}
+
 QWidget* OpenRankingView(Desk& d) {
   auto w = std::make_unique<frmWebrkg>(d.state);
   w->openFile = [&d](const QString& path) { d.handedOver << path; };
@@ -172,6 +179,10 @@ const std::vector<WindowCase>& ProgramWindows() {
       {"FormSoufu", OpenEntryForm, {u"Label1"_qs, u"Command1"_qs}},
       {"frmCopyOK", [](Desk& d) { return d.Show(std::make_unique<frmCopyOK>(d.main.get(), 4)); }, {u"Command1"_qs}},
       {"frmLoad", [](Desk& d) { return d.Show(std::make_unique<frmLoad>()); }, {}},
+      {"frmRomeBetu", OpenKanjiKanaResults, {u"Command1"_qs}},
+      {"frmSougou",
+       [](Desk& d) { return d.Show(std::make_unique<frmSougou>(d.state, d.main->frameGeometry(), d.main.get())); },
+       {u"Command1"_qs}},
   };
   return all;
 }

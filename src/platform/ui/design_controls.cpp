@@ -11,6 +11,8 @@ namespace kt {
 
 QLabel* DressLabel(QLabel* label, const QString& name, const QFont& font, bool opaque) {
   label->setObjectName(name);
+  // Labels show names and words from files: never as markup.
+  label->setTextFormat(Qt::PlainText);
   label->setAutoFillBackground(opaque);
   label->setFont(font);
   return label;

@@ -9,7 +9,8 @@ class QWidget;
 
 namespace kt {
 
-// A label under its design name, in the window's label font; an opaque one paints its background.
+// A label under its design name, in the window's label font, showing its text as plain text; an
+// opaque one paints its background.
 QLabel* DressLabel(QLabel* label, const QString& name, const QFont& font, bool opaque = false);
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QFont& font, const QString& text = QString(),
                   bool opaque = false);

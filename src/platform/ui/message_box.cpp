@@ -8,6 +8,7 @@ QString ProgramTitle() { return QStringLiteral("ｶﾅﾄﾋﾞ"); }
 
 void ShowMessage(QWidget* parent, const QString& text) {
   QMessageBox box(QMessageBox::NoIcon, ProgramTitle(), text, QMessageBox::Ok, parent);
+  box.setTextFormat(Qt::PlainText);  // messages quote paths and names
   box.exec();
 }
 

@@ -60,6 +60,7 @@ FormSoufu::FormSoufu(SharedState& state, QWidget* mainWindow, FormSoufuHooks hoo
 
   auto label = [&](QWidget* parent, const char* name, const QString& text, uint32_t bgr, bool fits, bool gothic = true) {
     QLabel* l = Make<QLabel>(parent, name, text);
+    l->setTextFormat(Qt::PlainText);
     if (gothic) l->setFont(Gothic(9));
     if (bgr != 0) SetTextColor(l, ColorFromBgr(bgr));
     l->setWordWrap(!fits);

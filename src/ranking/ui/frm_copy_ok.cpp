@@ -22,6 +22,7 @@ frmCopyOK::frmCopyOK(QWidget* mainWindow, int displaySize)
       QStringLiteral("記録がクリップボードにコピーされました。メーラーを手動で立ち上げた後、メール本文に記録を貼り付けてください。"),
       this);
   Label1->setObjectName(QStringLiteral("Label1"));
+  Label1->setTextFormat(Qt::PlainText);
   Label1->setWordWrap(true);
   Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Label1->setFont(SpecFont(kGothicFont.toString(), 9.75));

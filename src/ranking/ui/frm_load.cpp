@@ -18,6 +18,7 @@ frmLoad::frmLoad(QWidget* parent)
   setAttribute(Qt::WA_ShowWithoutActivating);
   Label1 = new QLabel(QStringLiteral("Now Loading ...."), this);
   Label1->setObjectName(QStringLiteral("Label1"));
+  Label1->setTextFormat(Qt::PlainText);
   for (int k = 0; k < 20; ++k) {
     Shape1[size_t(k)] = new QFrame(this);
     Shape1[size_t(k)]->setObjectName(QStringLiteral("Shape1_%1").arg(k));

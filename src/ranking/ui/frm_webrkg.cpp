@@ -227,6 +227,8 @@ void frmWebrkg::BuildControls() {
     w->installEventFilter(this);
   }
   Picture2->hide();
+  // Names and levels come from the ranking file: never as markup.
+  for (QLabel* l : findChildren<QLabel*>()) l->setTextFormat(Qt::PlainText);
 
   // Key preview: the window sees every key before the focused control.
   setMouseTracking(true);

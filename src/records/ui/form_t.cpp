@@ -58,6 +58,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QSt
                   Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop, bool bold = false) {
   auto* label = new QLabel(text, parent);
   label->setObjectName(name);
+  label->setTextFormat(Qt::PlainText);  // names and dates from the time log
   label->setFont(SpecFont(font.toString(), points, bold));
   label->setAlignment(align);
   return label;

@@ -29,6 +29,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QSt
                   bool bold = false) {
   auto* label = new QLabel(text, parent);
   label->setObjectName(name);
+  label->setTextFormat(Qt::PlainText);
   label->setFont(SpecFont(font.toString(), points, bold));
   return label;
 }

@@ -34,6 +34,7 @@ frmDialog2::frmDialog2(SharedState& state, const ResultAnchor& anchor, const QSt
   lbl4 = new QLabel(CompactMissText(anchor.missCaption), this);
   lbl4->setFont(SpecFont(font, sizes.labelFont));
   SetTextColor(lbl4, 0x0000FF);
+  for (QLabel* l : {lbl1, lbl2, lbl3, lbl4}) l->setTextFormat(Qt::PlainText);
   Command1 = new QPushButton(QStringLiteral("OK"), this);
   Command1->setFont(SpecFont(font, sizes.buttonFont));
   Command1->setDefault(true);

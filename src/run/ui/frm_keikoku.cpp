@@ -24,6 +24,7 @@ frmKeikoku::frmKeikoku(QWidget* mainWindow, int displaySize, bool compact, int f
 
   Label1 = new QLabel(QStringLiteral("ミスが多過ぎます。初めからやり直してください。"), this);
   Label1->setObjectName(QStringLiteral("Label1"));
+  Label1->setTextFormat(Qt::PlainText);
   QPalette pal = Label1->palette();
   pal.setColor(QPalette::WindowText, ColorFromBgr(run_colors::kDarkRed));
   Label1->setPalette(pal);

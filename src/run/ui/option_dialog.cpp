@@ -51,6 +51,7 @@ OptionDialog::OptionDialog(frmMain& main, SharedState& state, const QString& tit
 QLabel* OptionDialog::AddLabel(QWidget* parent, const QString& name, const QString& text, bool specFont) {
   auto* label = new QLabel(text, parent);
   label->setObjectName(name);
+  label->setTextFormat(Qt::PlainText);
   if (specFont) label->setFont(SpecFont(kGothicFont.toString(), 9));
   return label;
 }

@@ -1,11 +1,11 @@
 #include "app/ui/program_windows.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
 #include <QMenu>
 #include <QPointer>
 #include <QTest>
-#include <optional>
 
 #include "history/ui/frm_reference.h"
 #include "history/ui/frm_rome_betu.h"
@@ -50,16 +50,20 @@ void WriteMarkupRecords(const QString& folder) {
   }
   const QString detailPath = DetailLogPath(folder, 2);
   DetailLog detail = DetailLog::FromBytes(ReadWholeFile(detailPath).value_or(QByteArray()));
-  for (int s = 0; s < DetailLog::kSlotCount; ++s)
+  for (int s = 0; s < DetailLog::kSlotCount; ++s) {
     for (QString& word : detail[s].RunWordText)
       if (!word.isEmpty()) word = kMarkup;
+    detail[s].KeyLetter[0] = kMarkup;
+  }
   EXPECT_TRUE(ReplaceFileContents(detailPath, detail.toBytes()).ok);
 }
 
 QByteArray MarkupRanking() {
+  // Every participant's name and level.
   QByteArray bytes = test::RankingFixtureBytes();
-  bytes.replace("Bob,640000,SS", "Bob,640000,<b>SS</b>");
-  bytes.replace("Bob", "<b>Bob</b>");
+  for (const char* level : {",XA\r", ",SS\r", ",SB\r", ",SC\r", ",XC\r", ",XE\r", ",SG\r", ",B\r", ",ZE\r", ",XS\r", ",-\r"})
+    bytes.replace(level, QByteArray(",<b>") + QByteArray(level + 1).chopped(1) + "</b>\r");
+  for (const char* name : {"Alice", "Bob", "Kanou"}) bytes.replace(name, QByteArray("<b>") + name + "</b>");
   return bytes;
 }
 
@@ -203,13 +207,21 @@ void StrayCloser::CloseStrays() {
 
 namespace {
 
-// Where a user can hit the control: its middle, if that lies inside the window.
-std::optional<QPoint> HitPoint(QWidget* window, QWidget* control) {
-  if (!control->isVisibleTo(window) || control->isWindow() || control->width() < 2 || control->height() < 2)
-    return std::nullopt;
-  const QPoint at = control->mapTo(window, control->rect().center());
-  if (!window->rect().contains(at)) return std::nullopt;
-  return at;
+// Where a user hits the control: its middle and, in a list, its first rows; only what lies inside
+// the window.
+std::vector<QPoint> HitPoints(QWidget* window, QWidget* control) {
+  if (!control->isVisibleTo(window) || control->isWindow() || control->width() < 2 || control->height() < 2) return {};
+  std::vector<QPoint> points{control->rect().center()};
+  if (auto* view = qobject_cast<QAbstractItemView*>(control->parentWidget()); view && view->viewport() == control) {
+    for (int row = 0; row < 3 && view->model() && row < view->model()->rowCount(); ++row)
+      points.push_back(view->visualRect(view->model()->index(row, 0)).center());
+  }
+  std::vector<QPoint> inWindow;
+  for (const QPoint& p : points) {
+    const QPoint at = control->mapTo(window, p);
+    if (control->rect().contains(p) && window->rect().contains(at)) inWindow.push_back(at);
+  }
+  return inWindow;
 }
 
 }  // namespace
@@ -234,27 +246,29 @@ QWidget* PressMoveReleaseEach(const WindowCase& c, Desk& desk, QWidget* opened,
     const QList<QWidget*> controls = window->findChildren<QWidget*>();
     if (i >= controls.size()) break;
     QWidget* control = controls[i];
-    const std::optional<QPoint> at = HitPoint(window, control);
-    if (!at) continue;
     const QString name = control->objectName();
     const QString className = QString::fromLatin1(control->metaObject()->className());
-    const QPoint moved = *at + QPoint(std::min(3, control->width() / 4), std::min(2, control->height() / 4));
-    QWindow* handle = window->windowHandle();
-    EXPECT_TRUE(handle) << c.name;
-    if (!handle) break;
-    QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, *at);
-    if (window && handle == window->windowHandle()) QTest::mouseMove(handle, moved);
-    if (window && handle == window->windowHandle()) QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, moved);
-    else QTest::mouseRelease(desk.main->windowHandle(), Qt::LeftButton);  // the button is up again
-    ++clicked;
-    closer.CloseStrays();
-    QApplication::processEvents();
-    if (!window || !window->isVisible()) {
-      EXPECT_TRUE(c.closers.count(name)) << c.name << ": control " << i << " \"" << name.toStdString() << "\" ("
-                                         << className.toStdString() << ") closed the window";
-    } else {
-      EXPECT_TRUE(window->isEnabled()) << c.name << ": control \"" << name.toStdString() << "\" left the window disabled";
-      if (afterEach) afterEach(window);
+    for (const QPoint& at : HitPoints(window, control)) {
+      if (!window || !window->isVisible()) break;
+      const QPoint moved = at + QPoint(std::min(3, control->width() / 4), std::min(2, control->height() / 4));
+      QWindow* handle = window->windowHandle();
+      EXPECT_TRUE(handle) << c.name;
+      if (!handle) break;
+      QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, at);
+      if (window && handle == window->windowHandle()) QTest::mouseMove(handle, moved);
+      if (window && handle == window->windowHandle()) QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, moved);
+      else QTest::mouseRelease(desk.main->windowHandle(), Qt::LeftButton);  // the button is up again
+      ++clicked;
+      closer.CloseStrays();
+      QApplication::processEvents();
+      if (!window || !window->isVisible()) {
+        EXPECT_TRUE(c.closers.count(name)) << c.name << ": control " << i << " \"" << name.toStdString() << "\" ("
+                                           << className.toStdString() << ") closed the window";
+      } else {
+        EXPECT_TRUE(window->isEnabled()) << c.name << ": control \"" << name.toStdString()
+                                         << "\" left the window disabled";
+        if (afterEach) afterEach(window);
+      }
     }
   }
   EXPECT_GT(clicked, 0) << c.name;

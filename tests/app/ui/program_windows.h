@@ -47,8 +47,9 @@ struct Desk {
   std::vector<std::unique_ptr<QWidget>> windows;
 };
 
-// The markup a hostile file puts into its texts.
+// The markup a hostile file puts into its texts, and what is left of it in a shortened text.
 inline const QString kMarkup = QStringLiteral("<b>x</b>");
+inline const QString kMarkupStart = QStringLiteral("<b>");
 
 struct WindowCase {
   const char* name;

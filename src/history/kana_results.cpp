@@ -108,9 +108,10 @@ EntryLook LookOf(const EntrySummary& e, bool miss, float max, double fullTwips, 
   EntryLook look;
   const float value = miss ? e.AvgLoss : e.AvgTime;
   look.Value = FormatSingle(value, u"#0.000");
-  look.BarTwips = max != 0 ? fullTwips * double(scale) * double(value) / double(max) : 0;
+  double share = max != 0 ? double(value) / double(max) : 0;
   // Values no run writes (negative, infinite, not a number) draw no bar rather than a wild one.
-  if (!(look.BarTwips >= 0 && look.BarTwips <= fullTwips * double(scale))) look.BarTwips = 0;
+  if (!(share >= 0 && share <= 1)) share = 0;
+  look.BarTwips = fullTwips * double(scale) * share;
   look.Fill = fill;
   look.Tip = QStringLiteral("サンプル数　") + QString::number(e.SampleCount);
   return look;

@@ -115,6 +115,17 @@ TEST(KanaResults, BothPagesShareOneScale) {
   for (const EntryLook& e : page1.Kana) longest = std::max(longest, e.BarTwips);
   EXPECT_NEAR(longest, 885 * 0.21 / 0.5, 0.01);
   EXPECT_EQ(page1.Kana[11].Value, QStringLiteral("0.210"));
+  // The largest entry of a group has the full length at every size, whatever its value.
+  for (float scale : {0.929f, 1.0f, 1.143f, 1.286f, 1.357f}) {
+    for (float top : {0.19f, 0.3f, 0.7f, 1.1f}) {
+      KanaStatsLog log;
+      FillHistory(log.Columns[4], {top, top, top});
+      FillHistory(log.Columns[0], {top / 3});
+      const KanaPageLook look = KanaPageLookOf(KanaResultsOf(log), 0, 1, false, kModeColor, scale);
+      EXPECT_EQ(look.Vowels[4].BarTwips, 1110 * double(scale)) << scale << " " << top;
+      EXPECT_GT(look.Vowels[0].BarTwips, 0);
+    }
+  }
   // The display size scales every full length.
   EXPECT_NEAR(KanaPageLookOf(r, 0, 2, false, kModeColor, 0.929f).Kana[10].BarTwips, 885 * 0.929, 0.01);
   EXPECT_NEAR(KanaPageLookOf(r, 0, 2, true, kModeColor, 1.357f).Kana[5].BarTwips, 885 * 1.357, 0.01);

@@ -2,11 +2,16 @@
 
 #include <algorithm>
 
+#include "core/shared_state.h"
 #include "records/mode_records.h"
 #include "records/record_files.h"
 #include "words/word_lookup.h"
 
 namespace kt {
+
+WeakListSource WeakListSourceOf(const SharedState& state, float bestTime) {
+  return {state.ProgramFolder, state.ModeIndex, bestTime, state.WeakThreshold, state.SpellCha};
+}
 
 float WeakPaceLimit(float bestTime, float weakThreshold) {
   return float(double(bestTime) / 400 + double(weakThreshold));
@@ -45,6 +50,7 @@ void FillWeakList(WeakList& list, int modeIndex, float bestTime, float weakThres
     list.WordSamples[size_t(i)] = uint8_t(n);
     if (avg > limit) {
       ++list.WeakCount;
+      // Only a positive average makes a row, though a negative margin counts more words as weak.
       if (avg > 0) weak.push_back({avg, i});
     }
   }

@@ -27,6 +27,11 @@ struct WeakListSource {
   int SpellCha = 0;         // the romaji of the rows' words follows the ch spelling choice
 };
 
+struct SharedState;
+
+// The current mode's source with the user's margin and spelling, against the best time read at load.
+WeakListSource WeakListSourceOf(const SharedState& state, float bestTime);
+
 // The weak-word list of one mode with the per-word figures it was built from. The statistics stay
 // in memory as read, so that an overcome word is wiped in them and the whole file written back.
 struct WeakList {

@@ -20,6 +20,7 @@ QColor ColorFromBgr(uint32_t bgr) {
       case 0x12: return palette.color(QPalette::ButtonText);
       case 0x10: return palette.color(QPalette::Dark);
       case 0x14: return palette.color(QPalette::Light);
+      case 0x15: return palette.color(QPalette::Shadow);
       default: return palette.color(QPalette::Window);
     }
   }

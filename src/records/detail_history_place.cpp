@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/cp932.h"
+#include "records/history_lines.h"
 
 namespace kt {
 
@@ -20,10 +21,9 @@ int64_t Milliseconds(double seconds) { return std::llround(seconds * 1000); }
 HistoryPlace PlaceAmongHistory(const QString& historyFolder, const QString& modeShortName, float total) {
   HistoryPlace result;
   const QDir folder(historyFolder);
-  const QStringList names = folder.entryList({QStringLiteral("*t.txt")}, QDir::Files, QDir::Name);
   const int64_t shown = Milliseconds(double(total));
   std::vector<int64_t> totals;
-  for (const QString& name : names) {
+  for (const QString& name : HistoryDayFiles(historyFolder)) {
     QFile file(folder.filePath(name));
     // A file that cannot be read (locked, or gone meanwhile) adds nothing.
     if (!file.open(QIODevice::ReadOnly)) continue;
@@ -31,19 +31,17 @@ HistoryPlace PlaceAmongHistory(const QString& historyFolder, const QString& mode
     for (QStringView line : QStringView(text).split(u'\n')) {
       if (line.endsWith(u'\r')) line.chop(1);
       if (line.isEmpty()) continue;
-      // Columns 22..25: the mode without its leading space; 28..34: the total.
       if (line.size() < 34) {
         ++result.skippedLines;
         continue;
       }
-      if (line.mid(21, 4) != modeShortName) continue;
-      bool ok = false;
-      const double value = line.mid(27, 7).trimmed().toDouble(&ok);
-      if (!ok || !std::isfinite(value)) {
+      if (HistoryLineMode(line) != modeShortName) continue;
+      const std::optional<int32_t> value = HistoryLineTotal(line);
+      if (!value) {
         ++result.skippedLines;
         continue;
       }
-      totals.push_back(Milliseconds(value));
+      totals.push_back(*value);
     }
   }
   result.runs = int(std::min<size_t>(totals.size(), size_t(INT32_MAX)));

@@ -1,6 +1,8 @@
 #include "records/history_lines.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <cmath>
 
 #include "core/mode_table.h"
@@ -88,6 +90,72 @@ SaveResult AppendAbortLine(SharedState& state, const std::array<float, 8>& laps,
   const QDateTime now = clock.now();
   return AppendLine(HistoryEscapePath(state.ProgramFolder, now.date()),
                     HistoryEscapeLine(now, state.ModeIndex, elapsed, laps));
+}
+
+QStringView HistoryLineMode(QStringView line) { return line.size() >= 25 ? line.mid(21, 4) : QStringView(); }
+
+std::optional<int32_t> ParseFixedSeconds(QStringView field) {
+  qsizetype i = 0;
+  const qsizetype n = field.size();
+  while (i < n && field[i] == u' ') ++i;
+  // Digits without a leading zero (except "0" itself), a point and three decimals: exactly what
+  // "#0.000" right-aligned writes.
+  if (n - i < 5 || field[n - 4] != u'.') return std::nullopt;
+  const qsizetype whole = n - 4 - i;
+  if (whole > 6 || (whole > 1 && field[i] == u'0')) return std::nullopt;
+  int64_t ms = 0;
+  for (qsizetype j = i; j < n; ++j) {
+    if (j == n - 4) continue;
+    const char16_t c = field[j].unicode();
+    if (c < u'0' || c > u'9') return std::nullopt;
+    ms = ms * 10 + (c - u'0');
+  }
+  if (ms <= 0) return std::nullopt;
+  return int32_t(ms);
+}
+
+QString FixedSecondsText(int32_t milliseconds, int width) {
+  return Field(FormatNumber(double(milliseconds) / 1000, u"#0.000"), width);
+}
+
+std::optional<int32_t> HistoryLineTotal(QStringView line) {
+  // The field's first column stays a space below 1000 s: a digit there was cut off the text.
+  if (line.size() < 34 || line[26] != u' ') return std::nullopt;
+  return ParseFixedSeconds(line.mid(27, 7));
+}
+
+std::optional<HistoryRun> ReadHistoryRun(QStringView line, QStringView modeShortName) {
+  if (line.size() != kHistoryRecordLineWidth || HistoryLineMode(line) != modeShortName) return std::nullopt;
+  HistoryRun run;
+  const std::optional<int32_t> total = HistoryLineTotal(line);
+  if (!total) return std::nullopt;
+  run.total = *total;
+  for (int k = 0; k < 8; ++k) {
+    if (line[39 + 8 * k] != u' ') return std::nullopt;
+    const std::optional<int32_t> lap = ParseFixedSeconds(line.mid(40 + 8 * k, 6));
+    if (!lap) return std::nullopt;
+    run.laps[size_t(k)] = *lap;
+  }
+  return run;
+}
+
+QStringList HistoryDayFiles(const QString& historyFolder) {
+  QStringList days;
+  const QStringList names = QDir(historyFolder).entryList(QDir::Files);
+  for (const QString& name : names) {
+    if (name.size() != 11 || !name.endsWith(QStringLiteral("t.txt"), Qt::CaseInsensitive)) continue;
+    bool digits = true;
+    for (int i = 0; i < 6; ++i) digits = digits && name[i] >= u'0' && name[i] <= u'9';
+    if (!digits) continue;
+    const QDate day(2000 + name.mid(0, 2).toInt(), name.mid(2, 2).toInt(), name.mid(4, 2).toInt());
+    if (day.isValid()) days << name;
+  }
+  // Date order whatever the case of the letters.
+  std::sort(days.begin(), days.end(), [](const QString& a, const QString& b) {
+    const int byName = a.compare(b, Qt::CaseInsensitive);
+    return byName != 0 ? byName < 0 : a < b;
+  });
+  return days;
 }
 
 }  // namespace kt

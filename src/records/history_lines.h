@@ -1,8 +1,11 @@
 #pragma once
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
+#include <QStringView>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "platform/file_store.h"
 #include "records/time_log.h"
@@ -36,5 +39,36 @@ SaveResult AppendDayLine(SharedState& state, const TimeRecord& run, const WallCl
 // elapsed time into the session totals and appends the line to the day's interruption file.
 SaveResult AppendAbortLine(SharedState& state, const std::array<float, 8>& laps, int64_t startTick,
                            int64_t nowTick, const WallClock& clock);
+
+// Reading the lines back. Columns are counted in characters after decoding code page 932.
+inline constexpr int kHistoryRecordLineWidth = 120;
+
+// The four full-width characters naming the mode (columns 22..25), empty on a shorter line.
+QStringView HistoryLineMode(QStringView line);
+
+// A right-aligned "#0.000" time text in milliseconds; nothing when the text is not of that shape or
+// the time is not above 0.
+std::optional<int32_t> ParseFixedSeconds(QStringView field);
+
+// The same time as the lines write it, right-aligned in `width` characters.
+QString FixedSecondsText(int32_t milliseconds, int width);
+
+// The run's total from columns 28..34 (column 27 a space, so that no digit was cut); nothing on a
+// short or malformed line.
+std::optional<int32_t> HistoryLineTotal(QStringView line);
+
+// A finished run of one mode as its line holds it, in milliseconds.
+struct HistoryRun {
+  int32_t total = 0;
+  std::array<int32_t, 8> laps{};
+};
+
+// The run of a line of the full width whose mode is `modeShortName` and whose total and eight laps
+// all have the numeric shape; nothing for any other line.
+std::optional<HistoryRun> ReadHistoryRun(QStringView line, QStringView modeShortName);
+
+// The day files of finished runs in the history folder ("<yymmdd>t.txt", the letters in any case,
+// the digits a real date), in date order.
+QStringList HistoryDayFiles(const QString& historyFolder);
 
 }  // namespace kt

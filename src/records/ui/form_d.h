@@ -23,9 +23,9 @@ namespace kt {
 struct SharedState;
 class TickSource;
 
-// What the record-detail window reaches above its own layer.
+// Stand-ins for the windows the record-detail window opens, for tests.
 struct FormDHooks {
-  // F6: the heavy-user comparison, shown modally and centred on the detail window.
+  // F6: in place of the heavy-user comparison (frmHeavy, shown modally and centred on the window).
   std::function<void(QDialog& detail)> openHeavyComparison;
 };
 

@@ -1,5 +1,4 @@
 // The record-detail window's keys, display modes, what-if cycling and closing.
-#include <QDir>
 #include <QEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -9,9 +8,11 @@
 #include <QTimer>
 
 #include "core/shared_state.h"
+#include "history/ui/frm_heavy.h"
 #include "platform/number_format.h"
 #include "platform/twips.h"
 #include "platform/ui/widget_colors.h"
+#include "records/history_lines.h"
 #include "records/record_files.h"
 #include "records/ui/detail_colors.h"
 #include "records/ui/detail_graph_box.h"
@@ -123,12 +124,19 @@ void FormD::TogglePercents() {
 }
 
 void FormD::OpenHeavyComparison() {
-  if (!hooks_.openHeavyComparison || ReplayRunning() || !timeLog_) return;
+  if (ReplayRunning() || !timeLog_) return;
   if ((*timeLog_)[TimeLog::kTopListSize - 1].Date.isEmpty()) return;
-  const QDir history(HistoryFolderPath(state_.ProgramFolder));
-  const QStringList days = history.entryList({QStringLiteral("*t.txt")}, QDir::Files);
-  if (days.size() < kHeavyMinimumDays) return;
-  hooks_.openHeavyComparison(*this);
+  if (HistoryDayFiles(HistoryFolderPath(state_.ProgramFolder)).size() < kHeavyMinimumDays) return;
+  if (hooks_.openHeavyComparison) return hooks_.openHeavyComparison(*this);
+  HeavyRecord record;
+  record.caption = windowTitle();
+  record.total = lblTime->text();
+  record.grade = lblGrade->text();
+  for (size_t k = 0; k < 8; ++k) {
+    record.laps[k] = lblLap[k]->text();
+    record.lapGrades[k] = Label27[k]->text();
+  }
+  ShowFrmHeavy(*this, state_, record);
 }
 
 void FormD::ShowWhatIf(int state) {

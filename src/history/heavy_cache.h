@@ -1,0 +1,32 @@
+#pragma once
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+#include <optional>
+
+#include "history/heavy_lists.h"
+
+namespace kt {
+
+// The lists of one mode as they stood with every day before the day the cache was written:
+// "<yymmdd><m>.kzb" in the history folder, m the mode's digit. 10001 rows of ten strings each
+// (total, laps 1..8, pooled lap), row j holding entry j of each list or the empty string; no
+// header. Strings follow the record files' rules: a 16-bit byte count, then the bytes.
+inline constexpr int kHeavyCacheRows = 10001;
+
+QString HeavyCacheName(const QDate& written, int modeIndex);
+
+// The mode's cache in the history folder, the first by name when there are several; empty when
+// there is none.
+QString FindHeavyCache(const QString& historyFolder, int modeIndex);
+
+// The day a cache name stands for, "yymmdd".
+inline QString HeavyCacheDay(const QString& cacheName) { return cacheName.left(6); }
+
+QByteArray HeavyCacheBytes(const HeavyLists& lists);
+
+// The lists of a cache; nothing when the file is not well formed (cut short, too long, a field of
+// the wrong shape, an entry after a column's end), so that the caller reads the history again.
+std::optional<HeavyLists> ReadHeavyCache(const QByteArray& bytes);
+
+}  // namespace kt

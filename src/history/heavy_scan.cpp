@@ -1,0 +1,83 @@
+#include "history/heavy_scan.h"
+
+#include <QFile>
+
+#include "core/mode_table.h"
+#include "history/heavy_cache.h"
+#include "platform/cp932.h"
+#include "platform/date_format.h"
+#include "platform/file_store.h"
+
+namespace kt {
+namespace {
+
+void ReadDayFile(const QString& path, QStringView modeShortName, HeavyListBuilder& builder) {
+  const std::optional<QByteArray> bytes = ReadWholeFile(path);
+  if (!bytes) return;
+  const QString text = FromCp932(*bytes);
+  for (QStringView line : QStringView(text).split(u'\n')) {
+    if (line.endsWith(u'\r')) line.chop(1);
+    if (const std::optional<HistoryRun> run = ReadHistoryRun(line, modeShortName)) builder.AddRun(*run);
+  }
+}
+
+}  // namespace
+
+std::optional<HeavyScanResult> ScanHeavyHistory(const HeavyScanRequest& request, const HeavyProgress& progress,
+                                                const std::atomic<bool>* cancel) {
+  const PracticeMode* mode = FindMode(request.modeIndex);
+  if (!mode) return std::nullopt;
+  const auto cancelled = [&] { return cancel && cancel->load(std::memory_order_relaxed); };
+  int lastShape = -1;
+  const auto fill = [&](int shape) {
+    if (shape == lastShape || !progress) return;
+    lastShape = shape;
+    progress(shape);
+  };
+  const QString folder = request.historyFolder;
+  const auto path = [&](const QString& name) { return folder + u'/' + name; };
+
+  HeavyScanResult result;
+  HeavyLists cached;
+  const QString cacheName = FindHeavyCache(folder, request.modeIndex);
+  if (!cacheName.isEmpty()) {
+    const std::optional<QByteArray> bytes = ReadWholeFile(path(cacheName));
+    if (std::optional<HeavyLists> read = bytes ? ReadHeavyCache(*bytes) : std::nullopt) {
+      result.cacheRead = true;
+      cached = std::move(*read);
+      for (int shape = 0; shape <= 9; ++shape) fill(shape);
+    }
+  }
+
+  const QString today = FormatStamp(QDateTime(request.today, QTime(0, 0)), u"yymmdd");
+  const QStringList& days = request.dayFiles;
+  const int n = int(days.size());
+  const bool todaysFile = n > 0 && days.back().startsWith(today);
+  const QString cacheDay = HeavyCacheDay(cacheName);
+  HeavyListBuilder builder;
+  for (int j = (todaysFile ? n - 2 : n - 1); j >= 0; --j) {
+    if (cancelled()) return std::nullopt;
+    // Older days than the cache's are in it; the cache's own day never is.
+    if (result.cacheRead && QStringView(days[j]).left(6) < cacheDay) break;
+    if (!result.cacheRead) fill(19 - 20 * j / n);
+    ReadDayFile(path(days[j]), mode->ModeShortName, builder);
+  }
+  if (result.cacheRead) fill(10);
+
+  if (cancelled()) return std::nullopt;
+  result.lists = MergeHeavyLists(cached, builder.Finish());
+  const QString newName = HeavyCacheName(request.today, request.modeIndex);
+  const SaveResult saved = ReplaceFileContents(path(newName), HeavyCacheBytes(result.lists));
+  if (saved.ok && !cacheName.isEmpty() && cacheName != newName) QFile::remove(path(cacheName));
+  if (result.cacheRead) fill(11);
+
+  // Today's runs are read from their file at every scan.
+  if (todaysFile) {
+    if (cancelled()) return std::nullopt;
+    ReadDayFile(path(days.back()), mode->ModeShortName, builder);
+    result.lists = MergeHeavyLists(result.lists, builder.Finish());
+  }
+  return result;
+}
+
+}  // namespace kt

@@ -1,0 +1,38 @@
+#pragma once
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <atomic>
+#include <functional>
+#include <optional>
+
+#include "history/heavy_lists.h"
+
+namespace kt {
+
+struct HeavyScanRequest {
+  QString historyFolder;
+  int modeIndex = 0;
+  QStringList dayFiles;  // HistoryDayFiles as the comparison window found them when it opened
+  QDate today;
+};
+
+struct HeavyScanResult {
+  HeavyLists lists;
+  bool cacheRead = false;  // a well-formed cache was used: fewer day files were read
+};
+
+// The progress row under the comparison window has shapes 0..20; the scan reports each shape it
+// fills, in order, once.
+using HeavyProgress = std::function<void(int shape)>;
+
+// Gathers the mode's finished runs from the day files, starting from the mode's cache when it has
+// a well-formed one, and writes the cache anew (atomically, named after today) before it reads
+// today's file, whose runs never go into a cache. The cache that was read goes once the new one
+// is in place. Cancelled (cancel set, checked between files), it returns nothing and leaves the
+// cache as it was: a cache is never written from lists not fully built. A file that cannot be read
+// adds nothing; a cache that cannot be written leaves the old one.
+std::optional<HeavyScanResult> ScanHeavyHistory(const HeavyScanRequest& request, const HeavyProgress& progress = {},
+                                                const std::atomic<bool>* cancel = nullptr);
+
+}  // namespace kt

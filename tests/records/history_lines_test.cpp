@@ -75,6 +75,53 @@ TEST(HistoryLines, InterruptedRunLines) {
                            "    -  ,    -  ,    -  ,    -  "));
 }
 
+TEST(HistoryLines, ReadingARunBackTakesOnlyWholeWellFormedLines) {
+  const TimeRecord run = MakeRun(52.345f, {6.5f, 6.4f, 6.6f, 6.55f, 6.45f, 6.6f, 6.595f, 6.65f}, 3);
+  const QString good = HistoryRecordLine(kNow, 2, run, QStringLiteral("XJ"), 4, 1);
+  const QString mode = QStringLiteral("漢　　字");
+  const std::optional<HistoryRun> read = ReadHistoryRun(good, mode);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->total, 52345);
+  EXPECT_EQ(read->laps, (std::array<int32_t, 8>{6500, 6400, 6600, 6550, 6450, 6600, 6595, 6650}));
+
+  const auto replaced = [&](int column, const char* text) {
+    QString line = good;
+    return line.replace(column, int(strlen(text)), QLatin1String(text));
+  };
+  struct Case {
+    const char* what;
+    QString line;
+  };
+  const Case refused[] = {
+      {"another mode", HistoryRecordLine(kNow, 0, run, QStringLiteral("XJ"), 4, 1)},
+      {"cut short", good.left(119)},
+      {"one column too many", good + u' '},
+      {"an interrupted run", HistoryEscapeLine(kNow, 2, 15.1234f, {6.5f, 7.25f, 0, 0, 0, 0, 0, 0})},
+      {"a total of 1000 s or more cut to its last digits", replaced(26, "1052.345")},
+      {"a lap of 100 s or more", HistoryRecordLine(kNow, 2, MakeRun(137, {1, 1, 1, 1, 1, 1, 1, 130}, 0),
+                                                   QStringLiteral("G"), 0, 0)},
+      {"a letter in the total", replaced(27, " 5x.345")},
+      {"a lap without decimals", replaced(39, "      6")},
+      {"a lap of 0", replaced(39, "  0.000")},
+      {"a leading zero", replaced(39, " 06.500")},
+  };
+  for (const Case& c : refused) {
+    SCOPED_TRACE(c.what);
+    EXPECT_FALSE(ReadHistoryRun(c.line, mode));
+  }
+  EXPECT_EQ(HistoryLineTotal(good.left(34)), 52345);  // the place among history reads the total alone
+}
+
+TEST(HistoryLines, DayFilesAreTheDatedFilesOfFinishedRunsInDateOrder) {
+  QTemporaryDir dir;
+  for (const char* name : {"261202t.txt", "261201T.TXT", "test.txt", "261201e.txt", "261340t.txt", "2612011t.txt",
+                           "991231t.txt", "000101t.txt", "261203t.txt.bak"})
+    ASSERT_TRUE(ReplaceFileContents(dir.filePath(QLatin1String(name)), {}).ok);
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("261205t.txt")));
+  EXPECT_EQ(HistoryDayFiles(dir.path()),
+            (QStringList{"000101t.txt", "261201T.TXT", "261202t.txt", "991231t.txt"}));
+}
+
 class HistoryFiles : public testing::Test {
  protected:
   void SetUp() override {

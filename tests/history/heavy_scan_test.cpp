@@ -1,0 +1,204 @@
+#include "history/heavy_scan.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include "history/heavy_cache.h"
+#include "history/heavy_fixture.h"
+#include "history/heavy_scan_job.h"
+#include "platform/file_store.h"
+
+namespace kt {
+namespace {
+
+using namespace heavy_fixture;
+
+class HeavyScan : public testing::Test {
+ protected:
+  void SetUp() override { runs_ = WriteHistory(folder()); }
+  QString folder() const { return dir_.filePath(QStringLiteral("QZ全履歴")); }
+  HeavyScanRequest Request(QDate today) const { return {folder(), 0, HistoryDayFiles(folder()), today}; }
+  QStringList Caches() const { return QDir(folder()).entryList({QStringLiteral("*.kzb")}, QDir::Files, QDir::Name); }
+  std::optional<HeavyScanResult> Scan(QDate today, std::vector<int>* shapes = nullptr) {
+    return ScanHeavyHistory(Request(today), [&](int s) { if (shapes) shapes->push_back(s); });
+  }
+  static void ExpectLists(const HeavyLists& lists, const std::vector<HistoryRun>& runs) {
+    const Expected e = ExpectedLists(runs);
+    EXPECT_EQ(lists.kiho[0], e.totals);
+    for (size_t k = 0; k < 8; ++k) EXPECT_EQ(lists.kiho[k + 1], e.laps[k]) << "lap " << k + 1;
+    EXPECT_EQ(lists.pooled, e.pooled);
+  }
+
+  QTemporaryDir dir_;
+  std::vector<HistoryRun> runs_;
+};
+
+std::vector<int> Range(int first, int last) {
+  std::vector<int> v;
+  for (int i = first; i <= last; ++i) v.push_back(i);
+  return v;
+}
+
+TEST_F(HeavyScan, FirstScanReadsEveryDayAndCachesTheLists) {
+  ASSERT_EQ(HistoryDayFiles(folder()).size(), kDays);  // "test.txt" is no day file
+  std::vector<int> shapes;
+  const auto result = Scan(Day(kDays), &shapes);  // Dec 3: no file of today
+  ASSERT_TRUE(result);
+  EXPECT_FALSE(result->cacheRead);
+  EXPECT_EQ(result->lists.Runs(), kDays * kRunsPerDay);  // the short and malformed lines are left out
+  ExpectLists(result->lists, runs_);
+  EXPECT_EQ(shapes, Range(0, 19));  // filled left to right as the reading goes back in time
+  ASSERT_EQ(Caches(), QStringList{"2612030.kzb"});
+  const auto cached = ReadHeavyCache(*ReadWholeFile(folder() + QStringLiteral("/2612030.kzb")));
+  ASSERT_TRUE(cached);
+  EXPECT_EQ(*cached, result->lists);
+}
+
+TEST_F(HeavyScan, TheCacheSparesTheOldDaysAndGivesTheSameLists) {
+  ASSERT_TRUE(Scan(Day(kDays - 1)));  // Dec 2 is today: its runs stay out of the cache
+  ASSERT_EQ(Caches(), QStringList{"2612020.kzb"});
+  const auto cached = ReadHeavyCache(*ReadWholeFile(folder() + QStringLiteral("/2612020.kzb")));
+  EXPECT_EQ(cached->Runs(), (kDays - 1) * kRunsPerDay);
+
+  // Two days later, with a new day: the old days come from the cache. A day file the cache holds is
+  // changed behind its back to show that it is not read again.
+  std::vector<HistoryRun> more = runs_;
+  WriteDays(folder(), kDays, kDays, &more);
+  Append(DayPath(folder(), 5), HistoryRecordLine(QDateTime(Day(5), QTime(1, 0)), 0, DayRun(0, 0), QStringLiteral("SC"), 100, 0));
+  std::vector<int> shapes;
+  const auto result = Scan(Day(kDays + 1), &shapes);
+  ASSERT_TRUE(result);
+  EXPECT_TRUE(result->cacheRead);
+  ExpectLists(result->lists, more);
+  EXPECT_EQ(shapes, Range(0, 11));
+  EXPECT_EQ(Caches(), QStringList{"2612040.kzb"});  // the old cache goes once the new one is in place
+
+  // Twice on one day: the same cache again, today's file read anew.
+  WriteDays(folder(), kDays + 1, kDays + 1, &more);
+  const auto again = Scan(Day(kDays + 1));
+  EXPECT_TRUE(again->cacheRead);
+  ExpectLists(again->lists, more);
+  EXPECT_EQ(Caches(), QStringList{"2612040.kzb"});
+  EXPECT_EQ(ReadHeavyCache(*ReadWholeFile(folder() + QStringLiteral("/2612040.kzb")))->Runs(),
+            (kDays + 1) * kRunsPerDay);
+}
+
+TEST_F(HeavyScan, ABrokenCacheIsReadAsNoneAndReplaced) {
+  ASSERT_TRUE(Scan(Day(kDays)));
+  const QString path = folder() + QStringLiteral("/2612030.kzb");
+  const QByteArray whole = *ReadWholeFile(path);
+  ASSERT_TRUE(ReplaceFileContents(path, whole.left(whole.size() / 2)).ok);
+  // Another day file appears meanwhile: a rescan must find every run, not only the newer days.
+  std::vector<HistoryRun> more = runs_;
+  WriteDays(folder(), kDays, kDays, &more);
+  const auto result = Scan(Day(kDays + 1));
+  ASSERT_TRUE(result);
+  EXPECT_FALSE(result->cacheRead);
+  ExpectLists(result->lists, more);
+  EXPECT_EQ(Caches(), QStringList{"2612040.kzb"});
+}
+
+TEST_F(HeavyScan, ACancelledScanWritesNoCacheAndKeepsTheOldOne) {
+  std::atomic<bool> cancel{false};
+  const auto progress = [&](int shape) {
+    if (shape == 10) cancel = true;
+  };
+  EXPECT_FALSE(ScanHeavyHistory(Request(Day(kDays)), progress, &cancel));
+  EXPECT_TRUE(Caches().isEmpty());
+
+  ASSERT_TRUE(Scan(Day(kDays)));
+  const QByteArray before = *ReadWholeFile(folder() + QStringLiteral("/2612030.kzb"));
+  WriteDays(folder(), kDays, kDays + 3);
+  cancel = false;
+  const auto onNewDay = [&](int shape) {
+    if (shape == 9) cancel = true;  // the cache has been read; no day file yet
+  };
+  EXPECT_FALSE(ScanHeavyHistory(Request(Day(kDays + 4)), onNewDay, &cancel));
+  EXPECT_EQ(Caches(), QStringList{"2612030.kzb"});
+  EXPECT_EQ(*ReadWholeFile(folder() + QStringLiteral("/2612030.kzb")), before);
+}
+
+TEST(HeavyScanEmpty, NoHistoryStillWritesAnEmptyCache) {
+  QTemporaryDir dir;
+  const auto result = ScanHeavyHistory({dir.path(), 2, {}, QDate(2026, 12, 15)});
+  ASSERT_TRUE(result);
+  EXPECT_EQ(result->lists, HeavyLists{});
+  EXPECT_EQ(ReadWholeFile(dir.filePath(QStringLiteral("2612152.kzb")))->size(), kHeavyCacheRows * 20);
+}
+
+TEST(HeavyCache, MalformedCachesAreRefused) {
+  HeavyLists lists;
+  lists.kiho[0] = {45123, 123456};
+  for (size_t k = 1; k < 9; ++k) lists.kiho[k] = {5123, 12345};
+  lists.pooled = {5123, 5123, 12345};
+  const QByteArray good = HeavyCacheBytes(lists);
+  ASSERT_EQ(ReadHeavyCache(good), lists);
+  // Row 0 starts with the total " 45.123", then lap 1 " 5.123".
+  EXPECT_EQ(good.left(9 + 8), QByteArray("\x07\x00 45.123\x06\x00 5.123", 17));
+  EXPECT_EQ(good.size(), kHeavyCacheRows * 20 + 2 * 7 + 16 * 6 + 3 * 6);
+
+  const auto with = [&](int at, const QByteArray& bytes) { return QByteArray(good).replace(at, bytes.size(), bytes); };
+  const qsizetype row1 = 9 + 8 * 8 + 8;  // the second row starts after the first's ten strings
+  struct Case {
+    const char* what;
+    QByteArray bytes;
+  };
+  const Case cases[] = {
+      {"empty", {}},
+      {"cut short", good.left(good.size() - 1)},
+      {"a byte too many", good + '\0'},
+      {"a letter in a time", with(2, " 4x.123")},
+      {"a total of the width of a lap", with(0, QByteArray("\x06\x00", 2))},
+      {"a column going on after its end",
+       good.left(row1 + 9 + 8 * 8) + QByteArray(2, '\0') + good.mid(row1 + 9 + 8 * 8 + 8)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_FALSE(ReadHeavyCache(c.bytes));
+  }
+}
+
+TEST(HeavyLists, EachListKeepsItsSmallestTimes) {
+  HeavyListBuilder builder;
+  for (int t = 25000; t >= 1; --t) builder.Add(0, t);
+  for (int t = 1; t <= 3; ++t) builder.Add(9, 7);  // equal times stay side by side
+  const HeavyLists lists = builder.Finish();
+  ASSERT_EQ(lists.kiho[0].size(), size_t(kHeavyListCap));
+  EXPECT_EQ(lists.kiho[0].front(), 1);
+  EXPECT_EQ(lists.kiho[0].back(), kHeavyListCap);
+  EXPECT_EQ(lists.pooled, (std::vector<int32_t>{7, 7, 7}));
+  const HeavyLists merged = MergeHeavyLists(lists, lists);
+  EXPECT_EQ(merged.kiho[0].size(), size_t(kHeavyListCap));
+  EXPECT_EQ(merged.kiho[0][1], 1);
+  EXPECT_EQ(merged.kiho[0].back(), (kHeavyListCap + 1) / 2);
+  // A full cache keeps its last two rows empty.
+  const QByteArray bytes = HeavyCacheBytes(merged);
+  EXPECT_EQ(bytes.right(40), QByteArray(40, '\0'));
+  EXPECT_EQ(ReadHeavyCache(bytes), merged);
+}
+
+TEST_F(HeavyScan, TheJobScansOnAWorkerAndReportsOnItsOwnThread) {
+  HeavyScanJob job(Request(Day(kDays)));
+  QSignalSpy shapes(&job, &HeavyScanJob::ShapeFilled);
+  QSignalSpy finished(&job, &HeavyScanJob::Finished);
+  job.Start();
+  ASSERT_TRUE(finished.wait(10000));
+  EXPECT_FALSE(job.Running());
+  ASSERT_TRUE(job.Result());
+  ExpectLists(job.Result()->lists, runs_);
+  EXPECT_EQ(shapes.size(), 20);
+
+  // Cancelled at once: no signal follows, whether or not the worker had finished.
+  HeavyScanJob cancelled(Request(Day(kDays)));
+  QSignalSpy none(&cancelled, &HeavyScanJob::Finished);
+  cancelled.Start();
+  cancelled.Cancel();
+  EXPECT_FALSE(none.wait(200));
+  EXPECT_FALSE(cancelled.Result());
+}
+
+}  // namespace
+}  // namespace kt

@@ -19,6 +19,7 @@
 
 #include "core/level.h"
 #include "core/shared_state.h"
+#include "history/ui/frm_heavy.h"
 #include "platform/cp932.h"
 #include "platform/fonts.h"
 #include "platform/number_format.h"
@@ -255,6 +256,38 @@ TEST_F(FormDTest, EveryKey) {
   Press(ok, Qt::Key_Return);
   EXPECT_FALSE(d->isVisible());
   EXPECT_EQ(state_.DetailKind, 0);
+}
+
+TEST_F(FormDTest, F6OpensTheHeavyUserComparisonOnTheShownRecord) {
+  for (int k = 0; k < TimeLog::kTopListSize; ++k) times_[k].Date = QStringLiteral("26.12.01");
+  WriteFile(TimeLogPath(dir_.path(), 0), times_.toBytes());
+  const QString history = HistoryFolderPath(dir_.path());
+  for (int day = 1; day <= 29; ++day) WriteFile(history + QStringLiteral("/2611%1t.txt").arg(day, 2, 10, QChar(u'0')), {});
+  WriteFile(history + QStringLiteral("/test.txt"), {});  // not a day of history
+  auto d = Open(0);
+
+  QString caption, total, lap3;
+  int tries = 0;
+  std::function<void()> watch = [&] {
+    if (auto* heavy = qobject_cast<frmHeavy*>(QApplication::activeModalWidget())) {
+      caption = heavy->windowTitle();
+      total = heavy->lblTime[0]->text();
+      lap3 = heavy->lblTime[3]->text();
+      heavy->reject();
+    } else if (++tries < 500) {
+      QTimer::singleShot(1, watch);
+    }
+  };
+  Press(d->Command1, Qt::Key_F6);
+  EXPECT_TRUE(caption.isEmpty());  // 29 days: nothing opened, nothing to wait for
+
+  WriteFile(history + QStringLiteral("/261130T.TXT"), {});
+  QTimer::singleShot(0, watch);
+  Press(d->Command1, Qt::Key_F6);
+  EXPECT_EQ(caption, d->windowTitle() + QStringLiteral(" 補足データ"));
+  EXPECT_EQ(total, Text(d->lblTime));
+  EXPECT_EQ(lap3, Text(d->lblLap[2]));
+  EXPECT_TRUE(d->isVisible());
 }
 
 TEST_F(FormDTest, ViewerShowsTheFilesBestRecordWithoutPlaces) {

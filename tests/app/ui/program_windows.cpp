@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QTest>
 
+#include "history/ui/frm_heavy.h"
 #include "history/ui/frm_reference.h"
 #include "history/ui/frm_rome_betu.h"
 #include "history/ui/frm_sougou.h"
@@ -131,6 +132,17 @@ QWidget* OpenKanjiKanaResults(Desk& d) {
   return d.Show(std::make_unique<frmRomeBetu>(d.state, d.main->size(), d.main.get()));
 }
 
+QWidget* OpenHeavyComparison(Desk& d) {
+  d.state.ModeIndex = 2;
+  HeavyRecord record;
+  record.caption = u"最高記録詳細 〔 漢字 〕"_qs;
+  record.total = u"52.345"_qs;
+  record.grade = u"SC"_qs;
+  record.laps.fill(u"6.543"_qs);
+  record.lapGrades.fill(u"SC"_qs);
+  return d.Show(std::make_unique<frmHeavy>(d.state, record, d.main.get()));
+}
+
 QWidget* OpenRankingView(Desk& d) {
   auto w = std::make_unique<frmWebrkg>(d.state);
   w->openFile = [&d](const QString& path) { d.handedOver << path; };
@@ -179,6 +191,7 @@ const std::vector<WindowCase>& ProgramWindows() {
       {"FormT", OpenKanjiTop15, {u"Command1"_qs}},
       {"FormD", OpenKanjiDetail, {u"Command1"_qs}},
       {"frmReference", OpenKanjiReference, {u"Command1"_qs}},
+      {"frmHeavy", OpenHeavyComparison, {u"Command2"_qs}},
       {"frmWebrkg", OpenRankingView, {u"Command1"_qs}},
       {"FormSoufu", OpenEntryForm, {u"Label1"_qs, u"Command1"_qs}},
       {"frmCopyOK", [](Desk& d) { return d.Show(std::make_unique<frmCopyOK>(d.main.get(), 4)); }, {u"Command1"_qs}},

@@ -7,11 +7,9 @@
 #include <QPainter>
 #include <QTextLayout>
 #include <algorithm>
-#include <optional>
 
 #include "platform/twips.h"
 #include "run/ui/rect_math.h"
-#include "run/ui/sprite_blit.h"
 
 namespace kt {
 
@@ -445,7 +443,7 @@ struct GlyphBatch {
   std::vector<GlyphDraw> draws;
 };
 
-void DrawBatch(QPainter& painter, SpriteBlit* blit, const GlyphBatch& batch, const QRect& clip = QRect()) {
+void DrawBatch(QPainter& painter, const GlyphBatch& batch, const QRect& clip = QRect()) {
   QList<quint32> glyphs;
   QList<QPointF> positions;
   for (const GlyphDraw& draw : batch.draws) {
@@ -462,9 +460,7 @@ void DrawBatch(QPainter& painter, SpriteBlit* blit, const GlyphBatch& batch, con
     const QImage& image = draw.sprite->image;
     if (image.isNull()) continue;
     const QRect target(draw.at + draw.sprite->offset, image.size());
-    if (blit) {
-      blit->Blend(image, target.topLeft(), clip);
-    } else if (clip.isNull() || clip.contains(target)) {
+    if (clip.isNull() || clip.contains(target)) {
       painter.drawImage(target.topLeft(), image);
     } else {
       const QRect shown = target & clip;
@@ -481,13 +477,7 @@ class CellGrid::GlyphBatches {
  public:
   GlyphBatches(CellGrid& grid, const QPainter& painter) : grid_(grid), hints_(painter.renderHints()) {
     sprites_ = grid.spritesOn_ && IsWholePixelMove(painter.deviceTransform()) && painter.opacity() == 1.0;
-    if (sprites_) {
-      blit_.emplace(painter);
-      if (!blit_->on()) blit_.reset();
-    }
   }
-
-  SpriteBlit* Blit() { return blit_ ? &*blit_ : nullptr; }
 
   // A text's glyphs from `at`, into the batches of their font and colour.
   void Add(ShapedText& text, QPointF at, const QColor& color) {
@@ -497,7 +487,6 @@ class CellGrid::GlyphBatches {
 
   // A text's glyphs drawn at once, each font's within `clip`.
   void DrawClipped(QPainter& painter, ShapedText& text, QPointF at, const QColor& color, const QRect& clip) {
-    if (BlendClipped(text, at, color, clip)) return;
     size_t used = 0;
     Collect(text, at, color, [&](int font) -> GlyphBatch& {
       if (used == clippedRuns_.size()) clippedRuns_.emplace_back();
@@ -518,7 +507,7 @@ class CellGrid::GlyphBatches {
         painter.setClipRect(clip);
         clipped = true;
       }
-      DrawBatch(painter, glyphs ? nullptr : Blit(), run, clip);
+      DrawBatch(painter, run, clip);
     }
     if (clipped) painter.restore();
   }
@@ -526,28 +515,12 @@ class CellGrid::GlyphBatches {
   void Draw(QPainter& painter) {
     for (GlyphBatch& batch : batches_) {
       if (batch.draws.empty()) continue;
-      DrawBatch(painter, Blit(), batch);
+      DrawBatch(painter, batch);
       batch.draws.clear();
     }
   }
 
  private:
-  // A text whose every glyph has a sprite, blended at once into the image, in the order the
-  // batches would draw it; false where some glyph must be drawn.
-  bool BlendClipped(ShapedText& text, QPointF at, const QColor& color, const QRect& clip) {
-    if (!blit_) return false;
-    for (const ShapedText::Run& run : text.runs)
-      if (!run.plain || !grid_.SpritesMatchGlyphs(run.font, run.glyphs, color, hints_)) return false;
-    const QPointF whole(std::floor(at.x()), std::floor(at.y()));
-    const ShapedText::Sprites& sprites = grid_.SpritesFor(text, color, at - whole, hints_);
-    for (const GlyphSprite& sprite : sprites.glyphs)
-      if (!sprite.valid) return false;
-    const QPoint wholePixel = whole.toPoint();
-    for (const GlyphSprite& sprite : sprites.glyphs)
-      if (!sprite.image.isNull()) blit_->Blend(sprite.image, wholePixel + sprite.offset, clip);
-    return true;
-  }
-
   template <typename BatchFor>
   void Collect(ShapedText& text, QPointF at, const QColor& color, BatchFor&& batchFor) {
     const QPointF whole(std::floor(at.x()), std::floor(at.y()));
@@ -575,7 +548,6 @@ class CellGrid::GlyphBatches {
   CellGrid& grid_;
   QPainter::RenderHints hints_;
   bool sprites_ = false;
-  std::optional<SpriteBlit> blit_;  // sprites straight into the painter's image, where it can
   std::vector<GlyphBatch> batches_;
   std::vector<GlyphBatch> clippedRuns_;  // kept between texts for their room
 };
@@ -674,12 +646,11 @@ void CellGrid::paintEvent(QPaintEvent* event) {
   const bool oneRect = region.rectCount() == 1;
   const QRect bounds = region.boundingRect();
   GlyphBatches texts(*this, painter);
-  SpriteBlit* blit = texts.Blit();
   // Neighbouring backgrounds of one colour on one row are filled together.
   QRect fill;
   QColor fillColor;
   const auto drawFill = [&] {
-    if (!fill.isEmpty() && !(blit && blit->Fill(fill, fillColor))) painter.fillRect(fill, fillColor);
+    if (!fill.isEmpty()) painter.fillRect(fill, fillColor);
     fill = QRect();
   };
   const auto drawAll = [&] {

@@ -6,14 +6,13 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTextLayout>
+#include <QTransform>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/twips.h"
-#include "run/ui/rect_math.h"
 
 namespace kt {
-
-using namespace rect_math;
 
 // ---- cells ----
 
@@ -185,7 +184,6 @@ CellGrid::CellGrid(QWidget* parent, const QString& name, int count) : QWidget(pa
   setAttribute(Qt::WA_NoSystemBackground);
   fonts_.emplace_back();
   shaped_.emplace_back();
-  shapedChars_.emplace_back();
   cells_.reserve(size_t(count));
   for (int i = 0; i < count; ++i) cells_.push_back(std::make_unique<PaintedCell>(this, i));
   setGeometry(parent->rect());
@@ -206,7 +204,6 @@ int CellGrid::FontId(const QFont& font) {
     if (fonts_[i] == font) return lastFont_ = int(i);
   fonts_.push_back(font);
   shaped_.emplace_back();
-  shapedChars_.emplace_back();
   return lastFont_ = int(fonts_.size() - 1);
 }
 
@@ -221,11 +218,11 @@ void CellGrid::CellChanged(const QRect& before, const QRect& after, bool shapeCh
 void CellGrid::MarkDirty(const QRect& rect) {
   if (rect == lastDirty_) return;
   lastDirty_ = rect;
-  const QRect shown = Intersected(rect, this->rect());
+  const QRect shown = rect & this->rect();
   if (shown.isEmpty()) return;
-  if (dirty_.size() > kSeparateRects && Contains(dirtyBounds_, shown)) return;
+  if (dirty_.size() > kSeparateRects && dirtyBounds_.contains(shown)) return;
   if (dirty_.size() <= kSeparateRects) dirty_.push_back(shown);
-  dirtyBounds_ = United(dirtyBounds_, shown);
+  dirtyBounds_ |= shown;
   ScheduleFlush();
 }
 
@@ -254,7 +251,7 @@ void CellGrid::UpdateMask() {
   // against every cell before it: GO shows and hides hundreds at once.
   QRect bounds;
   for (const auto& owned : cells_)
-    if (owned->visible_ && !owned->rect_.isEmpty()) bounds = United(bounds, owned->rect_);
+    if (owned->visible_ && !owned->rect_.isEmpty()) bounds |= owned->rect_;
   const int cols = bounds.isEmpty() ? 0 : (bounds.width() + kTile - 1) / kTile;
   const int rows = bounds.isEmpty() ? 0 : (bounds.height() + kTile - 1) / kTile;
   // Kept between calls for their room: GO would otherwise allocate every tile again.
@@ -278,7 +275,7 @@ void CellGrid::UpdateMask() {
         for (int i : tile) {
           if (checkedFor[size_t(i)] == cell.index_) continue;
           checkedFor[size_t(i)] = cell.index_;
-          if (Intersects(cells_[size_t(i)]->rect_, cell.rect_)) cell.below_.push_back(i);
+          if (cells_[size_t(i)]->rect_.intersects(cell.rect_)) cell.below_.push_back(i);
         }
         tile.push_back(cell.index_);
       }
@@ -286,7 +283,7 @@ void CellGrid::UpdateMask() {
     if (cell.below_.size() > 1) std::sort(cell.below_.begin(), cell.below_.end());
     if (!run.isEmpty() && run.top() == cell.rect_.top() && run.height() == cell.rect_.height() &&
         cell.rect_.left() <= run.right() + 1 && cell.rect_.right() + 1 >= run.left()) {
-      run = United(run, cell.rect_);
+      run |= cell.rect_;
     } else {
       if (!run.isEmpty()) shown += run;
       run = cell.rect_;
@@ -331,11 +328,6 @@ int CellGrid::CellAt(QPoint pos) const {
 
 ShapedText& CellGrid::Shaped(PaintedCell& cell) {
   if (cell.shaped_) return *cell.shaped_;
-  ShapedText** one = nullptr;
-  if (cell.text_.size() == 1) {
-    one = &shapedChars_[size_t(cell.font_)][cell.text_.at(0).unicode()];
-    if (*one) return *(cell.shaped_ = *one);
-  }
   auto& texts = shaped_[size_t(cell.font_)];
   auto it = texts.find(cell.text_);
   if (it == texts.end()) {
@@ -362,7 +354,6 @@ ShapedText& CellGrid::Shaped(PaintedCell& cell) {
     it = texts.emplace(cell.text_, std::move(shaped)).first;
   }
   cell.shaped_ = &it->second;  // map nodes stay where they are
-  if (one) *one = cell.shaped_;
   return it->second;
 }
 
@@ -468,6 +459,11 @@ void DrawBatch(QPainter& painter, const GlyphBatch& batch, const QRect& clip = Q
     }
   }
   if (!glyphs.isEmpty()) DrawGlyphs(painter, *batch.rawFont, batch.color, glyphs, positions);
+}
+
+// A transform that only moves by whole pixels: what is drawn through it lands on whole pixels.
+bool IsWholePixelMove(const QTransform& t) {
+  return t.type() <= QTransform::TxTranslate && t.dx() == std::floor(t.dx()) && t.dy() == std::floor(t.dy());
 }
 
 }  // namespace
@@ -659,7 +655,7 @@ void CellGrid::paintEvent(QPaintEvent* event) {
   };
   for (const auto& owned : cells_) {
     PaintedCell& cell = *owned;
-    if (!cell.visible_ || !Intersects(cell.rect_, bounds)) continue;
+    if (!cell.visible_ || !cell.rect_.intersects(bounds)) continue;
     if (!oneRect && !region.intersects(cell.rect_)) continue;
     if (cell.opaque_) {
       // What this background covers is drawn before it.
@@ -667,7 +663,7 @@ void CellGrid::paintEvent(QPaintEvent* event) {
         PaintedCell& earlier = *cells_[size_t(i)];
         if (earlier.text_.isEmpty()) continue;
         Place(earlier);
-        if (Intersects(earlier.ink_, cell.rect_)) {
+        if (earlier.ink_.intersects(cell.rect_)) {
           drawAll();
           break;
         }
@@ -686,7 +682,7 @@ void CellGrid::paintEvent(QPaintEvent* event) {
     Place(cell);
     ShapedText& text = *cell.shaped_;
     // A label clips its text to itself; only glyphs that reach past their cell need the clip.
-    if (!Holds(cell.rect_, cell.ink_)) {
+    if (!cell.rect_.contains(cell.ink_)) {
       drawAll();
       texts.DrawClipped(painter, text, cell.at_, cell.textColor_, cell.rect_);
     } else {

@@ -177,8 +177,6 @@ class CellGrid : public QWidget, public LayoutCells {
   // Every font a cell has had (deques keep references valid), and each one's texts laid out once.
   std::deque<QFont> fonts_;
   std::deque<std::unordered_map<QString, ShapedText>> shaped_;
-  // The same texts of one character, found without hashing a string: most cells hold one.
-  std::deque<std::unordered_map<char16_t, ShapedText*>> shapedChars_;
   int lastFont_ = 0;
   // The fonts glyphs were shaped in, and for each whether its sprites match (-1: not yet known).
   std::deque<QRawFont> rawFonts_;  // a deque: batches keep pointers to them while a paint adds more

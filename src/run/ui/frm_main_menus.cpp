@@ -18,6 +18,7 @@
 #include "history/ui/frm_reference.h"
 #include "history/ui/frm_rome_betu.h"
 #include "history/ui/frm_sougou.h"
+#include "history/ui/frm_rireki.h"
 #include "platform/shell.h"
 #include "platform/twips.h"
 #include "platform/ui/message_box.h"
@@ -309,6 +310,7 @@ void frmMain::BuildMenus() {
   m.SetWindow(QStringLiteral("frmReference"), [this](QWidget* main) { return LoadFrmReference(main, state_); });
   m.SetWindow(QStringLiteral("frmRomeBetu"), [this](QWidget* main) { return LoadFrmRomeBetu(main, state_); });
   m.SetWindow(QStringLiteral("frmSougou"), [this](QWidget* main) { return LoadFrmSougou(main, state_); });
+  m.SetWindow(QStringLiteral("frmRireki"), [this](QWidget* main) { return LoadFrmRireki(main, state_); });
   m.SetCommand(QStringLiteral("OpenRankingSite"),
                [](int) { OpenWithShell(QLatin1String(kRankingSiteAddress)); });
   // The option dialogs.

@@ -11,6 +11,7 @@
 #include "history/ui/frm_reference.h"
 #include "history/ui/frm_rome_betu.h"
 #include "history/ui/frm_sougou.h"
+#include "history/ui/frm_rireki.h"
 #include "platform/file_store.h"
 #include "ranking/ranking_fixture.h"
 #include "ranking/ui/form_soufu.h"
@@ -18,6 +19,7 @@
 #include "ranking/ui/frm_load.h"
 #include "ranking/ui/frm_webrkg.h"
 #include "records/detail_log.h"
+#include "records/past_log.h"
 #include "records/record_files.h"
 #include "records/record_fixture.h"
 #include "records/time_log.h"
@@ -172,6 +174,14 @@ QWidget* OpenWarningBox(Desk& d) {
   return d.Show(std::move(w));
 }
 
+// Twenty practice days: the calendar's page buttons are live.
+QWidget* OpenCalendar(Desk& d) {
+  PastLog log;
+  for (int k = 0; k < 20; ++k) AddRunToPastLog(log, QDate(2026, 11, 1).addDays(k).toString(u"yy.MM.dd"_qs), 60, 5, 0);
+  EXPECT_TRUE(ReplaceFileContents(PastLogPath(d.dir.path()), log.toBytes()).ok);
+  return d.Show(LoadFrmRireki(nullptr, d.state));
+}
+
 }  // namespace
 
 const std::vector<WindowCase>& ProgramWindows() {
@@ -200,6 +210,7 @@ const std::vector<WindowCase>& ProgramWindows() {
       {"frmSougou",
        [](Desk& d) { return d.Show(std::make_unique<frmSougou>(d.state, d.main->frameGeometry(), d.main.get())); },
        {u"Command1"_qs}},
+      {"frmRireki", OpenCalendar, {u"Command1"_qs}},
   };
   return all;
 }

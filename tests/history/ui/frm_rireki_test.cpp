@@ -1,6 +1,6 @@
 // The practice calendar on summaries written by the summary's own writer: the first page, the
-// totals, paging by keys and buttons, every control under the mouse, the display sizes and a
-// summary stored under another spelling of its name.
+// totals, paging by keys and buttons, the display sizes and a summary stored under another
+// spelling of its name.
 #include "history/ui/frm_rireki.h"
 
 #include <gtest/gtest.h>
@@ -138,19 +138,6 @@ TEST_F(FrmRirekiTest, NoSummaryIsCreatedEmptyAndF1StaysOnTheOnlyPage) {
   EXPECT_EQ(w->Calendar().PageOffset(), 0);
   EXPECT_EQ(w->lblBunshi[0]->text(), "1");
   EXPECT_EQ(w->Label2->text(), "0");
-}
-
-TEST_F(FrmRirekiTest, EveryControlTakesAPressMoveAndRelease) {
-  WriteDays(20);
-  auto w = Open();
-  const int swept = testing_fixture::SweepEveryControl(w.get(), [&](const QString& name) {
-    // A page button pages, OK closes: reopen so that every control gets its turn on a live window.
-    if (!w->isVisible()) w->show();
-    EXPECT_TRUE(w->lblBunshi[0]->text() == "1" || w->lblBunshi[0]->text() == "2") << name.toStdString();
-  });
-  EXPECT_GT(swept, 100);
-  Press(w.get(), Qt::Key_F4);
-  EXPECT_EQ(w->lblDate[0]->text(), "26.01.20");
 }
 
 TEST_F(FrmRirekiTest, EverySizeHasTheMainWindowsSizeAndItsGlyphs) {

@@ -1,6 +1,6 @@
 #include "history/heavy_cache.h"
 
-#include <QDir>
+#include <QDirIterator>
 #include <algorithm>
 #include <charconv>
 
@@ -27,16 +27,18 @@ bool IsCacheName(const QString& name, int modeIndex) {
   return true;
 }
 
-// The time as the history lines write it ("#0.000", right-aligned), appended as ASCII.
-void AppendTime(QByteArray& out, int32_t ms, int width) {
+// The time as the history lines write it ("#0.000", right-aligned) in ASCII; returns the end.
+char* PutTime(char* out, int32_t ms, int width) {
   char digits[16];
   const auto whole = std::to_chars(digits, digits + sizeof digits, ms / 1000).ptr - digits;
-  const int length = int(whole) + 4;
-  out.append(QByteArray(std::max(0, width - length), ' '));
-  out.append(digits, whole);
+  for (int pad = width - int(whole) - 4; pad > 0; --pad) *out++ = ' ';
+  out = std::copy(digits, digits + whole, out);
   const int frac = ms % 1000;
-  const char tail[4] = {'.', char('0' + frac / 100), char('0' + frac / 10 % 10), char('0' + frac % 10)};
-  out.append(tail, 4);
+  *out++ = '.';
+  *out++ = char('0' + frac / 100);
+  *out++ = char('0' + frac / 10 % 10);
+  *out++ = char('0' + frac % 10);
+  return out;
 }
 
 }  // namespace
@@ -46,25 +48,43 @@ QString HeavyCacheName(const QDate& written, int modeIndex) {
 }
 
 QString FindHeavyCache(const QString& historyFolder, int modeIndex) {
-  QStringList names = QDir(historyFolder).entryList(QDir::Files, QDir::Name);
-  for (const QString& name : names)
-    if (IsCacheName(name, modeIndex)) return name;
-  return {};
+  // Among thousands of day files: matched by name first, so that only a cache's is looked up.
+  QString first;
+  QDirIterator it(historyFolder, {QStringLiteral("*%1.kzb").arg(modeIndex)}, QDir::Files);
+  while (it.hasNext()) {
+    const QString name = it.nextFileInfo().fileName();
+    if (IsCacheName(name, modeIndex) && (first.isEmpty() || name < first)) first = name;
+  }
+  return first;
 }
 
 QByteArray HeavyCacheBytes(const HeavyLists& lists) {
-  QByteArray out;
-  out.reserve(kHeavyCacheRows * kColumns * 2 + kHeavyListCap * (kTotalWidth + 9 * kLapWidth));
+  // A time fills its width; one too long for it would be written whole.
+  const auto length = [](int32_t ms, int width) {
+    int digits = 1;
+    for (int32_t whole = ms / 1000; whole >= 10; whole /= 10) ++digits;
+    return std::max(width, digits + 4);
+  };
+  qsizetype size = qsizetype(kHeavyCacheRows) * kColumns * 2;
+  for (int c = 0; c < kColumns; ++c) {
+    const std::vector<int32_t>& column = ColumnOf(lists, c);
+    const size_t n = std::min(column.size(), size_t(kHeavyListCap));
+    for (size_t row = 0; row < n; ++row) size += length(column[row], WidthOf(c));
+  }
+  QByteArray out(size, Qt::Uninitialized);
+  char* at = out.data();
   for (int row = 0; row < kHeavyCacheRows; ++row) {
     for (int c = 0; c < kColumns; ++c) {
       const std::vector<int32_t>& column = ColumnOf(lists, c);
       if (size_t(row) < column.size() && row < kHeavyListCap) {
-        const int width = WidthOf(c);
-        out.append(char(width));
-        out.append('\0');
-        AppendTime(out, column[size_t(row)], width);
+        char* count = at;
+        at = PutTime(at + 2, column[size_t(row)], WidthOf(c));
+        const auto n = uint16_t(at - count - 2);
+        count[0] = char(n & 0xFF);
+        count[1] = char(n >> 8);
       } else {
-        out.append(2, '\0');
+        *at++ = '\0';
+        *at++ = '\0';
       }
     }
   }

@@ -1,0 +1,179 @@
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <malloc.h>
+
+#include <atomic>
+#include <cerrno>
+
+#include "history/heavy_cache.h"
+#include "history/heavy_scan.h"
+#include "platform/cp932.h"
+#include "platform/file_store.h"
+#include "records/history_lines.h"
+
+namespace {
+
+// Ten years of daily practice: 3,650 day files of ten finished runs each, every run's laps
+// different, with the line format the program writes.
+constexpr int kDays = 3650;
+constexpr int kRunsPerDay = 10;
+const QDate kFirstDay(2016, 1, 1);
+
+struct TenYears {
+  QTemporaryDir dir;
+  QString folder = dir.filePath(QStringLiteral("QZ全履歴"));
+  QDate lastDay = kFirstDay.addDays(kDays - 1);
+
+  TenYears() {
+    QDir().mkpath(folder);
+    for (int d = 0; d < kDays; ++d) WriteDay(kFirstDay.addDays(d), d);
+  }
+  void WriteDay(const QDate& day, int seed) const {
+    QByteArray bytes;
+    for (int i = 0; i < kRunsPerDay; ++i) {
+      kt::TimeRecord run;
+      for (int k = 0; k < 8; ++k) {
+        run.Lap[size_t(k)] = float(5000 + (seed * 131 + i * 71 + k * 37) % 4000) / 1000;
+        run.Time += run.Lap[size_t(k)];
+      }
+      const QDateTime at(day, QTime(8, i));
+      bytes += kt::ToCp932(kt::HistoryRecordLine(at, 0, run, QStringLiteral("SC"), 100, 0)) + "\r\n";
+    }
+    QFile f(folder + u'/' + day.toString(QStringLiteral("yyMMdd")) + QStringLiteral("t.txt"));
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes);
+  }
+  kt::HeavyScanRequest Request(const QDate& today) const {
+    return {folder, 0, kt::HistoryDayFiles(folder), today};
+  }
+  void RemoveCaches() const {
+    for (const QString& name : QDir(folder).entryList({QStringLiteral("*.kzb")}, QDir::Files))
+      QFile::remove(folder + u'/' + name);
+  }
+};
+
+TenYears& History() {
+  static TenYears years;
+  return years;
+}
+
+}  // namespace
+
+// The heap in use above what it was when counting started, and its peak: every allocation of the
+// program, Qt's included, goes through these.
+namespace heap {
+std::atomic<bool> counting{false};
+std::atomic<long long> inUse{0};
+std::atomic<long long> peak{0};
+void Start() {
+  inUse = 0;
+  peak = 0;
+  counting = true;
+}
+double StopMegabytes() {
+  counting = false;
+  return double(peak.load()) / (1024 * 1024);
+}
+void Add(void* p) {
+  if (!p || !counting) return;
+  const long long now = inUse += (long long)malloc_usable_size(p);
+  long long seen = peak.load();
+  while (now > seen && !peak.compare_exchange_weak(seen, now)) {}
+}
+void Remove(void* p) {
+  if (p && counting) inUse -= (long long)malloc_usable_size(p);
+}
+}  // namespace heap
+
+extern "C" {
+void* __libc_malloc(size_t);
+void* __libc_calloc(size_t, size_t);
+void* __libc_realloc(void*, size_t);
+void* __libc_memalign(size_t, size_t);
+void __libc_free(void*);
+void* malloc(size_t n) {
+  void* p = __libc_malloc(n);
+  heap::Add(p);
+  return p;
+}
+void* calloc(size_t n, size_t size) {
+  void* p = __libc_calloc(n, size);
+  heap::Add(p);
+  return p;
+}
+void* realloc(void* old, size_t n) {
+  heap::Remove(old);
+  void* p = __libc_realloc(old, n);
+  heap::Add(p ? p : old);
+  return p;
+}
+void* memalign(size_t alignment, size_t n) {
+  void* p = __libc_memalign(alignment, n);
+  heap::Add(p);
+  return p;
+}
+void* aligned_alloc(size_t alignment, size_t n) { return memalign(alignment, n); }
+int posix_memalign(void** out, size_t alignment, size_t n) {
+  *out = memalign(alignment, n);
+  return *out ? 0 : ENOMEM;
+}
+void free(void* p) {
+  heap::Remove(p);
+  __libc_free(p);
+}
+}
+
+namespace {
+
+// The first "データ取得" on a history without a cache: every day file read, the cache written. The
+// day files are read from the page cache, as on a second opening of the program.
+void BM_HeavyFirstScan(benchmark::State& bench) {
+  TenYears& h = History();
+  const kt::HeavyScanRequest request = h.Request(h.lastDay.addDays(1));
+  double peak = 0;
+  for (auto _ : bench) {
+    bench.PauseTiming();
+    h.RemoveCaches();
+    heap::Start();
+    bench.ResumeTiming();
+    const auto result = kt::ScanHeavyHistory(request);
+    benchmark::DoNotOptimize(result->lists.Runs());
+    bench.PauseTiming();
+    peak = std::max(peak, heap::StopMegabytes());
+    bench.ResumeTiming();
+  }
+  bench.counters["runs"] = kDays * kRunsPerDay;
+  bench.counters["heap_peak_MB"] = peak;
+}
+BENCHMARK(BM_HeavyFirstScan)->Unit(benchmark::kMillisecond);
+
+// The usual "データ取得": the cache written on the last day, and one new day of runs since.
+void BM_HeavyScanWithCacheAndOneNewDay(benchmark::State& bench) {
+  TenYears& h = History();
+  h.RemoveCaches();
+  // The cache as written on the last day (holding every earlier day), then that day's own file.
+  kt::ScanHeavyHistory(h.Request(h.lastDay));
+  const QString cacheName = kt::HeavyCacheName(h.lastDay, 0);
+  const QByteArray cache = *kt::ReadWholeFile(h.folder + u'/' + cacheName);
+  const kt::HeavyScanRequest request = h.Request(h.lastDay.addDays(1));
+  double peak = 0;
+  for (auto _ : bench) {
+    bench.PauseTiming();
+    h.RemoveCaches();
+    kt::ReplaceFileContents(h.folder + u'/' + cacheName, cache);
+    heap::Start();
+    bench.ResumeTiming();
+    const auto result = kt::ScanHeavyHistory(request);
+    benchmark::DoNotOptimize(result->cacheRead);
+    bench.PauseTiming();
+    peak = std::max(peak, heap::StopMegabytes());
+    bench.ResumeTiming();
+  }
+  bench.counters["heap_peak_MB"] = peak;
+}
+BENCHMARK(BM_HeavyScanWithCacheAndOneNewDay)->Unit(benchmark::kMillisecond);
+
+}  // namespace

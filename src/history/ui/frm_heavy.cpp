@@ -11,6 +11,7 @@
 #include "layouts/heavy_window_layout.h"
 #include "layouts/ui/layout_apply.h"
 #include "platform/fonts.h"
+#include "platform/twips.h"
 #include "platform/ui/design_controls.h"
 #include "platform/ui/widget_colors.h"
 #include "records/history_lines.h"
@@ -41,10 +42,19 @@ uint32_t TintColor(HeavyTint tint, uint32_t normal) {
 // The colour a cell of the row has when no threshold colours it.
 uint32_t RowColor(int row) { return row >= 9 ? kShadow : kWindowText; }
 
+// A value cell's figure takes its colour from the Text role; its border is drawn apart, in black.
+void SetFigureColor(QLabel* label, uint32_t color) {
+  const QColor c = ColorFromBgr(color);
+  QPalette pal = label->palette();
+  if (pal.color(QPalette::Text) == c) return;
+  pal.setColor(QPalette::Text, c);
+  label->setPalette(pal);
+}
+
 void Show(QLabel* label, const HeavyCell& cell, uint32_t normal) {
   if (!label) return;
   label->setText(cell.text);
-  SetTextColor(label, TintColor(cell.tint, normal));
+  SetFigureColor(label, TintColor(cell.tint, normal));
 }
 
 }  // namespace
@@ -73,6 +83,7 @@ void frmHeavy::BuildControls() {
   const QFont gothic = SpecFont(kGothicFont.toString(), 9);
   Picture1 = new QWidget(this);
   Picture1->setObjectName(QStringLiteral("Picture1"));
+  Picture1->setStyleSheet(QStringLiteral("QLabel[cell=\"true\"] { border: 1px solid black; }"));
 
   const char16_t* headers[] = {u"行", u"Time", u"Lv", u"Speed", u"％(a)", u"順(a)", u"％(b)", u"順(b)", u"Best Record", u"Speed", u"順"};
   for (int i = 0; i < 11; ++i)
@@ -90,9 +101,12 @@ void frmHeavy::BuildControls() {
   const auto cell = [&](const char* name, int index, bool fixed, Qt::Alignment align = Qt::AlignRight) {
     QLabel* l = MakeLabel(Picture1, ArrayName(name, index), fixed ? gothic : own, QString(), true);
     l->setTextFormat(Qt::PlainText);
-    l->setFrameShape(QFrame::Box);
+    l->setProperty("cell", true);
     l->setAlignment(align | Qt::AlignVCenter);
-    SetColors(l, RowColor(index), kButtonFace);
+    l->setIndent(1);  // the figures need the whole narrow cell
+    l->setForegroundRole(QPalette::Text);
+    SetColors(l, kWindowText, kButtonFace);
+    SetFigureColor(l, RowColor(index));
     return l;
   };
   for (int r = 0; r <= 10; ++r) {
@@ -116,7 +130,7 @@ void frmHeavy::BuildControls() {
     lblJunB[R] = cell("lblJunB", r, true);
   }
   // The best run of all is red in the whole-run row.
-  for (QLabel* l : {lblTimeB[0], lblLvB[0], lblSpeedB[0], lblJunC[0]}) SetTextColor(l, kRed);
+  for (QLabel* l : {lblTimeB[0], lblLvB[0], lblSpeedB[0], lblJunC[0]}) SetFigureColor(l, kRed);
   Line1 = MakeBar(Picture1, QStringLiteral("Line1"), 0x000000);
 
   Command1 = new QPushButton(QStringLiteral("データ取得"), this);

@@ -93,7 +93,7 @@ TEST_F(FrmHeavyTest, TheLoadFillsTheBlockAndTheNumberKeysSwitchIt) {
   EXPECT_FALSE(w->Loading());
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   EXPECT_EQ(w->lblTimeB[0]->text(), w->Table().lblTimeB[0].text);
-  EXPECT_EQ(w->lblTimeB[0]->palette().color(QPalette::WindowText), QColor(Qt::red));
+  EXPECT_EQ(w->lblTimeB[0]->palette().color(QPalette::Text), QColor(Qt::red));
   EXPECT_TRUE(QDir(HistoryFolderPath(dir_.path())).exists(QStringLiteral("2612030.kzb")));
 
   const QString best = w->lblTimeB[1]->text();

@@ -141,6 +141,18 @@ TEST_F(FrmSougouTest, ThreeModesShowTheTotalButNoLevelOrClass) {
   EXPECT_TRUE(w->Line1->isVisible());
 }
 
+TEST_F(FrmSougouTest, UnderTenSecondsOverallOnlyTheNoteIsShown) {
+  for (int m = 0; m < 4; ++m) WriteBestTime(state_.ProgramFolder, m, m == 0 ? 5 : 9);
+  auto w = Open();
+  EXPECT_TRUE(w->Label10->isVisible());
+  EXPECT_EQ(w->Label10->text(), ZsNote());
+  for (QWidget* c : std::initializer_list<QWidget*>{w->Line1, w->Line2, w->Line3, w->Label6, w->Label7, w->Label8[0],
+                                                    w->Label8[1], w->Label9[0], w->Label9[1], w->lblSougoLebel[0],
+                                                    w->lblSougoLebel[1], w->lblTopLevel[5], w->lblTopLevel[6]})
+    EXPECT_FALSE(c->isVisible()) << c->objectName().toStdString();
+  EXPECT_TRUE(w->Label11[0]->isEnabled());  // Machine
+}
+
 TEST_F(FrmSougouTest, ANeverPractisedProgramFolder) {
   auto w = Open();
   // The time logs are created empty; the detail logs only when their views are shown.

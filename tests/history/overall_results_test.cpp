@@ -153,6 +153,9 @@ TEST(OverallResults, TheDetailViewsPickTheirRecords) {
   log[DetailLog::kNoMissBestSlot].Time = 50;
   log[DetailLog::kNoMissBestSlot].PlaceOrDay = 100;
   EXPECT_EQ(ModeRunOf(OverallView::NoMiss, log).Date, QStringLiteral("-"));
+  // A damaged serial far in the future still reads as a date of eight characters.
+  log[DetailLog::kNoMissBestSlot].PlaceOrDay = std::numeric_limits<int32_t>::max();
+  EXPECT_EQ(ModeRunOf(OverallView::NoMiss, log).Date.size(), 8);
 
   const char16_t* titles[] = {u"カナトビ　　総合成績", u"カナトビ　　ミス１％以内総合成績", u"カナトビ　　ノーミス総合成績"};
   for (int v = 0; v < 3; ++v)

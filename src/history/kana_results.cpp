@@ -1,5 +1,6 @@
 #include "history/kana_results.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "platform/number_format.h"

@@ -1,5 +1,7 @@
 #include "history/ui/frm_sougou.h"
 
+#include <algorithm>
+
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>

@@ -7,6 +7,10 @@ namespace kt {
 // target is handed over as one URL, never through a command line, so its text cannot run anything.
 bool OpenWithShell(const QString& fileOrUrl);
 
+// What the user reads when nothing on the desktop took the file or address: where it is, so that
+// it can be opened by hand.
+QString CannotOpenMessage(const QString& fileOrUrl);
+
 // True when the text is an address that OpenWithShell hands to the browser or mail program.
 bool IsWebAddress(const QString& text);
 

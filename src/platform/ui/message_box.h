@@ -10,4 +10,8 @@ void ShowMessage(QWidget* parent, const QString& text);
 
 QString ProgramTitle();
 
+// Hands the file or address to the desktop; when nothing there takes it, a message says where it
+// is. False then.
+bool OpenOrShowWhere(QWidget* parent, const QString& fileOrUrl);
+
 }  // namespace kt

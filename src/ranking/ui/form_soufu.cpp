@@ -197,7 +197,10 @@ void FormSoufu::Send() {
   accept();
   clipboard->setText(EntryText(data_, state_.EntryHandleName(), state_.EntryKind(), state_.MailManual));
   // Only the configured address goes into the link; the name stays on the clipboard.
-  if (state_.MailManual || !Open(QStringLiteral("mailto:") + QString::fromUtf16(kEntryMailAddress))) {
+  const QString mail = QStringLiteral("mailto:") + QString::fromUtf16(kEntryMailAddress);
+  const bool mailerStarted = !state_.MailManual && Open(mail);
+  if (!state_.MailManual && !mailerStarted) ShowMessage(mainWindow_, CannotOpenMessage(mail));
+  if (!mailerStarted) {
     // Without a mailer the user still learns that the text waits on the clipboard.
     if (hooks_.showCopyNotice) {
       hooks_.showCopyNotice(mainWindow_);
@@ -208,7 +211,10 @@ void FormSoufu::Send() {
   }
 }
 
-void FormSoufu::OpenEntryPage() { Open(QString::fromUtf16(kEntryPageAddress)); }
+void FormSoufu::OpenEntryPage() {
+  const QString page = QString::fromUtf16(kEntryPageAddress);
+  if (!Open(page)) ShowMessage(this, CannotOpenMessage(page));
+}
 
 bool FormSoufu::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseMove) {

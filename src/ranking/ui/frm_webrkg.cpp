@@ -463,7 +463,7 @@ void frmWebrkg::WriteMemoAndOpen() {
     return;
   }
   if (openFile) openFile(path);
-  else OpenWithShell(path);
+  else OpenOrShowWhere(this, path);
 }
 
 bool frmWebrkg::HandleKey(int key, Qt::KeyboardModifiers modifiers) {

@@ -1,13 +1,13 @@
 #include "records/ui/top99_report_menu.h"
 
-#include "platform/shell.h"
 #include "platform/ui/message_box.h"
 #include "records/top99_report.h"
 
 namespace kt {
 
 void ShowTop99Report(QWidget* mainWindow, const SharedState& state, const WallClock& clock) {
-  const SaveResult result = WriteTop99Report(state, clock, OpenWithShell);
+  const SaveResult result =
+      WriteTop99Report(state, clock, [mainWindow](const QString& path) { return OpenOrShowWhere(mainWindow, path); });
   if (!result.ok) ShowMessage(mainWindow, result.message);
 }
 

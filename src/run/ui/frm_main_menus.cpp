@@ -312,7 +312,7 @@ void frmMain::BuildMenus() {
   m.SetWindow(QStringLiteral("frmSougou"), [this](QWidget* main) { return LoadFrmSougou(main, state_); });
   m.SetWindow(QStringLiteral("frmRireki"), [this](QWidget* main) { return LoadFrmRireki(main, state_); });
   m.SetCommand(QStringLiteral("OpenRankingSite"),
-               [](int) { OpenWithShell(QLatin1String(kRankingSiteAddress)); });
+               [this](int) { OpenOrShowWhere(this, QLatin1String(kRankingSiteAddress)); });
   // The option dialogs.
   m.SetWindow(QStringLiteral("frmMiss"), [this](QWidget*) { return std::make_unique<frmMiss>(*this, state_); });
   m.SetWindow(QStringLiteral("frmKeikaTime"),
@@ -341,7 +341,7 @@ void frmMain::OpenReadMe() {
     ShowMessage(this, QStringLiteral("ReadMe.txtが見つかりません。"));
     return;
   }
-  OpenWithShell(path);
+  OpenOrShowWhere(this, path);
 }
 
 void frmMain::SyncMenusAtReset(int modeIndex) {

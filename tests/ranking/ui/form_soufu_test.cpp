@@ -7,11 +7,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "core/shared_state.h"
 #include "platform/file_store.h"
@@ -87,11 +89,20 @@ TEST_F(FormSoufuTest, ManualMailAndAMissingMailerShowTheCopyNotice) {
     form.Command1->click();
     EXPECT_FALSE(state_.MailManual);
   }
+  // No mailer took the link: a message gives the address, then the copy notice as by hand.
   mailerOpens_ = false;
+  QString said;
+  QTimer::singleShot(0, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      said = box->text();
+      box->accept();
+    }
+  });
   FormSoufu form(state_, nullptr, hooks_);
   form.Send();
   EXPECT_EQ(opened_.size(), 1);
   EXPECT_EQ(notices_, 2);
+  EXPECT_TRUE(said.endsWith(u"\nentry@kanatobi.example"_qs)) << said.toStdString();
 }
 
 TEST_F(FormSoufuTest, DesignedGeometryAtSizeFourAndTheShorterCaptionAtSizeFive) {

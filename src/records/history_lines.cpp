@@ -158,4 +158,35 @@ QStringList HistoryDayFiles(const QString& historyFolder) {
   return days;
 }
 
+std::optional<HistoryLineTexts> ReadHistoryLine(QStringView line, bool escape) {
+  const qsizetype length = escape ? 102 : 120;
+  if (line.size() < length) return std::nullopt;
+  // 1-based columns of the separators every line of the kind holds.
+  const auto at = [&](int column) { return line[column - 1]; };
+  for (int column : {10, 20, 26, 35, 39}) {
+    if (at(column) != u',') return std::nullopt;
+  }
+  for (int k = 0; k < 7; ++k) {
+    if (at(47 + 8 * k) != u',') return std::nullopt;
+  }
+  if (!escape && (at(103) != u',' || at(107) != u',' || at(111) != u',' || at(120) != u'%')) return std::nullopt;
+  const auto cut = [&](int first, int last) { return line.mid(first - 1, last - first + 1).toString(); };
+  HistoryLineTexts t;
+  t.mode = cut(21, 25);
+  bool known = false;
+  for (const PracticeMode& mode : ModeTable()) known = known || HistoryLineMode(line) == mode.ModeShortName;
+  if (!known || !HistoryLineTotal(line)) return std::nullopt;
+  t.total = cut(28, 34);
+  t.date = cut(1, 9);
+  t.clock = cut(12, 19);
+  t.level = cut(37, 38);
+  for (int k = 0; k < 8; ++k) t.laps[size_t(k)] = cut(41 + 8 * k, 46 + 8 * k);
+  if (!escape) {
+    t.misses = cut(105, 106);
+    t.place = cut(109, 110);
+    t.stability = cut(113, 120);
+  }
+  return t;
+}
+
 }  // namespace kt

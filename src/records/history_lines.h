@@ -71,4 +71,23 @@ std::optional<HistoryRun> ReadHistoryRun(QStringView line, QStringView modeShort
 // the digits a real date), in date order.
 QStringList HistoryDayFiles(const QString& historyFolder);
 
+// The texts of one history line, cut at the character positions the writers fill (after decoding
+// code page 932: the mode names are full-width).
+struct HistoryLineTexts {
+  QString date;       // 1-9
+  QString clock;      // 12-19
+  QString mode;       // 21-25: a blank and the mode's short name
+  QString total;      // 28-34 (the elapsed time of an interrupted run)
+  QString level;      // 37-38
+  std::array<QString, 8> laps;  // 41..46, 49..54, ..
+  QString misses;     // 105-106 (empty in an interruption line)
+  QString place;      // 109-110
+  QString stability;  // 113-120, with its "%"
+};
+
+// One line of a day's history file (without its line end), or nothing for a line that is not one
+// the writers make: too short, a separator out of place, an unknown mode or a total that is not a
+// number. `escape`: a line of the interruption file.
+std::optional<HistoryLineTexts> ReadHistoryLine(QStringView line, bool escape);
+
 }  // namespace kt

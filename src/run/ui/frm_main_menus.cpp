@@ -18,6 +18,7 @@
 #include "history/ui/frm_reference.h"
 #include "history/ui/frm_rome_betu.h"
 #include "history/ui/frm_sougou.h"
+#include "history/ui/frm_all_rireki.h"
 #include "history/ui/frm_rireki.h"
 #include "platform/shell.h"
 #include "platform/twips.h"
@@ -311,6 +312,8 @@ void frmMain::BuildMenus() {
   m.SetWindow(QStringLiteral("frmRomeBetu"), [this](QWidget* main) { return LoadFrmRomeBetu(main, state_); });
   m.SetWindow(QStringLiteral("frmSougou"), [this](QWidget* main) { return LoadFrmSougou(main, state_); });
   m.SetWindow(QStringLiteral("frmRireki"), [this](QWidget* main) { return LoadFrmRireki(main, state_); });
+  m.SetWindow(QStringLiteral("frmAllRireki"),
+              [this](QWidget* main) { return LoadFrmAllRireki(main, state_, clock_); });
   m.SetCommand(QStringLiteral("OpenRankingSite"),
                [this](int) { OpenOrShowWhere(this, QLatin1String(kRankingSiteAddress)); });
   // The option dialogs.

@@ -11,6 +11,7 @@
 #include "history/ui/frm_reference.h"
 #include "history/ui/frm_rome_betu.h"
 #include "history/ui/frm_sougou.h"
+#include "history/ui/frm_all_rireki.h"
 #include "history/ui/frm_rireki.h"
 #include "platform/file_store.h"
 #include "ranking/ranking_fixture.h"
@@ -211,6 +212,7 @@ const std::vector<WindowCase>& ProgramWindows() {
        [](Desk& d) { return d.Show(std::make_unique<frmSougou>(d.state, d.main->frameGeometry(), d.main.get())); },
        {u"Command1"_qs}},
       {"frmRireki", OpenCalendar, {u"Command1"_qs}},
+      {"frmAllRireki", [](Desk& d) { return d.Show(LoadFrmAllRireki(nullptr, d.state, d.clock)); }, {u"Command1"_qs}},
   };
   return all;
 }

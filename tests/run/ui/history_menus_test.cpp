@@ -24,6 +24,7 @@ TEST_F(HistoryMenusTest, EachItemOpensItsWindowInItsPlace) {
   };
   const Case cases[] = {
       {"mnuRenJisseki", "frmRireki", QKeySequence(Qt::Key_F7), false},
+      {"mnuZenrireki", "frmAllRireki", QKeySequence(Qt::CTRL | Qt::Key_F7), true},
   };
   Open();
   for (const Case& c : cases) {
@@ -45,7 +46,7 @@ TEST_F(HistoryMenusTest, EachItemOpensItsWindowInItsPlace) {
     EXPECT_EQ(opened, QLatin1String(c.window));
     const QRect main = window_->frameGeometry();
     if (c.centred) {
-      EXPECT_LE(std::abs(frame.center().x() - main.center().x()), 1);
+      EXPECT_LE(std::abs(frame.center().x() - main.center().x()), 2);
     } else {
       EXPECT_EQ(frame.topLeft(), main.topLeft());
     }

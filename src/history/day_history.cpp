@@ -1,0 +1,150 @@
+#include "history/day_history.h"
+
+#include <QDir>
+#include <algorithm>
+
+#include "core/level.h"
+#include "core/mode_table.h"
+#include "platform/cp932.h"
+#include "platform/file_store.h"
+#include "platform/number_format.h"
+
+namespace kt {
+namespace {
+
+constexpr const char16_t* kFilterNames[] = {u"全種目", u"基本常用語", u"カタカナ語", u"漢字", u"慣用句・ことわざ"};
+constexpr const char16_t* kOrderNames[] = {u"時刻昇順リスト", u"時刻降順リスト", u"タイム順リスト"};
+const QString kNoAverage = QStringLiteral("   -  ");
+
+// The leading number of a text, blanks skipped; 0 when there is none ("-" of a lap not reached).
+double Value(const QString& text) {
+  bool ok = false;
+  const double v = text.trimmed().toDouble(&ok);
+  return ok ? v : 0;
+}
+
+}  // namespace
+
+QStringList DayHistory::DayFiles(const QString& historyFolder) {
+  QStringList names = QDir(historyFolder).entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+bool DayHistory::IsEscapeFile(const QString& fileName) {
+  return fileName.size() >= 7 && (fileName[6] == u'e' || fileName[6] == u'E');
+}
+
+QString DayHistory::DayFileEntry(const QString& fileName) {
+  return fileName.left(6) + (IsEscapeFile(fileName) ? QStringLiteral("Escape") : QStringLiteral("Record"));
+}
+
+void DayHistory::Load(const QString& path, const QString& fileName) {
+  LoadText(FromCp932(ReadWholeFile(path).value_or(QByteArray())), fileName);
+}
+
+void DayHistory::LoadText(const QString& text, const QString& fileName) {
+  fileName_ = fileName;
+  escape_ = IsEscapeFile(fileName);
+  fileLabel_ = fileName.left(6) + (escape_ ? QStringLiteral("(Escape)") : QString());
+  entries_.clear();
+  skipped_ = 0;
+  int number = 0;
+  for (QStringView line : QStringView(text).split(u'\n')) {
+    if (line.endsWith(u'\r')) line.chop(1);
+    ++number;
+    if (line.isEmpty()) continue;
+    std::optional<HistoryLineTexts> t = ReadHistoryLine(line, escape_);
+    if (!t) {
+      ++skipped_;
+      continue;
+    }
+    if (t->place == u"00") t->place = QStringLiteral(" -");
+    entries_.push_back({QString::number(number).rightJustified(4), std::move(*t)});
+  }
+}
+
+DayHistory::List DayHistory::Build(int filter, int order) const {
+  List list;
+  filter = std::clamp(filter, 0, kFilters - 1);
+  order = std::clamp(order, 0, kOrders - 1);
+  const QString mode = filter == 0 ? QString() : u' ' + ModeTable()[size_t(filter - 1)].ModeShortName;
+  std::vector<int> kept;
+  for (int i = 0; i < int(entries_.size()); ++i)
+    if (filter == 0 || entries_[size_t(i)].texts.mode == mode) kept.push_back(i);
+  if (order == 1) std::reverse(kept.begin(), kept.end());
+  // Totals are right-aligned in one width: their text order is their numeric order.
+  if (order == 2)
+    std::stable_sort(kept.begin(), kept.end(),
+                     [&](int a, int b) { return entries_[size_t(a)].texts.total < entries_[size_t(b)].texts.total; });
+  std::array<float, 9> sums{};
+  int32_t misses = 0;
+  for (int i : kept) {
+    const Entry& e = entries_[size_t(i)];
+    const HistoryLineTexts& t = e.texts;
+    QString row = e.lineNo + t.mode + u' ' + t.total + u' ' + t.level;
+    for (const QString& lap : t.laps) row += u' ' + lap;
+    row += u' ' + t.misses + u' ' + t.place;
+    list.rows << row;
+    list.rowToLine.push_back(i);
+    sums[0] += float(Value(t.total));
+    for (int k = 0; k < 8; ++k) sums[size_t(k + 1)] += float(Value(t.laps[size_t(k)]));
+    misses += int32_t(Value(t.misses));
+  }
+  list.caption = QStringLiteral("日別練習履歴 - ") + fileLabel_ + QString::fromUtf16(kFilterNames[filter]) +
+                 QString::fromUtf16(kOrderNames[order]);
+  if (escape_ || kept.empty()) {
+    list.averages.fill(kNoAverage);
+    return list;
+  }
+  const float n = float(kept.size());
+  list.averages[0] = FormatNumber(sums[0] / n, u"#0.000");
+  for (int k = 1; k <= 8; ++k) list.averages[size_t(k)] = FormatNumber(sums[size_t(k)] / n, u"#0.000");
+  list.averages[9] = LevelFor(sums[0] / n).code;
+  list.averages[10] = FormatNumber(double(misses) / double(kept.size()), u"#0");
+  return list;
+}
+
+DayHistory::Detail DayHistory::DetailOf(int entry) const {
+  if (entry < 0 || entry >= int(entries_.size())) return Cleared();
+  const HistoryLineTexts& t = entries_[size_t(entry)].texts;
+  Detail d;
+  d.times[0] = t.total;
+  for (int k = 0; k < 8; ++k) d.times[size_t(k + 1)] = t.laps[size_t(k)];
+  d.level = t.level;
+  d.place = t.place;
+  d.misses = t.misses;
+  d.stability = t.stability;
+  d.date = t.date;
+  d.clock = t.clock;
+  d.heading = QStringLiteral("個別記録　Record No. %1 / %2").arg(entry + 1).arg(entries_.size());
+  return d;
+}
+
+DayHistory::Detail DayHistory::Cleared() const {
+  Detail d;
+  d.times.fill(QStringLiteral("-  "));
+  d.times[0] = QStringLiteral("-");
+  d.level = QStringLiteral("-");
+  d.date = QStringLiteral("-");
+  d.clock = QStringLiteral("-");
+  d.heading = QStringLiteral("個別記録　Record No. 0 / %1").arg(entries_.size());
+  return d;
+}
+
+QStringList DayHistory::HelpLines() {
+  const QString rule = QString(12, u' ') + QString(77, u'-');
+  return {QString(),
+          QString(),
+          QString(),
+          rule,
+          QStringLiteral("　　 　　　　「全履歴」フォルダに入っている日別履歴ファイルは CSV形式で保存されています。"),
+          QStringLiteral("　 　　　　　そのため表計算ソフトを利用して加工することができます。"),
+          QString(),
+          QStringLiteral("　　 　　　　加工する場合は、加工したいファイルを別のディレクトリにコピーして、拡張子を"),
+          QStringLiteral("　　　 　　　\".txt\"から\".csv\"に変更してください。日別履歴ファイルは直接編集しないように"),
+          QStringLiteral("　　　 　　　注意してください。直接編集するとリストが正しく表示されなくなります。"),
+          rule};
+}
+
+}  // namespace kt

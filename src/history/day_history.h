@@ -1,0 +1,67 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <vector>
+
+#include "records/history_lines.h"
+
+namespace kt {
+
+// One day's history file as the daily history browser lists it: its runs in five mode filters and
+// three orders, the averages of the listed runs and the detail of one run. Lines that are not
+// history lines are left out, so a damaged line never shows as half a run.
+class DayHistory {
+ public:
+  static constexpr int kFilters = 5;
+  static constexpr int kOrders = 3;  // 時刻昇順, 時刻降順, タイム順
+
+  struct Entry {
+    QString lineNo;  // the line's number in the file, right-aligned in 4
+    HistoryLineTexts texts;
+  };
+  struct List {
+    QStringList rows;
+    std::vector<int> rowToLine;  // entry index of each row
+    QString caption;
+    std::array<QString, 11> averages;  // total, laps 1..8, level, misses
+  };
+  struct Detail {
+    std::array<QString, 9> times;  // total, laps 1..8
+    QString level, place, misses, stability;
+    QString date, clock;
+    QString heading;               // "個別記録　Record No. n / m"
+  };
+
+  // The "*.txt" files of the history folder (the extension in any case), in ascending name order.
+  static QStringList DayFiles(const QString& historyFolder);
+  // "240105Record" or "240105Escape".
+  static QString DayFileEntry(const QString& fileName);
+  // The seventh character of the name decides: "e" or "E" is an interruption file.
+  static bool IsEscapeFile(const QString& fileName);
+
+  // Reads the file (code page 932); a missing or unreadable file has no runs.
+  void Load(const QString& path, const QString& fileName);
+  // From text already decoded, for the readers' tests.
+  void LoadText(const QString& text, const QString& fileName);
+
+  const QString& FileName() const { return fileName_; }
+  bool Escape() const { return escape_; }
+  const std::vector<Entry>& Entries() const { return entries_; }
+  int SkippedLines() const { return skipped_; }
+
+  List Build(int filter, int order) const;
+  Detail DetailOf(int entry) const;
+  Detail Cleared() const;
+
+  static QStringList HelpLines();
+
+ private:
+  QString fileName_;
+  QString fileLabel_;
+  bool escape_ = false;
+  std::vector<Entry> entries_;
+  int skipped_ = 0;
+};
+
+}  // namespace kt

@@ -20,6 +20,7 @@
 #include "history/ui/frm_sougou.h"
 #include "history/ui/frm_all_rireki.h"
 #include "history/ui/frm_rireki.h"
+#include "history/ui/frm_nigate.h"
 #include "platform/shell.h"
 #include "platform/twips.h"
 #include "platform/ui/message_box.h"
@@ -314,6 +315,7 @@ void frmMain::BuildMenus() {
   m.SetWindow(QStringLiteral("frmRireki"), [this](QWidget* main) { return LoadFrmRireki(main, state_); });
   m.SetWindow(QStringLiteral("frmAllRireki"),
               [this](QWidget* main) { return LoadFrmAllRireki(main, state_, clock_); });
+  m.SetWindow(QStringLiteral("frmNigate"), [this](QWidget* main) { return std::make_unique<frmNigate>(state_, main); });
   m.SetCommand(QStringLiteral("OpenRankingSite"),
                [this](int) { OpenOrShowWhere(this, QLatin1String(kRankingSiteAddress)); });
   // The option dialogs.

@@ -1,0 +1,134 @@
+#pragma once
+#include <QDialog>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "history/weak_drill.h"
+
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTimer;
+
+namespace kt {
+
+struct SharedState;
+
+// What the drill reaches outside itself; tests put fakes in.
+struct FrmNigateHooks {
+  std::function<int64_t()> now;  // millisecond tick; null: the process clock
+  std::function<void()> beep;    // null: the desktop's beep
+};
+
+// 苦手語句練習: the mode's weak words, the ten slowest kana, and the drill of one chosen word typed
+// ten times while its box falls toward the time limit line. A word finished in time is overcome and
+// leaves the list and the per-word statistics file.
+class frmNigate : public QDialog {
+  Q_OBJECT
+
+ public:
+  // Loads the window: the main window's size, the layout of the display size, the mode's best time,
+  // the weak list and the slow kana. Modal; the opener places it over the main window.
+  frmNigate(SharedState& state, QWidget* mainWindow, FrmNigateHooks hooks = {});
+  ~frmNigate() override;
+
+  // A row of List2 became chosen (click, F1, F2, Esc, Retry): that word's drill, ready to start.
+  void PrepareDrill();
+  // Start (the button, or Space while it has the focus).
+  void StartDrill();
+  // The 50 ms clock.
+  void DrillClockTick();
+  // One typed character (8 Backspace, 32 Space); judged only while the clock runs.
+  void DrillKeyPress(char16_t key);
+  // Esc, F1, F2 and the other keys the window sees first; true when the key was the window's.
+  bool FormKeyDown(int key);
+
+  const WeakDrill& drill() const { return drill_; }
+  float TargetSpeed() const { return targetSpeed_; }
+  double DrillScale() const { return drillScale_; }
+  int SelectedRow() const { return selectedRow_; }
+  int WeakCount() const { return weakCount_; }
+  bool ClockRunning() const;
+  // The box's Top inside the drill frame, in twips, as last placed.
+  double BoxTopTwips() const { return boxTop_; }
+
+  // Controls, under their design names.
+  QGroupBox* Frame2 = nullptr;
+  QLabel* Label2 = nullptr;
+  QListWidget* List2 = nullptr;
+  QLabel* Label1 = nullptr;
+  QGroupBox* fraRen = nullptr;
+  QFrame* Picture1 = nullptr;
+  std::array<QLabel*, 10> lblKana{};
+  QLabel* Label17 = nullptr;
+  QFrame* Line1 = nullptr;
+  QFrame* Picture2 = nullptr;
+  std::array<QLabel*, 16> lblAlfa{};
+  std::array<QLabel*, 8> Label3{};  // the framed boxes 0, 1, 2, 3, 6, 7 of the figures
+  QLabel* Label8 = nullptr;
+  QLabel* lblNow = nullptr;
+  QLabel* Label9 = nullptr;
+  QLabel* lblMoku = nullptr;
+  QLabel* Label15 = nullptr;
+  QLabel* lblMiss = nullptr;
+  std::array<QLabel*, 3> Label10{};
+  QLabel* Label14 = nullptr;
+  std::array<QLabel*, 2> Label12{};  // 0 the weak-word count, 1 the samples
+  QLabel* Label11 = nullptr;
+  QLabel* Label13 = nullptr;
+  QGroupBox* Frame4 = nullptr;
+  QLabel* Label16 = nullptr;
+  QGroupBox* Frame3 = nullptr;
+  std::array<QLabel*, 10> lblMojinarabi{};
+  QPushButton* Command1 = nullptr;  // スタート
+  QLabel* Label5 = nullptr;
+  QLabel* Label4 = nullptr;
+  QLabel* Label6 = nullptr;
+  QLabel* lblLimit = nullptr;
+  QLabel* Label7 = nullptr;
+  QPushButton* Command3 = nullptr;  // リトライ
+  QPushButton* Command2 = nullptr;  // ｷｬﾝｾﾙ
+  QTimer* Timer1 = nullptr;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildControls();
+  void ApplySizeLayout();
+  void BuildWeakList();
+  void ShowIdleLook();
+  void ShowSlowKana();
+  void ChooseRow(int row);
+  void Reselect();
+  void ShowCells();
+  void ShowLetters();
+  void ColourFirstCells(bool missed);
+  void PlaceBox(double topTwips);
+  void ShowTimeOverVerdict();
+  void Overcome();
+  bool KeyEvent(QKeyEvent* event);
+  int64_t Now() const;
+
+  SharedState& state_;
+  FrmNigateHooks hooks_;
+  struct WeakListHolder;
+  std::unique_ptr<WeakListHolder> list_;  // the weak list and the statistics it was built from
+  WeakDrill drill_;
+  float bestTime_ = 0;
+  float targetSpeed_ = 0;
+  double drillScale_ = 1;
+  int selectedRow_ = 0;
+  bool reselectRequest_ = false;
+  int weakCount_ = 0;
+  double boxTop_ = 0;
+  uint32_t modeColor_ = 0;
+};
+
+}  // namespace kt

@@ -41,7 +41,9 @@ void WeakDrill::Clear() {
   letters_.fill(0);
   codes_.fill(kGapCode);
   cells_.fill(QChar());
-  judge_.Reset();
+  // A new word starts with no judging left over from an abandoned drill (an x absorbed, a Backspace
+  // awaited).
+  judge_.Clear();
   state_ = DrillState::Idle;
   limit_ = 0;
   total_ = position_ = cellOffset_ = 0;
@@ -71,7 +73,7 @@ bool WeakDrill::Prepare(const WordEntry& word, const SpellingSettings& spelling,
 bool WeakDrill::Start(int64_t tick) {
   if (state_ != DrillState::Prepared || !(limit_ > 0)) return false;
   position_ = 0;
-  judge_.slot = SpellingMarker::None;
+  judge_.Start();
   startTick_ = tick;
   state_ = DrillState::Running;
   return true;
@@ -84,18 +86,15 @@ DrillBox WeakDrill::Tick(int64_t tick, double scale) {
   return box;
 }
 
-DrillKey WeakDrill::Key(char16_t key, bool missNeedsBackspace) {
+DrillKey WeakDrill::Key(char16_t key, const DrillJudgeSettings& settings) {
   DrillKey result;
   if (state_ != DrillState::Running) return result;
-  const TypingView view{letters_, codes_, {}};
-  const Judgement j = JudgeKey(judge_, view, position_, key, missNeedsBackspace, MatchPolicy::Drill());
-  result.verdict = j.verdict;
-  result.letterMask = j.letterMask;
-  if (j.verdict == Verdict::Accepted) {
+  static_cast<DrillKeyResult&>(result) = judge_.Judge(letters_, codes_, position_, key, settings);
+  if (result.accepted()) {
     if (AdvancesDisplayCursor(codes_[size_t(position_)])) ++cellOffset_;
     ++position_;
     result.moved = true;
-  } else if (j.verdict == Verdict::GapAccepted) {
+  } else if (result.gapAccepted()) {
     ++cellOffset_;
     ++position_;
     result.moved = true;

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "run/keystroke_judge.h"
+#include "history/drill_judge.h"
 #include "run/run_text_builder.h"
 #include "words/word_entry.h"
 
@@ -32,12 +32,11 @@ double DrillBoxRestTop(double scale);
 
 enum class DrillState : uint8_t { Idle, Prepared, Running, TimedOut, Overcome };
 
-// What one typed character did to the drill.
-struct DrillKey {
-  Verdict verdict = Verdict::Ignored;
-  uint8_t letterMask = 0;   // the shown letters at the position + 0..2 that the judging rewrote
-  bool moved = false;       // the position (and perhaps the display cell) moved on
-  bool overcome = false;    // the final Space: the word is overcome
+// What one typed character did to the drill: the judging's verdict and reactions, and the steps
+// that followed an accepted letter or gap.
+struct DrillKey : DrillKeyResult {
+  bool moved = false;     // the position (and perhaps the display cell) moved on
+  bool overcome = false;  // the final Space: the word is overcome
 };
 
 // One drill of a weak word: the word typed ten times, each followed by Space, against a time limit.
@@ -59,7 +58,7 @@ class WeakDrill {
   // One clock tick: the box's place; at the limit the drill stops as timed out.
   DrillBox Tick(int64_t tick, double scale);
   // One typed character (8 Backspace, 32 Space); judged only while the clock runs.
-  DrillKey Key(char16_t key, bool missNeedsBackspace);
+  DrillKey Key(char16_t key, const DrillJudgeSettings& settings);
 
   DrillState State() const { return state_; }
   bool Running() const { return state_ == DrillState::Running; }
@@ -71,13 +70,13 @@ class WeakDrill {
   // ('_' a gap cell, QChar() past the end).
   char Letter(int position) const;
   QChar Cell(int cell) const;
-  const JudgeState& Judging() const { return judge_; }
+  const DrillJudge& Judging() const { return judge_; }
 
  private:
   std::array<char, kPositions + 2> letters_{};  // the judging looks two positions ahead
   std::array<PatternCode, kPositions + 2> codes_{};
   std::array<QChar, kCells> cells_{};
-  JudgeState judge_;
+  DrillJudge judge_;
   DrillState state_ = DrillState::Idle;
   float limit_ = 0;
   int total_ = 0;

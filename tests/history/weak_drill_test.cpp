@@ -7,6 +7,8 @@
 namespace kt {
 namespace {
 
+constexpr DrillJudgeSettings kBackspaceWait{.missNeedsBackspace = true};
+
 const WordEntry kKasa{QStringLiteral("かさ"), QStringLiteral("kasa"), QStringLiteral("0101")};
 
 WordEntry Shiwa() {
@@ -16,7 +18,7 @@ WordEntry Shiwa() {
 }
 
 void Type(WeakDrill& drill, const char* keys) {
-  for (const char* k = keys; *k; ++k) drill.Key(char16_t(*k), false);
+  for (const char* k = keys; *k; ++k) drill.Key(char16_t(*k), {});
 }
 
 TEST(WeakDrill, TargetLimitAndTotal) {
@@ -75,31 +77,31 @@ TEST(WeakDrill, TheBoxRestsFallsAndStopsByTheTick) {
     EXPECT_TRUE(stop.timedOut);
     EXPECT_DOUBLE_EQ(stop.top, 2880 * scale);
     EXPECT_EQ(drill.State(), DrillState::TimedOut);
-    EXPECT_EQ(drill.Key(u'k', false).verdict, Verdict::Ignored);  // keys after the end do nothing
+    EXPECT_EQ(drill.Key(u'k', {}).verdict, Verdict::Ignored);  // keys after the end do nothing
   }
 }
 
 TEST(WeakDrill, TenRepetitionsAndTheFinalSpaceOvercome) {
   WeakDrill drill;
   ASSERT_TRUE(drill.Prepare(Shiwa(), {}, 0.15f));
-  EXPECT_EQ(drill.Key(u's', false).verdict, Verdict::Ignored);  // not started
+  EXPECT_EQ(drill.Key(u's', {}).verdict, Verdict::Ignored);  // not started
   ASSERT_TRUE(drill.Start(0));
   // し typed as shi: the h is absorbed; the cells move on after i and after a.
-  EXPECT_EQ(drill.Key(u's', false).verdict, Verdict::Accepted);
-  EXPECT_EQ(drill.Key(u'h', false).verdict, Verdict::Absorbed);
+  EXPECT_EQ(drill.Key(u's', {}).verdict, Verdict::Accepted);
+  EXPECT_EQ(drill.Key(u'h', {}).verdict, Verdict::Absorbed);
   EXPECT_EQ(drill.CellOffset(), 0);
-  EXPECT_EQ(drill.Key(u'i', false).verdict, Verdict::Accepted);
+  EXPECT_EQ(drill.Key(u'i', {}).verdict, Verdict::Accepted);
   EXPECT_EQ(drill.CellOffset(), 1);
   Type(drill, "wa");
-  EXPECT_EQ(drill.Key(u'x', false).verdict, Verdict::Miss);  // a letter at a gap
+  EXPECT_EQ(drill.Key(u'x', {}).verdict, Verdict::Miss);  // a letter at a gap
   EXPECT_EQ(drill.Position(), 4);
-  EXPECT_EQ(drill.Key(u' ', false).verdict, Verdict::GapAccepted);
+  EXPECT_EQ(drill.Key(u' ', {}).verdict, Verdict::GapAccepted);
   EXPECT_EQ(drill.CellOffset(), 3);
   for (int r = 1; r < 9; ++r) Type(drill, "siwa ");
   Type(drill, "siwa");
   EXPECT_EQ(drill.Position(), 49);
   EXPECT_TRUE(drill.Running());
-  const DrillKey last = drill.Key(u' ', false);
+  const DrillKey last = drill.Key(u' ', {});
   EXPECT_TRUE(last.overcome);
   EXPECT_EQ(drill.State(), DrillState::Overcome);
   EXPECT_EQ(drill.CellOffset(), 30);
@@ -114,13 +116,13 @@ TEST(WeakDrill, NoTargetNoStartAndABackspaceWaitEndsWithTheDrill) {
 
   ASSERT_TRUE(drill.Prepare(kKasa, {}, 0.15f));
   ASSERT_TRUE(drill.Start(0));
-  EXPECT_EQ(drill.Key(u'_', true).verdict, Verdict::Miss);  // "_" is judged, and misses
-  EXPECT_EQ(drill.Key(u'k', true).verdict, Verdict::BlockedMiss);
-  EXPECT_TRUE(drill.Judging().awaitBackspace);
+  EXPECT_EQ(drill.Key(u'_', kBackspaceWait).verdict, Verdict::Miss);  // "_" is judged, and misses
+  EXPECT_EQ(drill.Key(u'k', kBackspaceWait).verdict, Verdict::BlockedMiss);
+  EXPECT_TRUE(drill.Judging().AwaitingBackspace());
   drill.Tick(8000, 1);
   ASSERT_TRUE(drill.Prepare(kKasa, {}, 0.15f));
   ASSERT_TRUE(drill.Start(9000));
-  EXPECT_EQ(drill.Key(u'k', true).verdict, Verdict::Accepted);
+  EXPECT_EQ(drill.Key(u'k', kBackspaceWait).verdict, Verdict::Accepted);
 }
 
 TEST(WeakDrill, AWordThatCannotBeLaidOutIsNoDrill) {

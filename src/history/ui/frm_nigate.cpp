@@ -13,6 +13,8 @@
 
 #include "core/mode_table.h"
 #include "core/shared_state.h"
+#include "history/slow_kana.h"
+#include "history/weak_list.h"
 #include "layouts/ui/layout_apply.h"
 #include "layouts/weak_drill_layout.h"
 #include "platform/fonts.h"
@@ -44,6 +46,7 @@ constexpr int kClockMs = 50;
 
 const QString kChooseWordText = QStringLiteral("リストから練習する語句を選択してください。");
 const QString kNoDataText = QStringLiteral("データが不足しています。");
+const QString kIdleCommentText = QStringLiteral("単語選択後スペースでスタート");
 const QString kNoBestText = QStringLiteral("最高記録がないため練習できません。");
 
 QString Caption(int modeIndex) {
@@ -79,25 +82,12 @@ QFont StoredFont(const QString& name, double points) {
 
 }  // namespace
 
-// The weak list and the statistics it was built from, kept while the window is open.
-struct frmNigate::WeakListHolder {
-  struct Row {
-    WordEntry word;
-    int32_t index = 0;
-    float avgTime = 0;
-    float avgLoss = 0;
-    int samples = 0;
-  };
-  std::vector<Row> rows;
-  int weakCount = 0;
-};
-
 frmNigate::frmNigate(SharedState& state, QWidget* mainWindow, FrmNigateHooks hooks)
     : QDialog(mainWindow, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                               Qt::WindowCloseButtonHint),
       state_(state),
       hooks_(std::move(hooks)),
-      list_(std::make_unique<WeakListHolder>()) {
+      list_(std::make_unique<WeakList>()) {
   setObjectName(QStringLiteral("frmNigate"));
   setModal(true);
   setFont(SpecFont(kPGothicFont.toString(), 9));
@@ -143,8 +133,10 @@ void frmNigate::BuildControls() {
   List2->setObjectName(QStringLiteral("List2"));
   List2->setSelectionMode(QAbstractItemView::SingleSelection);
   List2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  connect(List2, &QListWidget::currentRowChanged, this, [this](int row) {
-    if (row >= 0) PrepareDrill();
+  // A row is chosen when it is selected (a click, the arrow keys, F1, F2): the current row alone, as
+  // the list sets it when it gets the focus, chooses nothing.
+  connect(List2->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+    if (!filling_ && ChosenRow() >= 0) PrepareDrill();
   });
 
   fraRen = new QGroupBox(QStringLiteral("苦手語句練習"), this);
@@ -197,7 +189,7 @@ void frmNigate::BuildControls() {
 
   Frame4 = new QGroupBox(QStringLiteral("コメント"), this);
   Frame4->setObjectName(QStringLiteral("Frame4"));
-  Label16 = Label(Frame4, QStringLiteral("Label16"), QStringLiteral("単語選択後スペースでスタート"), font9);
+  Label16 = Label(Frame4, QStringLiteral("Label16"), kIdleCommentText, font9);
   Frame3 = new QGroupBox(QStringLiteral("注意すべきローマ字"), this);
   Frame3->setObjectName(QStringLiteral("Frame3"));
   for (int i = 0; i < 10; ++i) {
@@ -255,14 +247,22 @@ bool frmNigate::ClockRunning() const { return Timer1->isActive(); }
 
 // ---- The weak list, the slow kana and the idle look ----
 
+WeakListSource frmNigate::ListSource() const {
+  return {state_.ProgramFolder, state_.ModeIndex, bestTime_, state_.WeakThreshold, state_.SpellCha};
+}
+
 void frmNigate::BuildWeakList() {
-  // Filled by the weak-word list of the mode.
-  List2->blockSignals(true);
+  kt::BuildWeakList(*list_, ListSource());
+  ShowWeakList();
+}
+
+void frmNigate::ShowWeakList() {
+  filling_ = true;
   List2->clear();
-  for (const WeakListHolder::Row& row : list_->rows) List2->addItem(row.word.WordText);
+  for (const WeakRow& row : list_->Rows) List2->addItem(row.RowText);
   List2->setCurrentRow(-1);
-  List2->blockSignals(false);
-  weakCount_ = list_->weakCount;
+  filling_ = false;
+  weakCount_ = list_->WeakCount;
   Label12[0]->setText(QString::number(weakCount_));
   Label1->setText(weakCount_ == 0 ? kNoDataText : kChooseWordText);
   Label1->adjustSize();
@@ -270,7 +270,8 @@ void frmNigate::BuildWeakList() {
 }
 
 void frmNigate::ShowSlowKana() {
-  for (QLabel* l : lblMojinarabi) l->setText(QStringLiteral("-"));
+  const auto captions = kt::ShowSlowKana(state_.ProgramFolder, state_.ModeIndex, KanaSpellingOf(state_));
+  for (int i = 0; i < kSlowKanaCount; ++i) lblMojinarabi[size_t(i)]->setText(captions[size_t(i)]);
 }
 
 void frmNigate::ShowIdleLook() {
@@ -295,42 +296,50 @@ void frmNigate::ShowIdleLook() {
 
 // ---- Choosing a row and preparing its drill ----
 
+int frmNigate::ChosenRow() const {
+  const QModelIndexList selected = List2->selectionModel()->selectedIndexes();
+  return selected.isEmpty() ? -1 : selected.first().row();
+}
+
 void frmNigate::ChooseRow(int row) {
   if (row < 0 || row >= List2->count()) return;
-  List2->setCurrentRow(row);
+  List2->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
 }
 
 void frmNigate::Reselect() {
   // Esc and Retry: the same row chosen afresh, which prepares its drill again.
-  if (List2->count() == 0 || List2->currentRow() < 0) return;
+  if (List2->count() == 0 || ChosenRow() < 0) return;
   reselectRequest_ = true;
-  List2->setCurrentRow(-1);
-  List2->setCurrentRow(selectedRow_);
+  filling_ = true;
+  List2->clearSelection();
+  filling_ = false;
+  ChooseRow(selectedRow_);
 }
 
 void frmNigate::PrepareDrill() {
   Timer1->stop();
   PlaceBox(DrillBoxRestTop(drillScale_));
-  if (!reselectRequest_) selectedRow_ = List2->currentRow();
+  if (!reselectRequest_) selectedRow_ = ChosenRow();
   reselectRequest_ = false;
-  if (selectedRow_ < 0 || selectedRow_ >= int(list_->rows.size())) return;
-  const WeakListHolder::Row& row = list_->rows[size_t(selectedRow_)];
+  if (selectedRow_ < 0 || selectedRow_ >= int(list_->Rows.size())) return;
+  const WeakRow& row = list_->Rows[size_t(selectedRow_)];
+  const size_t index = size_t(row.RowWordIndex);
 
   SetBackColor(Picture2, kButtonFace);
   for (QLabel* cell : lblAlfa) SetBackColor(cell, kButtonFace);
-  const bool prepared = drill_.Prepare(row.word, SpellingOf(state_), targetSpeed_);
+  const bool prepared = drill_.Prepare({row.RowText, row.RowRomaji, row.RowPattern}, SpellingOf(state_), targetSpeed_);
   ShowCells();
   ShowLetters();
   ColourFirstCells(false);
   lblLimit->setText(prepared ? FormatNumber(drill_.Limit(), u"#0.000") : QStringLiteral("- "));
-  lblMoku->setText(FormatNumber(row.avgTime, u"#0.000"));
-  lblMiss->setText(FormatNumber(row.avgLoss, u"#0.000"));
-  Label12[1]->setText(QString::number(row.samples));
+  lblMoku->setText(FormatNumber(list_->WordAvgTime[index], u"#0.000"));
+  lblMiss->setText(FormatNumber(list_->WordAvgLoss[index], u"#0.000"));
+  Label12[1]->setText(QString::number(list_->WordSamples[index]));
 
   SetTextColor(Label16, kBlack);
   Command3->setEnabled(false);
   const bool startable = prepared && drill_.Limit() > 0;
-  Label16->setText(startable ? QStringLiteral("スペースでスタート") : kNoBestText);
+  Label16->setText(startable ? QStringLiteral("スペースでスタート") : targetSpeed_ <= 0 ? kNoBestText : kIdleCommentText);
   Command1->setEnabled(startable);
   if (startable) Command1->setFocus();
 }
@@ -402,42 +411,42 @@ void frmNigate::ColourFirstCells(bool missed) {
 
 void frmNigate::DrillKeyPress(char16_t key) {
   if (!Timer1->isActive()) return;
-  const DrillKey result = drill_.Key(key, state_.MissNeedsBackspace);
-  switch (result.verdict) {
-    case Verdict::Absorbed:
-      if (result.letterMask) ShowLetters();
-      break;
-    case Verdict::Accepted:
-    case Verdict::GapAccepted:
-      ShowCells();
-      ShowLetters();
-      if (result.overcome) {
-        Overcome();
-        return;
-      }
-      ColourFirstCells(false);
-      break;
-    case Verdict::Miss:
-      ColourFirstCells(true);
-      if (!state_.SoundOff) hooks_.beep ? hooks_.beep() : QApplication::beep();
-      break;
-    case Verdict::BlockedMiss:
-      if (!state_.SoundOff) hooks_.beep ? hooks_.beep() : QApplication::beep();
-      break;
-    case Verdict::BackspaceRelease:
-      ColourFirstCells(false);
-      break;
-    case Verdict::Ignored:
-      break;
+  const DrillKey result = drill_.Key(key, DrillJudgeSettingsOf(state_));
+  if (result.moved) {
+    ShowCells();
+    ShowLetters();
+    if (result.overcome) {
+      Overcome();
+      return;
+    }
+    ColourFirstCells(false);
+  } else if (result.letterMask) {
+    ShowLetters();
   }
+  if (result.markMissed) ColourFirstCells(true);
+  if (result.restoreColours) ColourFirstCells(false);
+  if (result.beep) hooks_.beep ? hooks_.beep() : QApplication::beep();
 }
 
 void frmNigate::Overcome() {
   Timer1->stop();
-  // Filled with the weak-word list's removal.
-  SetTextColor(Label16, kRed);
-  Label16->setText(QStringLiteral("克服！リストから削除しました。"));
+  const int row = selectedRow_;
+  filling_ = true;
+  delete List2->takeItem(row);
+  filling_ = false;
+  const SaveResult saved = RemoveOvercomeWord(*list_, row, ListSource());
+  // The list is shown again from what the file now holds: without the word when it was saved, with
+  // it when the save failed.
+  ShowWeakList();
   selectedRow_ = 0;
+  if (saved.ok) {
+    SetTextColor(Label16, kRed);
+    Label16->setText(QStringLiteral("克服！リストから削除しました。"));
+  } else {
+    SetTextColor(Label16, kBlack);
+    Label16->setText(kIdleCommentText);
+    ShowMessage(this, saved.message);
+  }
   List2->setFocus();
 }
 

@@ -17,6 +17,8 @@ class QTimer;
 namespace kt {
 
 struct SharedState;
+struct WeakList;
+struct WeakListSource;
 
 // What the drill reaches outside itself; tests put fakes in.
 struct FrmNigateHooks {
@@ -103,8 +105,10 @@ class frmNigate : public QDialog {
   void BuildControls();
   void ApplySizeLayout();
   void BuildWeakList();
+  void ShowWeakList();
   void ShowIdleLook();
   void ShowSlowKana();
+  int ChosenRow() const;
   void ChooseRow(int row);
   void Reselect();
   void ShowCells();
@@ -115,17 +119,18 @@ class frmNigate : public QDialog {
   void Overcome();
   bool KeyEvent(QKeyEvent* event);
   int64_t Now() const;
+  WeakListSource ListSource() const;
 
   SharedState& state_;
   FrmNigateHooks hooks_;
-  struct WeakListHolder;
-  std::unique_ptr<WeakListHolder> list_;  // the weak list and the statistics it was built from
+  std::unique_ptr<WeakList> list_;  // the weak list and the statistics it was built from
   WeakDrill drill_;
   float bestTime_ = 0;
   float targetSpeed_ = 0;
   double drillScale_ = 1;
   int selectedRow_ = 0;
   bool reselectRequest_ = false;
+  bool filling_ = false;  // the list is being filled or emptied: no row is chosen by it
   int weakCount_ = 0;
   double boxTop_ = 0;
   uint32_t modeColor_ = 0;

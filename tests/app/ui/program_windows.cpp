@@ -13,6 +13,8 @@
 #include "history/ui/frm_sougou.h"
 #include "history/ui/frm_all_rireki.h"
 #include "history/ui/frm_rireki.h"
+#include "history/ui/frm_nigate.h"
+#include "history/weak_drill_fixture.h"
 #include "platform/file_store.h"
 #include "ranking/ranking_fixture.h"
 #include "ranking/ui/form_soufu.h"
@@ -169,6 +171,16 @@ QWidget* OpenPlaceDialog(Desk& d) {
   return d.Show(std::make_unique<frmDialog>(d.state, d.Anchor(), std::array<QString, 2>{}));
 }
 
+QWidget* OpenWeakDrill(Desk& d) {
+  d.state.ModeIndex = 0;
+  d.state.WeakThreshold = kDrillMargin;
+  EXPECT_TRUE(WriteWeakWordRecords(d.dir.path()));
+  // A word chosen, so that Start has something to start.
+  QWidget* w = d.Show(std::make_unique<frmNigate>(d.state, d.main.get()));
+  QTest::keyClick(w, Qt::Key_F1);
+  return w;
+}
+
 QWidget* OpenWarningBox(Desk& d) {
   auto w = std::make_unique<frmKeikoku>(d.main.get(), 4, false, d.state.FrameHeight, d.main->frameGeometry(), 3000);
   w->SetMessage(u"ミスが制限回数に達しました。"_qs);
@@ -213,6 +225,7 @@ const std::vector<WindowCase>& ProgramWindows() {
        {u"Command1"_qs}},
       {"frmRireki", OpenCalendar, {u"Command1"_qs}},
       {"frmAllRireki", [](Desk& d) { return d.Show(LoadFrmAllRireki(nullptr, d.state, d.clock)); }, {u"Command1"_qs}},
+      {"frmNigate", OpenWeakDrill, {u"Command2"_qs}},
   };
   return all;
 }

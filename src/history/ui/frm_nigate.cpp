@@ -248,7 +248,7 @@ bool frmNigate::ClockRunning() const { return Timer1->isActive(); }
 // ---- The weak list, the slow kana and the idle look ----
 
 WeakListSource frmNigate::ListSource() const {
-  return {state_.ProgramFolder, state_.ModeIndex, bestTime_, state_.WeakThreshold, state_.SpellCha};
+  return WeakListSourceOf(state_, bestTime_);
 }
 
 void frmNigate::BuildWeakList() {

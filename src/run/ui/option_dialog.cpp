@@ -78,9 +78,10 @@ double OptionDialog::ApplySizeLayout(const WindowLayout& layout) {
 }
 
 void OptionDialog::PlaceBelowMenuBar() {
-  const QRect mainFrame = main_.frameGeometry();
-  const double top = PixelsToTwips(mainFrame.top()) + state_.FrameHeight - PixelsToTwips(main_.Label5->height());
-  const double left = PixelsToTwips(mainFrame.left()) + 4600;
+  // FrameHeight holds the menu bar only: it counts from the top of the client area, below the
+  // title bar, not from the top of the frame.
+  const double top = PixelsToTwips(main_.geometry().top()) + state_.FrameHeight - PixelsToTwips(main_.Label5->height());
+  const double left = PixelsToTwips(main_.frameGeometry().left()) + 4600;
   move(TwipsToPixels(left), TwipsToPixels(top));
 }
 

@@ -143,7 +143,8 @@ void frmMain::BuildControls() {
   Label7 = MakeLabel(client_, QStringLiteral("Label7"));
   Label7->setAlignment(Qt::AlignCenter);
   Label8 = MakeLabel(client_, QStringLiteral("Label8"));
-  Label9 = MakeLabel(client_, QStringLiteral("Label9"));
+  // The run's judgement shares the target label's place: opaque, so that it covers it.
+  Label9 = MakeLabel(client_, QStringLiteral("Label9"), QString(), true);
   Label10 = MakeLabel(client_, QStringLiteral("Label10"));
   Label12 = MakeLabel(client_, QStringLiteral("Label12"), QStringLiteral("Level"));
   Label13 = MakeLabel(client_, QStringLiteral("Label13"), QStringLiteral("Miss"));
@@ -458,6 +459,7 @@ void frmMain::SyncLabels() {
     Label10->setFont(SpecFont(l.label10Font, Label10->font().pointSizeF()));
   }
   lblMissNo->SetFigureText(l.missNo);
+  if (l.label9Visible && Label9->isHidden()) Label9->raise();
   Label9->setVisible(l.label9Visible);
   if (l.label9Visible) {
     Label9->setText(l.target.text);

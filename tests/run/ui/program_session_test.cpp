@@ -229,8 +229,12 @@ TEST_F(ProgramSessionTest, ARunWithATargetShowsTheBarAndTheVerdict) {
   // buttons, queued: the top 15's OK returns only when the detail window closes.
   int toClose = 3;
   QPointer<QWidget> closed;
+  bool judgementAlone = false;
   std::function<void()> closeDialog = [&] {
     QWidget* modal = QApplication::activeModalWidget();
+    if (modal && toClose == 3)
+      judgementAlone = w.Label9->isVisible() && w.Label9->autoFillBackground() &&
+                       w.Label8->parentWidget()->childAt(w.Label8->geometry().center()) == w.Label9;
     auto* ok = modal && modal != closed ? modal->findChild<QPushButton*>(QStringLiteral("Command1")) : nullptr;
     if (ok) {
       closed = modal;
@@ -244,6 +248,9 @@ TEST_F(ProgramSessionTest, ARunWithATargetShowsTheBarAndTheVerdict) {
   EXPECT_FALSE(w.targets().Timer3->isActive());
   EXPECT_EQ(w.Label9->text(), QStringLiteral("目標達成！"));
   EXPECT_TRUE(w.Label9->isVisible() || w.Start->isEnabled());
+  // While the place dialog shows, the judgement stands alone in the target label's place: Label9
+  // covers Label8 instead of being drawn through over it.
+  EXPECT_TRUE(judgementAlone);
   EndSession();
 }
 

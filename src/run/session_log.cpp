@@ -73,4 +73,33 @@ SaveResult AppendBootLine(const QString& programFolder, const QDate& exitDay, co
   return AppendToFile(path, ToCp932(FormatBootLine(fields) + QStringLiteral("\r\n")));
 }
 
+std::optional<BootLineTexts> ReadBootLine(QStringView line) {
+  if (line.size() < 74) return std::nullopt;
+  const auto at = [&](int column) { return line[column - 1]; };
+  for (int column : {10, 20, 31, 41, 49, 62}) {
+    if (at(column) != u',' || at(column + 1) != u' ') return std::nullopt;
+  }
+  if (at(56) != u',' || at(69) != u',') return std::nullopt;
+  const auto cut = [&](int first, int last) { return line.mid(first - 1, last - first + 1).toString(); };
+  const auto whole = [](const QString& text) {
+    bool ok = false;
+    text.trimmed().toLongLong(&ok);
+    return ok;
+  };
+  BootLineTexts t;
+  t.startDate = cut(1, 9);
+  t.startTime = cut(12, 19);
+  t.endDate = u' ' + cut(22, 30);
+  t.endTime = cut(33, 40);
+  t.sessionSeconds = cut(42, 48);
+  t.runSeconds = cut(50, 55);
+  t.runCount = cut(57, 61);
+  t.abortSeconds = cut(63, 68);
+  t.abortCount = cut(70, 74);
+  if (!whole(t.sessionSeconds) || !whole(t.runSeconds) || !whole(t.runCount) || !whole(t.abortSeconds) ||
+      (t.abortCount != u"    -" && !whole(t.abortCount)))
+    return std::nullopt;
+  return t;
+}
+
 }  // namespace kt

@@ -1,6 +1,8 @@
 #pragma once
 #include <QDateTime>
 #include <QString>
+#include <QStringView>
+#include <optional>
 
 #include "platform/file_store.h"
 
@@ -37,5 +39,19 @@ BootLineFields EndSession(SharedState& state, const QDateTime& now);
 
 // Appends the line to the start log of the exit month, creating folder and file when missing.
 SaveResult AppendBootLine(const QString& programFolder, const QDate& exitDay, const BootLineFields& fields);
+
+// The texts of one start-log line, cut at the character positions FormatBootLine fills.
+struct BootLineTexts {
+  QString startDate, startTime;  // 1-9, 12-19
+  QString endDate, endTime;      // 22-30 with one blank before it, 33-40
+  QString sessionSeconds;        // 42-48
+  QString runSeconds, runCount;  // 50-55, 57-61
+  QString abortSeconds;          // 63-68
+  QString abortCount;            // 70-74, "    -" when interrupted runs were not saved
+};
+
+// One line of a start log (without its line end), or nothing for a line FormatBootLine does not
+// make: too short, a separator out of place or a count that is not a number.
+std::optional<BootLineTexts> ReadBootLine(QStringView line);
 
 }  // namespace kt

@@ -19,6 +19,7 @@
 #include "history/ui/frm_rome_betu.h"
 #include "history/ui/frm_sougou.h"
 #include "history/ui/frm_all_rireki.h"
+#include "history/ui/frm_kidou.h"
 #include "history/ui/frm_rireki.h"
 #include "history/ui/frm_nigate.h"
 #include "platform/shell.h"
@@ -316,6 +317,7 @@ void frmMain::BuildMenus() {
   m.SetWindow(QStringLiteral("frmAllRireki"),
               [this](QWidget* main) { return LoadFrmAllRireki(main, state_, clock_); });
   m.SetWindow(QStringLiteral("frmNigate"), [this](QWidget* main) { return std::make_unique<frmNigate>(state_, main); });
+  m.SetWindow(QStringLiteral("frmKidou"), [this](QWidget* main) { return LoadFrmKidou(main, state_, clock_); });
   m.SetCommand(QStringLiteral("OpenRankingSite"),
                [this](int) { OpenOrShowWhere(this, QLatin1String(kRankingSiteAddress)); });
   // The option dialogs.

@@ -12,6 +12,7 @@
 #include "history/ui/frm_rome_betu.h"
 #include "history/ui/frm_sougou.h"
 #include "history/ui/frm_all_rireki.h"
+#include "history/ui/frm_kidou.h"
 #include "history/ui/frm_rireki.h"
 #include "history/ui/frm_nigate.h"
 #include "history/weak_drill_fixture.h"
@@ -226,6 +227,7 @@ const std::vector<WindowCase>& ProgramWindows() {
       {"frmRireki", OpenCalendar, {u"Command1"_qs}},
       {"frmAllRireki", [](Desk& d) { return d.Show(LoadFrmAllRireki(nullptr, d.state, d.clock)); }, {u"Command1"_qs}},
       {"frmNigate", OpenWeakDrill, {u"Command2"_qs}},
+      {"frmKidou", [](Desk& d) { return d.Show(LoadFrmKidou(nullptr, d.state, d.clock)); }, {u"Command1"_qs}},
   };
   return all;
 }

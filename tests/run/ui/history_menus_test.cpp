@@ -25,6 +25,7 @@ TEST_F(HistoryMenusTest, EachItemOpensItsWindowInItsPlace) {
   const Case cases[] = {
       {"mnuRenJisseki", "frmRireki", QKeySequence(Qt::Key_F7), false},
       {"mnuZenrireki", "frmAllRireki", QKeySequence(Qt::CTRL | Qt::Key_F7), true},
+      {"mnuKidou", "frmKidou", QKeySequence(Qt::SHIFT | Qt::Key_F7), true},
   };
   Open();
   for (const Case& c : cases) {

@@ -1,0 +1,121 @@
+#include "history/boot_history.h"
+
+#include <QDir>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/cp932.h"
+#include "platform/file_store.h"
+#include "platform/number_format.h"
+
+namespace kt {
+namespace {
+
+constexpr const char16_t* kOrderNames[] = {u"日付降順", u"日付昇順", u"使用時間順", u"打切回数順", u"Esc回数順"};
+const QString kNoAbortCount = QStringLiteral("    -");
+
+double Value(const QString& text) {
+  bool ok = false;
+  const double v = text.trimmed().toDouble(&ok);
+  return ok ? v : 0;
+}
+
+QString Two(int64_t n) { return QString::number(n).rightJustified(2, u'0'); }
+
+QString HoursMinutes(int64_t seconds) { return Two(seconds / 3600) + u':' + Two(seconds % 3600 / 60); }
+
+}  // namespace
+
+QStringList BootHistory::MonthFiles(const QString& folder) {
+  QStringList names = QDir(folder).entryList(QDir::Files, QDir::Name);
+  std::sort(names.begin(), names.end(), std::greater<>());
+  return names;
+}
+
+QString BootHistory::TimeText(const QString& seconds, bool session) {
+  const int64_t s = int64_t(Value(seconds));
+  const int64_t hh = s / 3600, mm = s % 3600 / 60, ss = s % 60;
+  const auto part = [](int64_t n, bool dashes) { return n == 0 && dashes ? QStringLiteral("--") : Two(n); };
+  return part(hh, true) + u'h' + part(mm, true) + u'm' + part(ss, !session) + u's';
+}
+
+void BootHistory::Load(const QString& path, const QString& fileName) {
+  LoadText(FromCp932(ReadWholeFile(path).value_or(QByteArray())), fileName);
+}
+
+void BootHistory::LoadText(const QString& text, const QString& fileName) {
+  fileName_ = fileName;
+  entries_.clear();
+  int number = 0;
+  for (QStringView line : QStringView(text).split(u'\n')) {
+    if (line.endsWith(u'\r')) line.chop(1);
+    ++number;
+    if (line.isEmpty()) continue;
+    if (std::optional<BootLineTexts> t = ReadBootLine(line))
+      entries_.push_back({QString::number(number).rightJustified(4), std::move(*t)});
+  }
+}
+
+QStringList BootHistory::Rows(int kidouOrder) const {
+  std::vector<int> order(entries_.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = int(i);
+  const auto by = [&](auto value) {
+    // Larger values first; equal values list the later session first.
+    std::sort(order.begin(), order.end(), [&](int a, int b) {
+      const double va = value(entries_[size_t(a)].texts), vb = value(entries_[size_t(b)].texts);
+      return va != vb ? va > vb : a > b;
+    });
+  };
+  switch (kidouOrder) {
+    case 0: std::reverse(order.begin(), order.end()); break;
+    case 2: by([](const BootLineTexts& t) { return Value(t.sessionSeconds); }); break;
+    case 3: by([](const BootLineTexts& t) { return Value(t.runCount); }); break;
+    case 4: by([](const BootLineTexts& t) { return t.abortCount == kNoAbortCount ? -1.0 : Value(t.abortCount); }); break;
+    default: break;
+  }
+  QStringList rows;
+  for (int i : order) {
+    const Entry& e = entries_[size_t(i)];
+    const BootLineTexts& t = e.texts;
+    const QString two = QStringLiteral("  "), four = QStringLiteral("    ");
+    rows << e.rowNo + two + t.startDate + two + t.startTime + QStringLiteral("  - ") + t.endDate + two + t.endTime +
+                four + TimeText(t.sessionSeconds, true) + four + TimeText(t.runSeconds, false) + t.runCount +
+                QStringLiteral("   ") + TimeText(t.abortSeconds, false) + t.abortCount;
+  }
+  return rows;
+}
+
+QString BootHistory::Caption(int kidouOrder) const {
+  return QStringLiteral("月別起動履歴　-　") + fileName_.left(4) +
+         QString::fromUtf16(kOrderNames[std::clamp(kidouOrder, 0, kOrders - 1)]);
+}
+
+std::array<QString, 9> BootHistory::Totals() const {
+  const int64_t n = int64_t(entries_.size());
+  int64_t sessionSeconds = 0, runs = 0, aborts = 0, abortSeconds = 0, abortLines = 0;
+  double runSeconds = 0;
+  for (const Entry& e : entries_) {
+    const BootLineTexts& t = e.texts;
+    sessionSeconds = std::llround(double(sessionSeconds) + Value(t.sessionSeconds));
+    runs += int64_t(Value(t.runCount));
+    runSeconds += Value(t.runSeconds);
+    if (t.abortCount == kNoAbortCount) continue;
+    aborts += int64_t(Value(t.abortCount));
+    abortSeconds += int64_t(Value(t.abortSeconds));
+    ++abortLines;
+  }
+  const int64_t average = n > 0 ? int64_t(std::floor(double(sessionSeconds) / double(n) + 0.5)) : 0;
+  std::array<QString, 9> out;
+  out[0] = Two(average / 3600) + u':' + Two(average % 3600 / 60) + u':' + Two(average % 60);
+  out[1] = QString::number(n);
+  out[2] = HoursMinutes(sessionSeconds);
+  out[3] = n > 0 ? FormatNumber(double(runs) / double(n), u"#0") : QStringLiteral("0");
+  out[4] = QString::number(runs);
+  out[5] = HoursMinutes(std::llround(runSeconds));
+  out[6] = abortLines > 0 ? FormatNumber(double(aborts) / double(abortLines), u"#0") : QStringLiteral("0");
+  out[7] = QString::number(aborts);
+  out[8] = HoursMinutes(abortSeconds);
+  return out;
+}
+
+}  // namespace kt

@@ -1,0 +1,45 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <vector>
+
+#include "run/session_log.h"
+
+namespace kt {
+
+// One month's start log as the monthly start-log browser lists it: its sessions in five orders,
+// with the month's totals and averages. Lines that are not start-log lines are left out.
+class BootHistory {
+ public:
+  static constexpr int kOrders = 5;  // KidouOrder: 日付降順, 日付昇順, 使用時間順, 打切回数順, Esc回数順
+
+  struct Entry {
+    QString rowNo;  // the line's number in the file, right-aligned in 4
+    BootLineTexts texts;
+  };
+
+  // Every file of the folder, newest name first, and each one's month entry ("2401log").
+  static QStringList MonthFiles(const QString& folder);
+  static QString MonthEntry(const QString& fileName) { return fileName.left(4) + QStringLiteral("log"); }
+  // "HHhMMmSSs"; `session`: only the hours and minutes show "--" for zero.
+  static QString TimeText(const QString& seconds, bool session);
+
+  void Load(const QString& path, const QString& fileName);
+  void LoadText(const QString& text, const QString& fileName);
+
+  const std::vector<Entry>& Entries() const { return entries_; }
+
+  // Rows in the order of a KidouOrder, and the caption.
+  QStringList Rows(int kidouOrder) const;
+  QString Caption(int kidouOrder) const;
+  // The nine figures: average, count and total of the sessions, the finished runs and the
+  // interrupted runs.
+  std::array<QString, 9> Totals() const;
+
+ private:
+  QString fileName_;
+  std::vector<Entry> entries_;
+};
+
+}  // namespace kt

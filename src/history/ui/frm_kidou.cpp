@@ -1,0 +1,169 @@
+#include "history/ui/frm_kidou.h"
+
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "core/shared_state.h"
+#include "layouts/start_log_layout.h"
+#include "layouts/ui/layout_apply.h"
+#include "platform/file_store.h"
+#include "platform/fonts.h"
+#include "platform/ui/design_controls.h"
+#include "platform/ui/widget_colors.h"
+#include "platform/wall_clock.h"
+#include "run/session_log.h"
+
+namespace kt {
+namespace {
+
+constexpr uint32_t kWindowBack = 0x80000005;
+constexpr uint32_t kWindowText = 0x80000008;
+constexpr uint32_t kButtonFace = 0x8000000F;
+constexpr uint32_t kButtonText = 0x80000012;
+constexpr uint32_t kWhite = 0xFFFFFF;
+constexpr uint32_t kBlack = 0x000000;
+
+constexpr const char16_t* kCaptions[] = {u"   No",    u"起動日",  u"起動時刻",         u"終了日",
+                                         u"終了時刻", u"使用時間", u"打切時間計・回数", u"Esc時間計・回数"};
+constexpr const char16_t* kTitles[] = {u"平均使用時間", u"総起動回数", u"総使用時間 m", u"平均打切回数", u"総打切回数",
+                                       u"総打切時間 m", u"平均Esc回数",  u"総Esc回数",   u"総Esc時間 m"};
+constexpr int kOrderOfEntry[] = {1, 0, 2, 3, 4};  // KidouOrder of each entry of the order list
+
+QString Indexed(const char* name, int i) { return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i); }
+
+QLabel* Label(QWidget* parent, const QString& name, const QString& text, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
+  QLabel* l = MakeLabel(parent, name, SpecFont(kGothicFont.toString(), 9), text);
+  l->setTextFormat(Qt::PlainText);
+  l->setAlignment(align);
+  return l;
+}
+
+QListWidget* List(QWidget* parent, const QString& name) {
+  auto* list = new QListWidget(parent);
+  list->setObjectName(name);
+  list->setFont(SpecFont(kGothicFont.toString(), 9));
+  list->setUniformItemSizes(true);
+  return list;
+}
+
+}  // namespace
+
+frmKidou::frmKidou(SharedState& state, const WallClock& clock, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::WindowMinimizeButtonHint),
+      state_(state),
+      clock_(clock) {
+  setObjectName(QStringLiteral("frmKidou"));
+  setWindowTitle(QStringLiteral("起動・終了全ログ"));
+  setModal(true);
+  setAutoFillBackground(true);
+  SetColors(this, kButtonText, kButtonFace);
+  BuildControls();
+}
+
+frmKidou::~frmKidou() = default;
+
+void frmKidou::BuildControls() {
+  Label1 = Label(this, QStringLiteral("Label1"), QString());
+  Label1->setAutoFillBackground(true);
+  SetBackColor(Label1, kBlack);
+  for (int c = 0; c < 8; ++c) {
+    label2[size_t(c)] = Label(this, Indexed("label2", c), QString::fromUtf16(kCaptions[c]));
+    SetTextColor(label2[size_t(c)], kWhite);
+  }
+  List1 = List(this, QStringLiteral("List1"));
+  connect(List1, &QListWidget::itemClicked, this, [this] { List2->setFocus(); });
+  List2 = List(this, QStringLiteral("List2"));
+  List2->addItems({QStringLiteral("日付昇順"), QStringLiteral("日付降順"), QStringLiteral("使用時間順"),
+                   QStringLiteral("打切回数順"), QStringLiteral("Esc 回数順")});
+  connect(List2, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { ChooseOrder(List2->row(item)); });
+  connect(List2, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (!filling_ && row >= 0) ChooseOrder(row);
+  });
+  for (int k = 0; k < 9; ++k) {
+    QLabel* title = Label(this, Indexed("Label3", k), QString::fromUtf16(kTitles[k]), Qt::AlignCenter);
+    title->setAutoFillBackground(true);
+    SetColors(title, kWhite, kBlack);
+    QLabel* value = Label(this, Indexed("Label5", k), QString(), Qt::AlignRight | Qt::AlignVCenter);
+    value->setAutoFillBackground(true);
+    value->setFrameShape(QFrame::Box);
+    SetColors(value, kWindowText, kWindowBack);
+    Label3[size_t(k)] = title;
+    Label5[size_t(k)] = value;
+  }
+  List4 = List(this, QStringLiteral("List4"));
+  connect(List4, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (!filling_) ChooseMonth(row);
+  });
+  Command1 = new QPushButton(QStringLiteral("OK"), this);
+  Command1->setObjectName(QStringLiteral("Command1"));
+  Command1->setAutoDefault(false);
+  connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
+
+  ApplyLayout(this, LayoutForSize(StartLogLayout(), 4, {}), WindowFrame{state_.FrameWidth, state_.FrameHeight});
+  for (QLabel* l : label2) {
+    l->adjustSize();
+    l->raise();
+  }
+  for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+}
+
+bool frmKidou::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+      case Qt::Key_Space:
+      case Qt::Key_Return:
+      case Qt::Key_Enter: accept(); return true;
+      case Qt::Key_Escape: return true;
+      default: break;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void frmKidou::Load() {
+  folder_ = JoinPath(state_.ProgramFolder, QString::fromUtf16(kBootLogFolder));
+  EnsureFolder(folder_);
+  const QString thisMonth = BootLogPath(state_.ProgramFolder, clock_.now().date());
+  if (!QFile::exists(thisMonth)) AppendToFile(thisMonth, {});
+  files_ = BootHistory::MonthFiles(folder_);
+  filling_ = true;
+  List4->clear();
+  for (const QString& name : files_) List4->addItem(BootHistory::MonthEntry(name));
+  filling_ = false;
+  List4->setCurrentRow(0);
+  Command1->setFocus();
+}
+
+void frmKidou::ChooseMonth(int entry) {
+  if (entry < 0 || entry >= int(files_.size())) return;
+  month_.Load(QDir(folder_).filePath(files_[entry]), files_[entry]);
+  const std::array<QString, 9> totals = month_.Totals();
+  for (int k = 0; k < 9; ++k) Label5[size_t(k)]->setText(totals[size_t(k)]);
+  BuildList();
+}
+
+void frmKidou::BuildList() {
+  const int order = std::clamp(int(state_.KidouOrder()), 0, BootHistory::kOrders - 1);
+  List1->clear();
+  List1->addItems(month_.Rows(order));
+  setWindowTitle(month_.Caption(order));
+}
+
+void frmKidou::ChooseOrder(int entry) {
+  if (entry < 0 || entry >= BootHistory::kOrders) return;
+  state_.KidouOrder() = kOrderOfEntry[entry];
+  BuildList();
+}
+
+std::unique_ptr<QDialog> LoadFrmKidou(QWidget* mainWindow, SharedState& state, const WallClock& clock) {
+  auto window = std::make_unique<frmKidou>(state, clock, mainWindow);
+  window->Load();
+  return window;
+}
+
+}  // namespace kt

@@ -1,0 +1,72 @@
+// The monthly start-log browser over a start-log folder written by the start log's writer: this
+// month's file created, the months listed newest first, the remembered order and the keys.
+#include "history/ui/frm_kidou.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "core/shared_state.h"
+#include "history/ui/history_window_fixture.h"
+#include "platform/wall_clock.h"
+#include "run/session_log.h"
+
+namespace kt {
+namespace {
+
+using testing_fixture::Press;
+
+class FrmKidouTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    state_.ProgramFolder = dir_.path();
+    for (int k = 0; k < 2; ++k) {
+      BootLineFields f{QStringLiteral("Nov.0%1.26").arg(k + 1), QStringLiteral("09:00:00"),
+                       QStringLiteral("Nov.0%1.26").arg(k + 1), QStringLiteral("10:00:00"), 3600.0 - k, 600, 5 + k,
+                       0, 0, true};
+      ASSERT_TRUE(AppendBootLine(dir_.path(), QDate(2026, 11, 1), f).ok);
+    }
+  }
+
+  std::unique_ptr<frmKidou> Open() {
+    auto w = std::make_unique<frmKidou>(state_, clock_);
+    w->Load();
+    w->show();
+    return w;
+  }
+
+  QTemporaryDir dir_;
+  SharedState state_;
+  FixedClock clock_{QDateTime(QDate(2026, 12, 14), QTime(9, 30))};
+};
+
+TEST_F(FrmKidouTest, OpensOnThisMonthsNewLogAndPagesToAnother) {
+  state_.KidouOrder() = 3;
+  auto w = Open();
+  ASSERT_EQ(w->List4->count(), 2);
+  EXPECT_EQ(w->List4->item(0)->text(), "2612log");
+  EXPECT_EQ(w->List1->count(), 0);
+  EXPECT_EQ(w->Label5[1]->text(), "0");
+  EXPECT_EQ(w->Label5[0]->text(), "00:00:00");
+  w->List4->setCurrentRow(1);
+  ASSERT_EQ(w->List1->count(), 2);
+  EXPECT_EQ(w->windowTitle(), QStringLiteral("月別起動履歴　-　2611打切回数順"));
+  EXPECT_TRUE(w->List1->item(0)->text().startsWith(QStringLiteral("   2")));
+  EXPECT_EQ(w->Label5[4]->text(), "11");
+  w->List2->setCurrentRow(0);  // 日付昇順
+  EXPECT_EQ(state_.KidouOrder(), 1);
+  EXPECT_TRUE(w->List1->item(0)->text().startsWith(QStringLiteral("   1")));
+  Press(w->List1, Qt::Key_Escape);
+  EXPECT_TRUE(w->isVisible());
+  Press(w->List2, Qt::Key_Return);
+  EXPECT_FALSE(w->isVisible());
+}
+
+}  // namespace
+}  // namespace kt

@@ -106,7 +106,7 @@ frmNigate::frmNigate(SharedState& state, QWidget* mainWindow, FrmNigateHooks hoo
   bestTime_ = TimeLog::FromBytes(OpenRecordFile(TimeLogPath(state_.ProgramFolder, state_.ModeIndex)))[0].Time;
   BuildWeakList();
   targetSpeed_ = DrillTargetSpeed(bestTime_);
-  lblNow->setText(FormatNumber(targetSpeed_, u"#0.000"));
+  SetFigure(lblNow, FormatNumber(targetSpeed_, u"#0.000"));
   for (QLabel* l : {lblMoku, lblMiss, lblLimit, Label12[1]}) l->setText(QStringLiteral("- "));
   ShowSlowKana();
   if (targetSpeed_ <= 0) Label16->setText(kNoBestText);
@@ -241,6 +241,12 @@ void frmNigate::ApplySizeLayout() {
   Label16->resize(Frame4->width() - Label16->x() - 4, Label16->height());
 }
 
+void frmNigate::SetFigure(QLabel* figure, const QString& text) {
+  figure->setText(text);
+  // The stand-in font runs wider than the designed one: the figure grows left inside its box.
+  GrowLeftToFit(figure, Label3[2]->x() + 2);
+}
+
 int64_t frmNigate::Now() const { return hooks_.now ? hooks_.now() : NowTick(); }
 
 bool frmNigate::ClockRunning() const { return Timer1->isActive(); }
@@ -332,8 +338,8 @@ void frmNigate::PrepareDrill() {
   ShowLetters();
   ColourFirstCells(false);
   lblLimit->setText(prepared ? FormatNumber(drill_.Limit(), u"#0.000") : QStringLiteral("- "));
-  lblMoku->setText(FormatNumber(list_->WordAvgTime[index], u"#0.000"));
-  lblMiss->setText(FormatNumber(list_->WordAvgLoss[index], u"#0.000"));
+  SetFigure(lblMoku, FormatNumber(list_->WordAvgTime[index], u"#0.000"));
+  SetFigure(lblMiss, FormatNumber(list_->WordAvgLoss[index], u"#0.000"));
   Label12[1]->setText(QString::number(list_->WordSamples[index]));
 
   SetTextColor(Label16, kBlack);

@@ -119,6 +119,7 @@ class frmNigate : public QDialog {
   void Overcome();
   bool KeyEvent(QKeyEvent* event);
   int64_t Now() const;
+  void SetFigure(QLabel* figure, const QString& text);
   WeakListSource ListSource() const;
 
   SharedState& state_;

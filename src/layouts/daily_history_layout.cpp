@@ -22,7 +22,7 @@ constexpr int kListText = 345;
 // The first cell of each column of a row: "   No", "Mode", "Time", "Lvl", "Lap1".."Lap8", "Mis",
 // "Ju" (line number 4, mode 9, total 7, level 2, laps 6, misses 2, place 2, one blank between).
 constexpr int kColumnCell[] = {0, 5, 14, 22, 25, 32, 39, 46, 53, 60, 67, 74, 81, 84};
-constexpr int kColumnCells[] = {4, 9, 7, 2, 6, 6, 6, 6, 6, 6, 6, 6, 2, 2};
+constexpr int kColumnCells[] = {4, 9, 7, 2, 6, 6, 6, 6, 6, 6, 6, 6, 2, 2};  // of the averages
 
 // clang-format off
 const Placed kPlaced[] = {
@@ -33,8 +33,8 @@ const Placed kPlaced[] = {
     {"Label5", -1,    {300, 3900, 1500, 225}, 9},
     {"List5", -1,     {300, 4185, 1635, 1230}, 9.75},
     {"Command2", -1,  {1680, 3780, 240, 240}, 9},
-    {"List2", -1,     {2085, 3765, 975, 960}, 9},
-    {"List4", -1,     {2085, 4815, 975, 600}, 9},
+    {"List2", -1,     {2010, 3765, 1110, 1035}, 9},
+    {"List4", -1,     {2010, 4830, 1110, 600}, 9},
     {"Label7", 0,     {3195, 3765, 6360, 315}},
     {"Label6", -1,    {3255, 3810, 3300, 225}, 9.75},
     {"Label8", 0,     {6645, 3795, 1260, 255}, 9.75},
@@ -52,8 +52,8 @@ constexpr int kValueWidth = 750;
 constexpr int kRowPitch = 330;
 constexpr int kCellHeight = 285;
 
-// The designed outer height less its title bar: the client area below the frame's menu-bar part.
-constexpr double kClientHeight = 5280;
+// The designed outer height, as the other windows without a per-size layout take it.
+constexpr double kClientHeight = 5760;
 
 WindowLayout Build() {
   WindowLayout w;
@@ -64,7 +64,7 @@ WindowLayout Build() {
   for (const Placed& p : kPlaced) s.push_back(PlaceStep{{p.name, p.index}, -1, Same(p.rect), {Same(p.font)}});
   for (int c = 0; c < 14; ++c) {
     s.push_back(PlaceStep{{"Label2", c}, -1,
-                          Same(TwipsRect{kListText + kCell * kColumnCell[c], 345, kCell * kColumnCells[c] + 30, 225}),
+                          Same(TwipsRect{kListText + kCell * kColumnCell[c], 345, kKeep, kKeep}),
                           {Same(9.0)}});
   }
   // The averages under Time (0), the laps (1..8), Lvl (9) and Mis (10).

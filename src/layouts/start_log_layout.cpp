@@ -14,7 +14,7 @@ constexpr int kListText = 345;
 // The first cell of each caption: "   No", "起動日", "起動時刻", "終了日", "終了時刻", "使用時間",
 // "打切時間計・回数", "Esc時間計・回数".
 constexpr int kCaptionCell[] = {0, 6, 17, 29, 40, 51, 63, 82};
-constexpr double kClientHeight = 5280;
+constexpr double kClientHeight = 5760;
 
 WindowLayout Build() {
   WindowLayout w;
@@ -27,7 +27,7 @@ WindowLayout Build() {
     s.push_back(PlaceStep{{"label2", c}, -1, Same(TwipsRect{kListText + kCell * kCaptionCell[c], 345, kKeep, kKeep}),
                           {Same(9.0)}});
   s.push_back(PlaceStep{{"List1"}, -1, Same(TwipsRect{300, 600, 9255, 3660}), {Same(9.0)}});
-  s.push_back(PlaceStep{{"List2"}, -1, Same(TwipsRect{300, 4440, 1095, 960}), {Same(9.0)}});
+  s.push_back(PlaceStep{{"List2"}, -1, Same(TwipsRect{300, 4440, 1215, 1035}), {Same(9.0)}});
   // The totals: three columns of three rows, each a title cell and its value.
   const int rowTop[] = {4440, 4800, 5100};
   for (int k = 0; k < 9; ++k) {

@@ -161,7 +161,11 @@ void frmAllRireki::BuildControls() {
   ApplyLayout(this, LayoutForSize(DailyHistoryLayout(), 4, {}), WindowFrame{state_.FrameWidth, state_.FrameHeight});
   for (QLabel* l : Label10) l->setGeometry(l->parentWidget()->rect().adjusted(2, 0, -4, 0));
   for (QLabel* l : Label11) l->setGeometry(l->parentWidget()->rect().adjusted(2, 0, -4, 0));
-  for (QLabel* l : Label2) l->raise();
+  for (QLabel* l : Label2) {
+    l->adjustSize();
+    l->raise();
+  }
+  for (QListWidget* l : {List2, List4}) l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
 }
 

@@ -184,6 +184,10 @@ void frmRireki::ApplySizeLayout() {
   for (QLabel* l : Label4) l->adjustSize();
   for (QLabel* l : Label16) l->adjustSize();
   for (QLabel* l : Label10) l->adjustSize();
+  // The stand-in fonts are wider than the designed ones: a date takes the whole width of its frame,
+  // still centred, so that "26.12.14" shows whole at every size.
+  const QRect dates = Label5->geometry().adjusted(2, 0, -2, 0);
+  for (QLabel* date : lblDate) date->setGeometry(dates.left(), date->y(), dates.width(), date->height());
   const int glyph = PageGlyphHeight(displaySize_);
   for (int k = 0; k < 4; ++k) {
     const QPixmap pixmap = PageGlyph(k, glyph);

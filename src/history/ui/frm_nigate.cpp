@@ -239,6 +239,9 @@ void frmNigate::ApplySizeLayout() {
   for (QLabel* l : Label10) l->adjustSize();
   // The comment runs the frame's width.
   Label16->resize(Frame4->width() - Label16->x() - 4, Label16->height());
+  // Every keystroke changes the drill's cells: at a fixed size a new text asks for no new layout.
+  for (QLabel* cell : lblKana) cell->setFixedSize(cell->size());
+  for (QLabel* cell : lblAlfa) cell->setFixedSize(cell->size());
 }
 
 void frmNigate::SetFigure(QLabel* figure, const QString& text) {
@@ -296,6 +299,7 @@ void frmNigate::ShowIdleLook() {
     cell->clear();
     SetTextColor(cell, kBlack);
   }
+  for (size_t i = 0; i < cellColours_.size(); ++i) cellColours_[i] = i < 10 ? kBlack : modeColor_;
   List2->setFont(StoredFont(state_.KanaFont(), List2->font().pointSizeF()));
   drill_.Clear();
 }
@@ -387,6 +391,14 @@ void frmNigate::ShowTimeOverVerdict() {
 
 // ---- Keys ----
 
+void frmNigate::CellColour(int cell, uint32_t colour) {
+  // Known colours are not set again: a palette read and compared per cell and key costs more than
+  // the judging.
+  if (cellColours_[size_t(cell)] == colour) return;
+  cellColours_[size_t(cell)] = colour;
+  SetTextColor(cell < 10 ? lblKana[size_t(cell)] : lblAlfa[size_t(cell - 10)], colour);
+}
+
 void frmNigate::ShowCells() {
   for (int i = 0; i < 10; ++i) {
     const QChar c = drill_.Cell(drill_.CellOffset() + i);
@@ -394,7 +406,7 @@ void frmNigate::ShowCells() {
     const QString text = c.isNull() ? QString() : QString(c);
     if (cell->text() != text) cell->setText(text);
     // A gap cell is there but not seen.
-    SetTextColor(cell, c == u'_' ? kButtonFace : kBlack);
+    CellColour(i, c == u'_' ? kButtonFace : kBlack);
   }
 }
 
@@ -404,15 +416,15 @@ void frmNigate::ShowLetters() {
     QLabel* cell = lblAlfa[size_t(i)];
     const QString text = c == 0 ? QString() : QString(QLatin1Char(c));
     if (cell->text() != text) cell->setText(text);
-    SetTextColor(cell, c == '_' ? kGapGrey : modeColor_);
+    CellColour(10 + i, c == '_' ? kGapGrey : modeColor_);
   }
 }
 
 void frmNigate::ColourFirstCells(bool missed) {
   const bool gapCell = drill_.Cell(drill_.CellOffset()) == u'_';
   const bool gapLetter = drill_.Letter(drill_.Position()) == '_';
-  SetTextColor(lblKana[0], missed ? kRed : gapCell ? kButtonFace : kBlack);
-  SetTextColor(lblAlfa[0], missed ? kRed : gapLetter ? kGapGrey : modeColor_);
+  CellColour(0, missed ? kRed : gapCell ? kButtonFace : kBlack);
+  CellColour(10, missed ? kRed : gapLetter ? kGapGrey : modeColor_);
 }
 
 void frmNigate::DrillKeyPress(char16_t key) {

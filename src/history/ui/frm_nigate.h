@@ -114,6 +114,8 @@ class frmNigate : public QDialog {
   void ShowCells();
   void ShowLetters();
   void ColourFirstCells(bool missed);
+  // The text colour of kana cell 0..9 or romaji cell 10..25.
+  void CellColour(int cell, uint32_t colour);
   void PlaceBox(double topTwips);
   void ShowTimeOverVerdict();
   void Overcome();
@@ -135,6 +137,7 @@ class frmNigate : public QDialog {
   int weakCount_ = 0;
   double boxTop_ = 0;
   uint32_t modeColor_ = 0;
+  std::array<uint32_t, 26> cellColours_{};  // as last set on the kana and romaji cells
 };
 
 }  // namespace kt

@@ -12,17 +12,24 @@
 namespace kt {
 
 EndOfRunWindows frmMain::ResultWindows() {
+  // Each result window takes the keyboard while it is open; as it closes the keyboard comes back
+  // here, as after a window of the menus, so that Enter and Space work at READY at once.
+  auto thenBack = [this](auto show) {
+    return [this, show](auto&&... args) {
+      show(args...);
+      activateWindow();
+    };
+  };
   EndOfRunWindows windows;
   windows.showRunFigures = [this] { ShowRunFigures(); };
-  windows.placeDialog = [this](const std::array<QString, 2>& differences) {
+  windows.placeDialog = thenBack([this](const std::array<QString, 2>& differences) {
     ShowPlaceDialog(this, state_, ResultAnchorOf(), differences);
-  };
-  windows.compactResult = [this](const QString& timeText) {
-    ShowCompactResult(this, state_, ResultAnchorOf(), timeText);
-  };
+  });
+  windows.compactResult =
+      thenBack([this](const QString& timeText) { ShowCompactResult(this, state_, ResultAnchorOf(), timeText); });
   windows.targetTooltip = [this](const QString& tooltip) { Label8->setToolTip(tooltip); };
-  windows.detail = [this] { ShowFormD(this, state_); };
-  windows.top15 = [this] { ShowFormT(this, state_); };
+  windows.detail = thenBack([this] { ShowFormD(this, state_); });
+  windows.top15 = thenBack([this] { ShowFormT(this, state_); });
   return windows;
 }
 

@@ -30,7 +30,7 @@ bool IsAscii(const QString& text) {
   return true;
 }
 
-bool IsAscii(const QByteArray& bytes) {
+bool IsAscii(QByteArrayView bytes) {
   for (char c : bytes)
     if (static_cast<unsigned char>(c) >= 0x80) return false;
   return true;
@@ -101,7 +101,7 @@ class Cp932Decoder {
  public:
   Cp932Decoder() : from_("UTF-16LE", "CP932") { singles_.fill(kSingleUnknown); }
 
-  QString Decode(const QByteArray& bytes) {
+  QString Decode(QByteArrayView bytes) {
     QString out;
     out.reserve(bytes.size());
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
@@ -194,9 +194,35 @@ QByteArray ToCp932(const QString& text) {
   return out;
 }
 
-QString FromCp932(const QByteArray& bytes) {
+QString FromCp932(QByteArrayView bytes) {
+  // Record files hold thousands of one-letter strings (keys, pattern codes): they share one copy
+  // each instead of taking an allocation apiece.
+  static const std::array<QString, 128> kOneLetter = [] {
+    std::array<QString, 128> letters;
+    for (size_t c = 0; c < letters.size(); ++c) letters[c] = QString(QChar(char16_t(c)));
+    return letters;
+  }();
+  if (bytes.isEmpty()) return {};
+  if (bytes.size() == 1 && static_cast<unsigned char>(bytes.front()) < 0x80)
+    return kOneLetter[static_cast<unsigned char>(bytes.front())];
   if (IsAscii(bytes)) return QString::fromLatin1(bytes);
   return Decoder().Decode(bytes);
+}
+
+void AppendCp932(QByteArray& out, QStringView text) {
+  Cp932Table* table = nullptr;
+  for (QChar c : text) {
+    const char16_t u = c.unicode();
+    if (u < 0x80) {
+      out.append(char(u));
+      continue;
+    }
+    if (!table) table = &Table();
+    const uint16_t code = table->Code(u);
+    if (code == kNoCode) out.append('?');
+    else if (code < 0x200) out.append(char(code & 0xFF));  // a single byte
+    else out.append(char(code >> 8)).append(char(code & 0xFF));
+  }
 }
 
 int Cp932Width(const QString& text) { return int(ToCp932(text).size()); }

@@ -1,5 +1,7 @@
 #pragma once
 #include <QByteArray>
+#include <QByteArrayView>
+#include <QStringView>
 #include <QString>
 
 namespace kt {
@@ -7,7 +9,10 @@ namespace kt {
 // Code page 932 as Windows writes it (not plain Shift_JIS: 〜, －, ② and the like differ).
 // A character that code page 932 cannot carry becomes "?".
 QByteArray ToCp932(const QString& text);
-QString FromCp932(const QByteArray& bytes);
+QString FromCp932(QByteArrayView bytes);
+
+// ToCp932, appended to out: what record writers use, with no text of its own per string.
+void AppendCp932(QByteArray& out, QStringView text);
 
 // Bytes that the text takes in code page 932: what fixed-width text columns count.
 int Cp932Width(const QString& text);

@@ -32,10 +32,13 @@ void RecordWriter::putInteger(int16_t v) { AppendLittle(bytes_, v); }
 void RecordWriter::putByte(uint8_t v) { bytes_.append(char(v)); }
 
 void RecordWriter::putString(const QString& text) {
-  QByteArray raw = ToCp932(text);
-  if (raw.size() > 0xFFFF) raw.truncate(0xFFFF);
-  AppendLittle(bytes_, uint16_t(raw.size()));
-  bytes_.append(raw);
+  // The count goes before the bytes, known once they are written.
+  const qsizetype at = bytes_.size();
+  AppendLittle(bytes_, uint16_t(0));
+  AppendCp932(bytes_, text);
+  const qsizetype count = std::min<qsizetype>(bytes_.size() - at - 2, 0xFFFF);
+  bytes_.truncate(at + 2 + count);
+  qToLittleEndian(uint16_t(count), bytes_.data() + at);
 }
 
 void RecordWriter::putFixedString(const QString& text, int width) {
@@ -71,11 +74,11 @@ int32_t RecordReader::getLong() { return takeLittle<int32_t>(); }
 int16_t RecordReader::getInteger() { return takeLittle<int16_t>(); }
 uint8_t RecordReader::getByte() { return takeLittle<uint8_t>(); }
 
-QByteArray RecordReader::takeBytes(int n) {
+QByteArrayView RecordReader::takeBytes(int n) {
   const int start = std::min(pos_, int(bytes_.size()));
   const int available = std::max(0, std::min(n, int(bytes_.size()) - start));
   pos_ += n;
-  return bytes_.mid(start, available);
+  return QByteArrayView(bytes_).sliced(start, available);
 }
 
 QString RecordReader::getString() { return FromCp932(takeBytes(takeLittle<uint16_t>())); }

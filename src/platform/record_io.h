@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <cstdint>
 #include <span>
@@ -55,7 +56,7 @@ class RecordReader {
   // Copies n bytes from the current position, zero-filled past the end, and advances.
   void take(void* out, int n);
   // The n bytes from the current position that the data holds, and advances by n.
-  QByteArray takeBytes(int n);
+  QByteArrayView takeBytes(int n);
   template <typename T>
   T takeLittle();
 

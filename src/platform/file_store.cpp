@@ -9,6 +9,9 @@
 #include <QStorageInfo>
 
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace kt {
 namespace {
@@ -19,6 +22,7 @@ QString Reason(const QString& path, const QFileDevice& file, int err, bool repla
   const QFileInfo info(path);
   const QFileInfo folder(info.absolutePath());
   if (info.isDir() || err == EISDIR) return QStringLiteral("同じ名前のフォルダーがあります");
+  if (info.exists() && !info.isFile()) return QStringLiteral("同じ名前の、ファイルではないものがあります");
   if (!folder.isDir()) return QStringLiteral("保存先のフォルダーがありません");
   if (err == EROFS || QStorageInfo(folder.absoluteFilePath()).isReadOnly())
     return QStringLiteral("読み取り専用の場所です");
@@ -32,12 +36,43 @@ QString Reason(const QString& path, const QFileDevice& file, int err, bool repla
   return file.errorString();
 }
 
+// Opens only a regular file, or one to be created. A named pipe would block the open until a
+// writer comes and a device (a link to /dev/zero) never ends: the type is checked before the open,
+// and again on what was opened, without blocking, in case the name changed in between.
+bool OpenRegular(QFile& file, int flags, QIODevice::OpenMode mode) {
+  const QByteArray name = QFile::encodeName(file.fileName());
+  struct stat st {};
+  if (::stat(name.constData(), &st) == 0 ? !S_ISREG(st.st_mode) : !(flags & O_CREAT)) {
+    errno = 0;
+    return false;
+  }
+  int fd;
+  do {
+    fd = ::open(name.constData(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) return false;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || !file.open(fd, mode, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
+    errno = 0;
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
-std::optional<QByteArray> ReadWholeFile(const QString& path) {
+bool IsRegularFile(const QString& path) {
+  struct stat st {};
+  return ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::optional<QByteArray> ReadWholeFile(const QString& path, qint64 maxBytes) {
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  return file.readAll();
+  if (!OpenRegular(file, O_RDONLY, QIODevice::ReadOnly)) return std::nullopt;
+  if (maxBytes < 0) return file.readAll();
+  QByteArray bytes = file.read(maxBytes + 1);
+  if (bytes.size() > maxBytes) return std::nullopt;
+  return bytes;
 }
 
 SaveResult ReplaceFileContents(const QString& path, const QByteArray& bytes) {
@@ -49,6 +84,9 @@ SaveResult ReplaceFileContents(const QString& path, const QByteArray& bytes) {
     return SaveResult{false, QStringLiteral("%1 を保存できませんでした。（%2）")
                                  .arg(QFileInfo(path).fileName(), Reason(path, file, err, true))};
   };
+  // What is not a file (a pipe, a device, a folder) is left as it is: the save would block on it,
+  // fill it without end or put a file in its place.
+  if (QFileInfo::exists(path) && !IsRegularFile(path)) return failed();
   // Unbuffered: a buffered short write (disk full) is flushed by commit() without an error, which
   // would rename a cut-off file over the old one.
   errno = 0;
@@ -72,7 +110,8 @@ SaveResult AppendToFile(const QString& path, const QByteArray& bytes) {
                                  .arg(QFileInfo(path).fileName(), Reason(path, file, err, false))};
   };
   errno = 0;
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) return failed();
+  if (!OpenRegular(file, O_WRONLY | O_APPEND | O_CREAT, QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+    return failed();
   const qint64 before = file.size();
   errno = 0;
   if (file.write(bytes) != bytes.size()) {
@@ -85,8 +124,9 @@ SaveResult AppendToFile(const QString& path, const QByteArray& bytes) {
 }
 
 void ClearReadOnly(const QString& path) {
+  // Only a file of our own: a link to a device must not change the device.
+  if (!IsRegularFile(path)) return;
   QFile file(path);
-  if (!file.exists()) return;
   file.setPermissions(file.permissions() | QFileDevice::WriteOwner | QFileDevice::WriteUser);
 }
 

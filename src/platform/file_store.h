@@ -11,14 +11,19 @@ struct SaveResult {
   QString message;  // for the user when !ok
 };
 
-// The whole file, or nothing when it is missing or unreadable.
-std::optional<QByteArray> ReadWholeFile(const QString& path);
+// The whole file, or nothing when it is missing, unreadable, not a regular file (a named pipe, a
+// device, a folder, or a link to one of them) or, with maxBytes, larger than that.
+std::optional<QByteArray> ReadWholeFile(const QString& path, qint64 maxBytes = -1);
+
+// A regular file, or a link to one: the only kind the program opens.
+bool IsRegularFile(const QString& path);
 
 // Writes the new content to a temporary file beside the old one and renames it over it, so that a
 // crash or a full disk mid-save never destroys the previous file.
 SaveResult ReplaceFileContents(const QString& path, const QByteArray& bytes);
 
-// Appends to a text file (history lines, start logs); creates it when missing.
+// Appends to a text file (history lines, start logs); creates it when missing. Both writers refuse,
+// with a message, a name held by anything but a regular file.
 SaveResult AppendToFile(const QString& path, const QByteArray& bytes);
 
 // Makes a file writable again (the record files may have been made read-only by hand).

@@ -14,8 +14,15 @@ InstanceLock::InstanceLock(const QString& path) : path_(path) {
   // A holder that is ending removes the file while it still holds it: a lock won on that removed
   // file guards nothing, so it is taken again on the file now at the path.
   for (int attempt = 0; attempt < 8; ++attempt) {
-    fd_ = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    // Without blocking: a named pipe at the lock's name would hold the start for good.
+    fd_ = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
     if (fd_ < 0) return;
+    struct stat opened {};
+    if (::fstat(fd_, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+      ::close(fd_);
+      fd_ = -1;
+      return;
+    }
     int result;
     do {
       result = ::flock(fd_, LOCK_EX | LOCK_NB);

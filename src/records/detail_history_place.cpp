@@ -1,12 +1,12 @@
 #include "records/detail_history_place.h"
 
 #include <QDir>
-#include <QFile>
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "platform/cp932.h"
+#include "platform/file_store.h"
 #include "records/history_lines.h"
 
 namespace kt {
@@ -24,10 +24,10 @@ HistoryPlace PlaceAmongHistory(const QString& historyFolder, const QString& mode
   const int64_t shown = Milliseconds(double(total));
   std::vector<int64_t> totals;
   for (const QString& name : HistoryDayFiles(historyFolder)) {
-    QFile file(folder.filePath(name));
-    // A file that cannot be read (locked, or gone meanwhile) adds nothing.
-    if (!file.open(QIODevice::ReadOnly)) continue;
-    const QString text = FromCp932(file.readAll());
+    // A file that cannot be read (locked, gone meanwhile, or no file at all) adds nothing.
+    const std::optional<QByteArray> bytes = ReadWholeFile(folder.filePath(name));
+    if (!bytes) continue;
+    const QString text = FromCp932(*bytes);
     for (QStringView line : QStringView(text).split(u'\n')) {
       if (line.endsWith(u'\r')) line.chop(1);
       if (line.isEmpty()) continue;

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "file_size_limit.h"
+#include "special_files.h"
 
 namespace kt {
 namespace {
@@ -56,9 +57,41 @@ TEST(FileStore, AppendThatRunsOutOfRoomLeavesTheFileAsItWas) {
     }
   }
   EXPECT_FALSE(last.ok);
-  EXPECT_TRUE(last.message.contains(QStringLiteral("140112t.txt"))) << last.message.toStdString();
+  EXPECT_EQ(last.message, QStringLiteral("140112t.txt に書き込めませんでした。（ディスクの空きが足りません）"));
   EXPECT_EQ(expected.size(), 7 * 126);
   EXPECT_EQ(ReadWholeFile(path), expected);
+}
+
+// A pipe, a device or a folder at a file's name is refused at once and left as it is: opening a
+// pipe would wait for a writer for good, a link to /dev/zero would read until memory runs out, and
+// a save would put a file in its place.
+TEST(FileStore, WhatIsNoRegularFileIsNeitherReadNorWritten) {
+  using namespace testing_fixture;
+  for (NoFile kind : AllNoFiles()) {
+    SCOPED_TRACE(NameOf(kind));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("TimeKHJY.log"));
+    ASSERT_TRUE(MakeNoFile(kind, path));
+    EXPECT_FALSE(IsRegularFile(path));
+    EXPECT_EQ(ReadWholeFile(path), std::nullopt);
+    const SaveResult replaced = ReplaceFileContents(path, "new");
+    EXPECT_FALSE(replaced.ok);
+    EXPECT_TRUE(replaced.message.startsWith(QStringLiteral("TimeKHJY.log を保存できませんでした。"))) << replaced.message.toStdString();
+    const SaveResult appended = AppendToFile(path, "line\r\n");
+    EXPECT_FALSE(appended.ok);
+    EXPECT_TRUE(appended.message.startsWith(QStringLiteral("TimeKHJY.log に書き込めませんでした。"))) << appended.message.toStdString();
+    ClearReadOnly(path);
+    EXPECT_TRUE(StillThere(kind, path));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+              QStringList{QStringLiteral("TimeKHJY.log")});
+  }
+  // A link to a file is that file; a size limit refuses what is larger.
+  QTemporaryDir dir;
+  ASSERT_TRUE(ReplaceFileContents(dir.filePath(QStringLiteral("real")), "12345").ok);
+  ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("real")), dir.filePath(QStringLiteral("link"))));
+  EXPECT_EQ(ReadWholeFile(dir.filePath(QStringLiteral("link"))), QByteArray("12345"));
+  EXPECT_EQ(ReadWholeFile(dir.filePath(QStringLiteral("link")), 5), QByteArray("12345"));
+  EXPECT_EQ(ReadWholeFile(dir.filePath(QStringLiteral("link")), 4), std::nullopt);
 }
 
 }  // namespace
@@ -85,8 +118,8 @@ TEST(FileStore, FailuresSayTheirCommonCauseInJapanese) {
        QStringLiteral("Past.Log に書き込めませんでした。（同じ名前のフォルダーがあります）")},
       {"no such folder", dir.filePath(QStringLiteral("gone/ComQZ.kzb")), true,
        QStringLiteral("ComQZ.kzb を保存できませんでした。（保存先のフォルダーがありません）")},
-      {"no space", QStringLiteral("/dev/full"), false,
-       QStringLiteral("full に書き込めませんでした。（ディスクの空きが足りません）")},
+      {"a device", QStringLiteral("/dev/full"), false,
+       QStringLiteral("full に書き込めませんでした。（同じ名前の、ファイルではないものがあります）")},
       {"no permission", dir.filePath(QStringLiteral("locked/TimeKNJ.log")), true,
        QStringLiteral("TimeKNJ.log を保存できませんでした。（書き込みの許可がありません）"), true},
   };

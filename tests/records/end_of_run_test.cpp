@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <numeric>
 
@@ -12,6 +13,7 @@
 #include "core/settings_file.h"
 #include "core/shared_state.h"
 #include "file_size_limit.h"
+#include "special_files.h"
 #include "platform/cp932.h"
 #include "platform/file_store.h"
 #include "platform/wall_clock.h"
@@ -295,6 +297,34 @@ TEST_F(EndOfRunTest, FailedWritesAreReportedAndTheChainGoesOn) {
   EXPECT_TRUE(r.message.contains(QStringLiteral("DtldKTKN.log"))) << r.message.toStdString();
   EXPECT_EQ(resets_, 1);
   EXPECT_TRUE(QFile::exists(PastLogPath(dir_.path())));
+}
+
+// A named pipe or a link to a device in place of the statistics files and "Past.Log" held the
+// chain for good or read without end: each is refused and named, and the run still reaches the
+// time log, the detail log and the day's history.
+TEST_F(EndOfRunTest, RecordFilesThatAreNoFilesAreRefusedAndTheRunIsKept) {
+  using namespace testing_fixture;
+  for (NoFile kind : {NoFile::Pipe, NoFile::DeviceLink}) {
+    SCOPED_TRACE(NameOf(kind));
+    QTemporaryDir dir;
+    state_.ProgramFolder = dir.path();
+    LoadModeRecords(records_, dir.path(), 1);
+    const QString paths[] = {KanaStatsLogPath(dir.path(), 1), WordStatsLogPath(dir.path(), 1), PastLogPath(dir.path())};
+    for (const QString& path : paths) {
+      QFile::remove(path);
+      ASSERT_TRUE(MakeNoFile(kind, path));
+    }
+    EndOfRunContext c = context();
+    const SaveResult r = RecordFinishedRun(c);
+    EXPECT_FALSE(r.ok);
+    for (const QString& path : paths) {
+      EXPECT_TRUE(r.message.contains(QFileInfo(path).fileName())) << r.message.toStdString();
+      EXPECT_TRUE(StillThere(kind, path));
+    }
+    EXPECT_FLOAT_EQ(TimeLog::FromBytes(*ReadWholeFile(TimeLogPath(dir.path(), 1)))[0].Time, 70.5f);
+    EXPECT_FLOAT_EQ(DetailLog::FromBytes(*ReadWholeFile(DetailLogPath(dir.path(), 1)))[0].Time, 70.5f);
+    EXPECT_TRUE(ReadWholeFile(HistoryRecordPath(dir.path(), QDate(2014, 1, 12))).has_value());
+  }
 }
 
 }  // namespace

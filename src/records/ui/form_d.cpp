@@ -302,11 +302,9 @@ bool FormD::ReadRecord() {
                    QStringLiteral(" 〕 - 外部リプレイファイル"));
     slot_ = DetailLog::kBestSlot;
     // Outside input: read only, never created, and no larger than a detail log can be.
-    QFile file(state_.ReplayFilePath);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxDetailFileBytes) return false;
-    const QByteArray bytes = file.read(kMaxDetailFileBytes + 1);
-    if (bytes.size() > kMaxDetailFileBytes) return false;
-    log_ = DetailLog::FromBytes(bytes);
+    const std::optional<QByteArray> bytes = ReadWholeFile(state_.ReplayFilePath, kMaxDetailFileBytes);
+    if (!bytes) return false;
+    log_ = DetailLog::FromBytes(*bytes);
   } else {
     if (!mode) return false;
     struct Kind {

@@ -17,6 +17,7 @@
 #include <random>
 #include <tuple>
 
+#include "special_files.h"
 #include "core/level.h"
 #include "core/shared_state.h"
 #include "history/ui/frm_heavy.h"
@@ -336,6 +337,19 @@ TEST_F(FormDTest, ViewerRefusesBadFilesWithAMessageAndWritesNothing) {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), c.bytes) << c.name;
+  }
+  // A named pipe on the command line held the start before any window; a link to a device read
+  // without end.
+  for (testing_fixture::NoFile kind : {testing_fixture::NoFile::Pipe, testing_fixture::NoFile::DeviceLink}) {
+    const QString path = dir_.path() + QStringLiteral("/special/DtldKHJY.log");
+    ASSERT_TRUE(QDir().mkpath(dir_.path() + QStringLiteral("/special")));
+    QFile::remove(path);
+    ASSERT_TRUE(testing_fixture::MakeNoFile(kind, path));
+    MessageWatcher refused;
+    refused.Arm();
+    EXPECT_FALSE(RunDetailViewer(nullptr, state_, path)) << testing_fixture::NameOf(kind);
+    EXPECT_EQ(refused.text, QStringLiteral("ファイルを読み込めませんでした。"));
+    EXPECT_TRUE(testing_fixture::StillThere(kind, path));
   }
   MessageWatcher message;
   message.Arm();

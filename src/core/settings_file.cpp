@@ -68,35 +68,59 @@ QString WithoutLineBreakers(const QString& text) {
   return safe;
 }
 
-QByteArray WriteBoolean(bool v) { return v ? QByteArrayLiteral("#TRUE#") : QByteArrayLiteral("#FALSE#"); }
+// Appended to one buffer: the file is written at every save and read at every start, and a piece
+// of text per line cost an allocation each.
+void AppendBoolean(QByteArray& out, bool v) { out += v ? "#TRUE#" : "#FALSE#"; }
+
+void AppendInteger(QByteArray& out, int64_t v) {
+  char buffer[24];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
+  out.append(buffer, result.ptr - buffer);
+}
 
 // A string the program has not changed since it was read goes back with the bytes it came with,
 // whatever code page 932 makes of them; anything else is written from its text.
-QByteArray WriteString(const QString& text, const QByteArray& asRead) {
-  const QByteArray bytes = !asRead.isEmpty() && FromCp932(asRead) == text ? asRead : ToCp932(WithoutLineBreakers(text));
-  return '"' + bytes + '"';
+void AppendString(QByteArray& out, const QString& text, const QByteArray& asRead) {
+  out += '"';
+  if (!asRead.isEmpty() && FromCp932(asRead) == text) out += asRead;
+  else if (text.contains(u'"') || text.contains(u'\r') || text.contains(u'\n')) AppendCp932(out, WithoutLineBreakers(text));
+  else AppendCp932(out, text);
+  out += '"';
 }
 
-QByteArray WriteItem(const SharedState& s, const Item& item) {
-  return std::visit(
-      [&](const auto& i) -> QByteArray {
+void AppendItem(QByteArray& out, const SharedState& s, const Item& item) {
+  std::visit(
+      [&](const auto& i) {
         using T = std::decay_t<decltype(i)>;
-        if constexpr (std::is_same_v<T, StringItem>) return WriteString(s.*i.text, s.*i.asRead);
-        else if constexpr (std::is_same_v<T, BooleanItem>) return WriteBoolean(s.*i.value);
-        else if constexpr (std::is_same_v<T, SingleItem>) return WriteSingleItem(s.*i.value).toLatin1();
-        else return QByteArray::number(s.*i.value);
+        if constexpr (std::is_same_v<T, StringItem>) AppendString(out, s.*i.text, s.*i.asRead);
+        else if constexpr (std::is_same_v<T, BooleanItem>) AppendBoolean(out, s.*i.value);
+        else if constexpr (std::is_same_v<T, SingleItem>) out += WriteSingleItem(s.*i.value).toLatin1();
+        else AppendInteger(out, s.*i.value);
       },
       item);
 }
 
 // A string item from its opening double quote to the next one, as bytes: a double quote is never
 // the second byte of a code page 932 character.
-void ReadString(const QByteArray& line, QString& text, QByteArray& asRead) {
+void ReadString(QByteArrayView line, QString& text, QByteArray& asRead) {
   const qsizetype open = line.indexOf('"');
   if (open < 0) return;
   const qsizetype close = line.indexOf('"', open + 1);
-  asRead = close < 0 ? line.mid(open + 1) : line.mid(open + 1, close - open - 1);
-  text = FromCp932(asRead);
+  const QByteArrayView inside = close < 0 ? line.sliced(open + 1) : line.sliced(open + 1, close - open - 1);
+  asRead = inside.toByteArray();
+  text = FromCp932(inside);
+}
+
+bool IsAsciiSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// The line without the white space around it, when it is all ASCII; nothing otherwise, and the
+// line then goes the way of its text.
+std::optional<QByteArrayView> AsciiTrimmed(QByteArrayView line) {
+  for (char c : line)
+    if (static_cast<unsigned char>(c) >= 0x80) return std::nullopt;
+  while (!line.isEmpty() && IsAsciiSpace(line.front())) line = line.sliced(1);
+  while (!line.isEmpty() && IsAsciiSpace(line.back())) line.chop(1);
+  return line;
 }
 
 std::optional<bool> ReadBoolean(const QString& line) {
@@ -121,24 +145,48 @@ std::optional<double> ReadNumber(const QString& line) {
   return v;
 }
 
-void ReadLong(const QByteArray& line, int32_t& value) {
-  if (auto v = ReadNumber(FromCp932(line))) value = RoundToInt32(*v);
+// The forms the program writes, read straight from the bytes; any other form is read from its
+// text as above, with the same result.
+std::optional<bool> ReadBoolean(QByteArrayView line) {
+  if (const auto t = AsciiTrimmed(line)) {
+    if (t->compare("#TRUE#", Qt::CaseInsensitive) == 0) return true;
+    if (t->compare("#FALSE#", Qt::CaseInsensitive) == 0) return false;
+  }
+  return ReadBoolean(FromCp932(line));
 }
 
-void ReadItem(const QByteArray& line, SharedState& s, const Item& item) {
+std::optional<double> ReadNumber(QByteArrayView line) {
+  if (const auto t = AsciiTrimmed(line)) {
+    // A plain integer of up to nine digits, as every Long and Byte the program writes.
+    const QByteArrayView digits = t->startsWith('-') ? t->sliced(1) : *t;
+    if (!digits.isEmpty() && digits.size() <= 9 &&
+        std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+      int32_t v = 0;
+      std::from_chars(t->data(), t->data() + t->size(), v);
+      return double(v);
+    }
+  }
+  return ReadNumber(FromCp932(line));
+}
+
+void ReadLong(QByteArrayView line, int32_t& value) {
+  if (auto v = ReadNumber(line)) value = RoundToInt32(*v);
+}
+
+void ReadItem(QByteArrayView line, SharedState& s, const Item& item) {
   std::visit(
       [&](const auto& i) {
         using T = std::decay_t<decltype(i)>;
         if constexpr (std::is_same_v<T, StringItem>) {
           ReadString(line, s.*i.text, s.*i.asRead);
         } else if constexpr (std::is_same_v<T, BooleanItem>) {
-          if (auto v = ReadBoolean(FromCp932(line))) s.*i.value = *v;
+          if (auto v = ReadBoolean(line)) s.*i.value = *v;
         } else if constexpr (std::is_same_v<T, ByteItem>) {
-          if (auto v = ReadNumber(FromCp932(line))) s.*i.value = uint8_t(std::clamp<int32_t>(RoundToInt32(*v), i.min, i.max));
+          if (auto v = ReadNumber(line)) s.*i.value = uint8_t(std::clamp<int32_t>(RoundToInt32(*v), i.min, i.max));
         } else if constexpr (std::is_same_v<T, LongItem>) {
           ReadLong(line, s.*i.value);
         } else {
-          if (auto v = ReadNumber(FromCp932(line))) {
+          if (auto v = ReadNumber(line)) {
             const float f = float(*v);
             s.*i.value = std::isfinite(f) ? f : 0.0f;
           }
@@ -159,6 +207,44 @@ void ClampCells(SharedState& s) {
   clampStep(s.WeakThreshold, 0.01f, 0.5f);
   clampStep(s.IndicatorStepAhead, 0.1f, 2.0f);
   clampStep(s.IndicatorStepBehind, 0.1f, 2.0f);
+}
+
+// Valid UTF-8 that holds a character of three bytes or more: Japanese text saved in UTF-8, which
+// code page 932 would read as other characters. Code page 932 text is next to never valid UTF-8.
+bool LooksLikeUtf8Text(const QByteArray& bytes) {
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
+  const qsizetype n = bytes.size();
+  bool wide = false;
+  for (qsizetype i = 0; i < n;) {
+    const unsigned char c = p[i];
+    if (c < 0x80) {
+      ++i;
+      continue;
+    }
+    const int length = c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
+    if (length == 0 || i + length > n) return false;
+    for (int k = 1; k < length; ++k)
+      if ((p[i + k] & 0xC0) != 0x80) return false;
+    wide = wide || length >= 3;
+    i += length;
+  }
+  return wide;
+}
+
+bool FitsItem(const QByteArray& line, const Item& item) {
+  return std::visit(
+      [&](const auto& i) {
+        using T = std::decay_t<decltype(i)>;
+        if constexpr (std::is_same_v<T, StringItem>) {
+          const QByteArray t = line.trimmed();
+          return t.size() >= 2 && t.startsWith('"') && t.endsWith('"') && t.count('"') == 2;
+        } else if constexpr (std::is_same_v<T, BooleanItem>) {
+          return ReadBoolean(QByteArrayView(line)).has_value();
+        } else {
+          return ReadNumber(QByteArrayView(line)).has_value();
+        }
+      },
+      item);
 }
 
 QString PathIn(const SharedState& state, const QString& name) { return JoinPath(state.ProgramFolder, name); }
@@ -190,32 +276,59 @@ QString SafeSettingString(const QString& text) { return FromCp932(ToCp932(Withou
 QByteArray EncodeSettings(const SharedState& state) {
   QByteArray bytes;
   bytes.reserve(4096);
-  for (const Item& item : kItems) bytes += WriteItem(state, item) + "\r\n";
+  for (const Item& item : kItems) {
+    AppendItem(bytes, state, item);
+    bytes += "\r\n";
+  }
   for (int i = 0; i < SharedState::kCellCount; ++i) {
-    bytes += QByteArray::number(state.SettingNum[size_t(i)]) + "\r\n";
-    bytes += WriteString(state.SettingStr[size_t(i)], state.SettingStrAsRead[size_t(i)]) + "\r\n";
+    AppendInteger(bytes, state.SettingNum[size_t(i)]);
+    bytes += "\r\n";
+    AppendString(bytes, state.SettingStr[size_t(i)], state.SettingStrAsRead[size_t(i)]);
+    bytes += "\r\n";
   }
   return bytes;
 }
 
 void DecodeSettings(const QByteArray& bytes, int items, SharedState& state) {
   // Split as bytes: no code page 932 character holds a line feed, and a string keeps its own bytes.
-  QList<QByteArray> lines = bytes.split('\n');
-  for (QByteArray& line : lines)
+  QByteArrayView rest(bytes);
+  for (int i = 0; i < items; ++i) {
+    const qsizetype end = rest.indexOf('\n');
+    QByteArrayView line = end < 0 ? rest : rest.first(end);
     if (line.endsWith('\r')) line.chop(1);
-  const int available = std::min<int>(items, int(lines.size()));
-  for (int i = 0; i < available; ++i) {
-    const QByteArray& line = lines[i];
     if (i < kLegacySettingsLineCount) {
       ReadItem(line, state, kItems[size_t(i)]);
-      continue;
+    } else {
+      const size_t cell = size_t((i - kLegacySettingsLineCount) / 2);
+      if (cell >= size_t(SharedState::kCellCount)) break;
+      if ((i - kLegacySettingsLineCount) % 2 == 0) ReadLong(line, state.SettingNum[cell]);
+      else ReadString(line, state.SettingStr[cell], state.SettingStrAsRead[cell]);
     }
-    const size_t cell = size_t((i - kLegacySettingsLineCount) / 2);
-    if (cell >= size_t(SharedState::kCellCount)) break;
-    if ((i - kLegacySettingsLineCount) % 2 == 0) ReadLong(line, state.SettingNum[cell]);
-    else ReadString(line, state.SettingStr[cell], state.SettingStrAsRead[cell]);
+    if (end < 0) break;
+    rest = rest.sliced(end + 1);
   }
   ClampCells(state);
+}
+
+bool WellFormedSettings(const QByteArray& bytes, int items) {
+  for (char c : bytes) {
+    const auto u = static_cast<unsigned char>(c);
+    if ((u < 0x20 && c != '\r' && c != '\n' && c != '\t') || u == 0x7F) return false;
+  }
+  if (FromCp932(bytes).contains(QChar(QChar::ReplacementCharacter)) || LooksLikeUtf8Text(bytes)) return false;
+  QList<QByteArray> lines = bytes.split('\n');
+  if (bytes.endsWith('\n')) lines.removeLast();
+  const int checked = std::min<int>(items, int(lines.size()));
+  for (int i = 0; i < checked; ++i) {
+    QByteArray line = lines[i];
+    if (line.endsWith('\r')) line.chop(1);
+    const int cell = i - kLegacySettingsLineCount;
+    const Item item = i < kLegacySettingsLineCount ? kItems[size_t(i)]
+                      : cell % 2 == 0             ? Item{LongItem{}}
+                                                  : Item{StringItem{}};
+    if (!FitsItem(line, item)) return false;
+  }
+  return true;
 }
 
 SaveResult WriteSettingsFile(const SharedState& state) {
@@ -231,7 +344,7 @@ SaveResult LoadSettingsAtStartup(SharedState& state) {
     // A legacy name that is no readable file must not replace the settings with empty ones.
     const std::optional<QByteArray> legacyBytes =
         QFileInfo(legacy).isFile() ? ReadWholeFile(legacy) : std::optional<QByteArray>();
-    if (legacyBytes) {
+    if (legacyBytes && WellFormedSettings(*legacyBytes, kLegacySettingsLineCount)) {
       DecodeSettings(*legacyBytes, kLegacySettingsLineCount, state);
       SaveResult saved = WriteSettingsFile(state);
       // The legacy file goes only once its settings are safely in the new file.
@@ -241,6 +354,12 @@ SaveResult LoadSettingsAtStartup(SharedState& state) {
     legacyResult = {false, QStringLiteral("%1 を読み込めませんでした。").arg(LegacySettingsFileName())};
   }
   if (auto bytes = ReadWholeFile(path)) {
+    // Garbage or another encoding would give wrong values, and start-up entries that are no one's
+    // choice: nothing of such a file is taken, and the next save replaces it.
+    if (!WellFormedSettings(*bytes, kSettingsLineCount)) {
+      AddFailureLine(legacyResult, QStringLiteral("%1 を読み込めませんでした。（ファイルが壊れています）").arg(SettingsFileName()));
+      return legacyResult;
+    }
     DecodeSettings(*bytes, kSettingsLineCount, state);
     return legacyResult;
   }

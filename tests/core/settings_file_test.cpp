@@ -9,6 +9,7 @@
 #include "core/shared_state.h"
 #include "platform/cp932.h"
 #include "platform/file_store.h"
+#include "special_files.h"
 
 namespace kt {
 namespace {
@@ -128,6 +129,69 @@ TEST_F(SettingsFileTest, LegacyNameThatIsNoReadableFileIsReportedAndNotImported)
   EXPECT_EQ(loaded.SettingNum[150], 5);
   EXPECT_EQ(*ReadWholeFile(path("ComQZ.kzb")), before);
   EXPECT_TRUE(QFileInfo(path("CommonQZ.kzb")).isDir());
+}
+
+// A named pipe at the settings file's name held the start before the window appeared; a link to a
+// device read until memory ran out. Either is reported as unreadable and left where it is.
+TEST_F(SettingsFileTest, SettingsNameThatIsNoFileIsReportedAndLeftAlone) {
+  using namespace testing_fixture;
+  for (NoFile kind : AllNoFiles()) {
+    SCOPED_TRACE(NameOf(kind));
+    QTemporaryDir dir;
+    SharedState loaded;
+    loaded.ProgramFolder = dir.path();
+    const QString settings = dir.filePath(SettingsFileName());
+    ASSERT_TRUE(MakeNoFile(kind, settings));
+    const SaveResult result = LoadSettingsAtStartup(loaded);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.message, QStringLiteral("ComQZ.kzb を読み込めませんでした。"));
+    EXPECT_FALSE(WriteSettingsFile(loaded).ok);
+    EXPECT_TRUE(StillThere(kind, settings));
+  }
+}
+
+// What the program writes, and a short file, are well formed; garbage, control characters, a
+// line of the wrong form and another encoding are not.
+TEST_F(SettingsFileTest, WellFormedIsTheProgramsOwnFormInCodePage932) {
+  const QByteArray fixture = *ReadWholeFile(QStringLiteral(KT_TEST_DATA_DIR "/settings/ComQZ.kzb"));
+  state_.KanaFont() = QStringLiteral("ＭＳ Ｐゴシック");
+  state_.EntryHandleName() = QStringLiteral("ﾃｽﾄ \"太郎\"");
+  state_.WeakThreshold = 0.15f;
+  const QByteArray written = EncodeSettings(state_);
+  const QString text = FromCp932(written);
+  QByteArray wrongForm = written;
+  wrongForm.replace(wrongForm.indexOf("#FALSE#"), 7, "#MAYBE#");
+  const struct {
+    const char* name;
+    QByteArray bytes;
+    bool wellFormed;
+  } cases[] = {
+      {"fixture", fixture, true},
+      {"written", written, true},
+      {"short", written.left(written.indexOf("\r\n", 200) + 2), true},
+      {"empty", QByteArray(), true},
+      {"a boolean line that is no boolean", wrongForm, false},
+      {"a string line without quotes", QByteArray("abc\r\n"), false},
+      {"a control character", QByteArray("\"\x1b\"\r\n"), false},
+      {"bytes that are no code page 932", QByteArray("\"\x81\x20\xa0\"\r\n"), false},
+      {"UTF-8", text.toUtf8(), false},
+      {"UTF-8 with its mark", "\xef\xbb\xbf" + written, false},
+      {"UTF-16", QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2), false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(WellFormedSettings(c.bytes, kSettingsLineCount), c.wellFormed) << c.name;
+
+  // A damaged file leaves every value as it was and is reported; a damaged legacy file is neither
+  // imported nor removed.
+  ASSERT_TRUE(ReplaceFileContents(path("ComQZ.kzb"), text.toUtf8()).ok);
+  ASSERT_TRUE(ReplaceFileContents(path("CommonQZ.kzb"), QByteArray(100, '\x02')).ok);
+  SharedState loaded;
+  loaded.ProgramFolder = dir_.path();
+  loaded.ModeIndex = 1;
+  const SaveResult result = LoadSettingsAtStartup(loaded);
+  EXPECT_EQ(result.message, QStringLiteral("CommonQZ.kzb を読み込めませんでした。\nComQZ.kzb を読み込めませんでした。（ファイルが壊れています）"));
+  EXPECT_EQ(loaded.ModeIndex, 1);
+  EXPECT_TRUE(loaded.KanaFont().isEmpty());
+  EXPECT_TRUE(QFile::exists(path("CommonQZ.kzb")));
 }
 
 TEST_F(SettingsFileTest, DamagedFilesReadWithoutShiftingOrCrashing) {

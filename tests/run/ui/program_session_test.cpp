@@ -148,6 +148,48 @@ TEST_F(ProgramSessionTest, OldUpperCaseRecordsAndStartUpEntriesAreFound) {
   EndSession();
 }
 
+// A settings file that is not well formed (garbage, another encoding) is reported as damaged and
+// nothing of it is taken: its start-up entries were handed to the desktop at every start.
+TEST_F(ProgramSessionTest, ADamagedSettingsFileOpensNoStartUpEntry) {
+  SharedState settings;
+  settings.ProgramFolder = dir_.path();
+  settings.ModeIndex = 2;
+  settings.KanaFont() = QStringLiteral("ＭＳ Ｐゴシック");
+  settings.AutoOpenFile(1) = QStringLiteral("メモ.txt");
+  settings.AutoOpenFile(2) = QStringLiteral("https://example.org/");
+  settings.RomajiSetupShown = true;
+  const QByteArray good = EncodeSettings(settings);
+  QByteArray garbage = good;
+  garbage.replace(garbage.indexOf("\r\n2\r\n"), 5, "\r\n\x9f\xff\x01\r\n");
+  const QString text = FromCp932(good);
+  const struct {
+    const char* name;
+    QByteArray bytes;
+  } cases[] = {
+      {"garbage in a line", garbage},
+      {"UTF-8", text.toUtf8()},
+      {"UTF-16", QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(ReplaceFileContents(path(u"ComQZ.kzb"), c.bytes).ok);
+    opened_.clear();
+    MessageCatcher messages;
+    StartSession();
+    EXPECT_TRUE(opened_.isEmpty()) << opened_.join(u' ').toStdString();
+    EXPECT_EQ(state_->ModeIndex, 0);
+    EXPECT_EQ(messages.texts, QStringList{QStringLiteral("ComQZ.kzb を読み込めませんでした。（ファイルが壊れています）")});
+    EndSession();
+  }
+  // The same settings, well formed, open both entries.
+  ASSERT_TRUE(ReplaceFileContents(path(u"ComQZ.kzb"), good).ok);
+  opened_.clear();
+  StartSession();
+  EXPECT_EQ(opened_, QStringList({path(u"メモ.txt"), QStringLiteral("https://example.org/")}));
+  EXPECT_EQ(state_->ModeIndex, 2);
+  EndSession();
+}
+
 TEST_F(ProgramSessionTest, AChosenTargetIsSavedAtOnceAndBackAfterARestart) {
   StartSession();
   // No run yet: only J and no target can be chosen.

@@ -25,7 +25,7 @@ bool HasTime(float t) { return t > 0 && t < 999; }
 EntryTimes CappedTimes(const EntryTimes& times) {
   EntryTimes capped = times;
   for (float& t : capped)
-    if (t == 0 || t > kPointsCeiling) t = kPointsCeiling;
+    if (!(t > 0 && t <= kPointsCeiling)) t = kPointsCeiling;
   return capped;
 }
 
@@ -91,7 +91,7 @@ EntryData ComputeEntryData(const EntryLogs& logs) {
   for (int m = 0; m < kEntryModeCount; ++m) {
     const auto i = size_t(m);
     const TimeLog& log = logs[i];
-    const float t = log[0].Time;
+    const float t = RunTimeOrNone(log[0].Time);
     d.ModeTime[i] = t;
     d.ModeMarker[i] = log[TimeLog::kNewBestMarker].Misses;
     d.ModeLevel[i] = HasTime(t) ? LevelFor(t).code : QStringLiteral("-");
@@ -109,7 +109,7 @@ EntryData ComputeEntryData(const EntryLogs& logs) {
 
 QString EntryText(const EntryData& d, const QString& handleName, int entryKind, bool mailManual) {
   QString text = Header(entryKind) + kCrLf;
-  text += QStringLiteral("◆掲載名（ハンドルネーム） :  ") + handleName + kCrLf;
+  text += QStringLiteral("◆掲載名（ハンドルネーム） :  ") + OneLineName(handleName) + kCrLf;
   text += kCrLf;
   text += ResultLines(d);
   text += QStringLiteral("◆達成日 : ") + d.LatestDate + QStringLiteral(" ◆チェックNO.") + d.CheckNumber[0] +
@@ -122,16 +122,25 @@ QString EntryText(const EntryData& d, const QString& handleName, int entryKind, 
 
 QString EntryPreview(const EntryData& d, const QString& handleName) {
   if (!d.HasRecord()) return QStringLiteral("記録がありません。");
-  QString text = QStringLiteral("◆掲載名（ハンドルネーム）: ") + handleName + kCrLf + kCrLf;
+  QString text = QStringLiteral("◆掲載名（ハンドルネーム）: ") + OneLineName(handleName) + kCrLf + kCrLf;
   text += ResultLines(d);
   text += QStringLiteral("◆達成日 : ") + d.LatestDate + QStringLiteral(" ◆チェックNO.XXXXXX") + kCrLf;
   return text;
 }
 
+QString OneLineName(const QString& name) {
+  QString line = name;
+  for (QChar& c : line) {
+    const char16_t u = c.unicode();
+    if (u == u'\r' || u == u'\n' || u == u'\v' || u == u'\f' || u == 0x85 || u == 0x2028 || u == 0x2029) c = u' ';
+  }
+  return line;
+}
+
 void TakeStoredHandleName(SharedState& state, const TimeLog& basicModeLog) {
   if (!state.EntryHandleName().isEmpty()) return;
   const TimeRecord& kept = basicModeLog[TimeLog::kTopLap10];
-  state.EntryHandleName() = kept.Name;
+  state.EntryHandleName() = OneLineName(kept.Name);
   state.EntryKind() = kept.Misses;
 }
 

@@ -61,6 +61,10 @@ QString EntryPreview(const EntryData& data, const QString& handleName);
 // mode's record 108.
 void TakeStoredHandleName(SharedState& state, const TimeLog& basicModeLog);
 
+// The name as one line: each line break (CR, LF and the other characters that end a line) becomes
+// a space, as the settings file keeps it, so the mail text and the settings hold the same name.
+QString OneLineName(const QString& name);
+
 // Why a send cannot go ahead, or None.
 enum class EntryRefusal { None, NoName, NoRecord };
 EntryRefusal CheckEntry(const QString& typedName, const EntryData& data);

@@ -10,7 +10,10 @@
 namespace kt {
 namespace {
 
-float NoRecordIfOutside(float seconds) { return seconds == 0 || seconds > 799 ? kNoRecordTime : seconds; }
+float NoRecordIfOutside(float seconds) {
+  seconds = RunTimeOrNone(seconds);
+  return seconds == 0 || seconds > 799 ? kNoRecordTime : seconds;
+}
 
 bool HasRecord(float seconds) { return seconds != 0 && seconds <= 998; }
 
@@ -87,7 +90,7 @@ SpeedStats StatsOf(const std::vector<RankingRow>& rows) {
 }  // namespace
 
 int ModePoints(float seconds, int modeIndex) {
-  if (seconds > 256) return 0;
+  if (!(seconds > 0 && seconds <= 256)) return 0;
   const float product = 1000.0f * seconds;
   const int points = RoundToInt32(256000.0 - double(product));
   return modeIndex == 0 ? points * 2 : points;

@@ -40,7 +40,7 @@ struct UserTimes {
   float attainable = kNoRecordTime;
 };
 
-// 0 above 256 s; else 256000 - 1000 x t, the product in 32-bit floats, rounded; doubled for KHJY.
+// 0 above 256 s and for no time (see RunTimeOrNone); else 256000 - 1000 x t, the product in 32-bit floats, rounded; doubled for KHJY.
 int ModePoints(float seconds, int modeIndex);
 
 // Best time and the sum of the eight fastest laps; 0 or above 799 stands for no record.

@@ -55,4 +55,8 @@ struct TimeLog {
   bool hasBestRun() const { return (*this)[0].Lap[0] > 0; }
 };
 
+// A time as a file holds it, with what no run can take (NaN, an infinity, zero or less, or more
+// than the empty-place mark: a damaged file) read as 0, no run. Points and levels count only these.
+inline float RunTimeOrNone(float seconds) { return seconds > 0 && seconds <= TimeLog::kEmptyPlaceTime ? seconds : 0; }
+
 }  // namespace kt

@@ -85,6 +85,7 @@ Top15Rows Top15RowsOf(const TimeLog& log) {
 }
 
 int32_t Top15Points(int modeIndex, float bestTime) {
+  if (RunTimeOrNone(bestTime) == 0) return 0;
   const int64_t r = RoundToInt32(double(bestTime) * 1000);
   const int64_t points = modeIndex == 0 ? 512000 - 2 * r : 256000 - r;
   return int32_t(std::max<int64_t>(points, 0));

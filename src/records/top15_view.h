@@ -48,7 +48,7 @@ Top15Rows Top15RowsOf(const TimeLog& log);
 bool LevelFontIsFixedPitch(const QString& fontName);
 
 // The mode's points from its best time: R = time x 1000 rounded, 512000 - 2R for KHJY and
-// 256000 - R for the others, never below 0.
+// 256000 - R for the others, never below 0; 0 for no time (see RunTimeOrNone).
 int32_t Top15Points(int modeIndex, float bestTime);
 
 // "Possible": the attainable time and its level.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -81,6 +83,22 @@ TEST(EntryData, ModesWithoutRunsAndTheCeiling) {
   EXPECT_EQ(none.CheckNumber, (std::array<QString, 3>{u"11"_qs, u"11"_qs, u"11"_qs}));
 }
 
+// A damaged time log's best time that no run can take counts as no run everywhere: a NaN or a
+// huge negative time overflowed the points.
+TEST(EntryData, ATimeNoRunCanTakeIsNoTime) {
+  const EntryData sane = ComputeEntryData({TimeLog{}, Best(60, u"14.02.01", 7), TimeLog{}, TimeLog{}});
+  for (float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                    -std::numeric_limits<float>::infinity(), -1e30f, -1.0f, 1e30f}) {
+    SCOPED_TRACE(bad);
+    const EntryData data = ComputeEntryData({Best(bad, u"14.02.01", 7), Best(60, u"14.02.01", 7), TimeLog{}, TimeLog{}});
+    EXPECT_EQ(data.ModeTimeText[0], u"- "_qs);
+    EXPECT_EQ(data.ModeLevel[0], u"-"_qs);
+    EXPECT_EQ(data.OverallLevel, u"-"_qs);
+    EXPECT_EQ(data.Points, sane.Points);
+    EXPECT_EQ(entryPoints({bad, 60, 0, 0}), sane.Points);
+  }
+}
+
 TEST(ComputeCheckNumber, PartsStayWithinTwoDigitsWhateverTheMarkers) {
   struct Case {
     EntryTimes times;
@@ -147,6 +165,32 @@ TEST(EntryHandleName, TakenFromTheBasicLogOnlyWhenEmptyAndKeptWholeInTheSettings
   EXPECT_EQ(read.MissLimit(), 12);
   EXPECT_FALSE(read.EntryHandleName().contains(u'\n'));
   EXPECT_TRUE(read.EntryHandleName().startsWith(u"ta"_qs));
+}
+
+// A name with line breaks (from a damaged time log, a settings line with a lone CR, or pasted) is
+// one line everywhere: in the mail text, the preview, the state and the settings file alike.
+TEST(EntryHandleName, OneLineInTheMailTextAndTheSettingsAlike) {
+  const QString broken = u"ﾊﾅ\r\nｺ\u2028x\ry"_qs;
+  const QString oneLine = u"ﾊﾅ  ｺ x y"_qs;
+  EXPECT_EQ(OneLineName(broken), oneLine);
+
+  const EntryData data = ComputeEntryData({Best(60, u"14.02.01", 7), TimeLog{}, TimeLog{}, TimeLog{}});
+  const QStringList mail = EntryText(data, broken, 0, true).split(u"\r\n"_qs);
+  ASSERT_EQ(mail.size(), 13);
+  EXPECT_EQ(mail[1], u"◆掲載名（ハンドルネーム） :  "_qs + oneLine);
+  EXPECT_EQ(EntryPreview(data, broken).split(u"\r\n"_qs)[0], u"◆掲載名（ハンドルネーム）: "_qs + oneLine);
+
+  QTemporaryDir dir;
+  SharedState state;
+  state.ProgramFolder = dir.path();
+  TimeLog basic;
+  basic[TimeLog::kTopLap10].Name = broken;
+  TakeStoredHandleName(state, basic);
+  EXPECT_EQ(state.EntryHandleName(), oneLine);
+  ASSERT_TRUE(WriteSettingsFile(state).ok);
+  SharedState read;
+  DecodeSettings(*ReadWholeFile(dir.filePath(SettingsFileName())), kSettingsLineCount, read);
+  EXPECT_EQ(read.EntryHandleName(), oneLine);
 }
 
 TEST(ReadEntryLogs, MissingLogsAreCreatedEmpty) {

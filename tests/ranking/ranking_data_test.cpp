@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <QDir>
 
 #include "platform/cp932.h"
@@ -36,6 +38,17 @@ TEST(RankingPoints, ModePointsAndUserTimes) {
   EXPECT_EQ(ModePoints(255.5f, 1), 500);
   EXPECT_EQ(ModePoints(255.5f, 0), 1000);
   EXPECT_EQ(ModePoints(999, 0), 0);
+
+  // A damaged time log's NaN, infinite or negative best time or laps are no record, and no points:
+  // a huge negative time overflowed the doubled points.
+  for (float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                    -std::numeric_limits<float>::infinity(), -3e9f, -1.0f}) {
+    SCOPED_TRACE(bad);
+    EXPECT_EQ(ModePoints(bad, 0), 0);
+    const UserTimes damaged = UserTimesOf(test::UserLog(bad, bad));
+    EXPECT_EQ(damaged.current, kNoRecordTime);
+    EXPECT_EQ(damaged.attainable, kNoRecordTime);
+  }
 
   // An empty best-lap list sums to 799.992: no attainable time.
   const UserTimes empty = UserTimesOf(test::UserLog(60, TimeLog::kEmptyLap));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/fonts.h"
 #include "records/record_fixture.h"
 #include "records/speed_lists.h"
@@ -137,6 +139,11 @@ TEST(Top15Figures, PointsFromTheBestTime) {
       {3, 256.0f, 0},
       {0, 300.0f, 0},
       {2, TimeLog::kEmptyPlaceTime, 0},
+      // What a damaged time log holds in place of a time is no time, not the most points.
+      {0, 0.0f, 0},
+      {0, std::numeric_limits<float>::quiet_NaN(), 0},
+      {1, -std::numeric_limits<float>::infinity(), 0},
+      {0, -5.0f, 0},
   };
   for (const Case& c : cases) EXPECT_EQ(Top15Points(c.mode, c.best), c.points) << c.mode << " " << c.best;
 }

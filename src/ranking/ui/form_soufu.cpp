@@ -190,7 +190,7 @@ void FormSoufu::Send() {
     if (hooks_.closeKeyGuide) hooks_.closeKeyGuide();
     state_.KeyGuideShown = false;
   }
-  state_.EntryHandleName() = Text2->text();
+  state_.EntryHandleName() = OneLineName(Text2->text());
   state_.EntryKind() = Option2[0]->isChecked() ? 0 : 1;
   QClipboard* clipboard = QGuiApplication::clipboard();
   clipboard->clear();

@@ -315,7 +315,9 @@ bool WellFormedSettings(const QByteArray& bytes, int items) {
     const auto u = static_cast<unsigned char>(c);
     if ((u < 0x20 && c != '\r' && c != '\n' && c != '\t') || u == 0x7F) return false;
   }
-  if (FromCp932(bytes).contains(QChar(QChar::ReplacementCharacter)) || LooksLikeUtf8Text(bytes)) return false;
+  // Bytes that code page 932 gives no character stay allowed: another program's cells keep theirs.
+  if (LooksLikeUtf8Text(bytes)) return false;
+  if (bytes.isEmpty()) return true;
   QList<QByteArray> lines = bytes.split('\n');
   if (bytes.endsWith('\n')) lines.removeLast();
   const int checked = std::min<int>(items, int(lines.size()));

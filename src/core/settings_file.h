@@ -22,9 +22,9 @@ QByteArray EncodeSettings(const SharedState& state);
 // range are clamped.
 void DecodeSettings(const QByteArray& bytes, int items, SharedState& state);
 
-// True when every line up to `items` that the bytes hold has its item's form, in code page 932:
-// no garbage, control characters, or text in another encoding (UTF-8, UTF-16). A short file is well
-// formed up to its end.
+// True when every line up to `items` that the bytes hold has its item's form: no garbage, no
+// control characters, no text in another encoding (UTF-8, UTF-16). A short file is well formed up
+// to its end.
 bool WellFormedSettings(const QByteArray& bytes, int items);
 
 // Writes the whole file in the program's folder, never destroying the previous one on failure.

@@ -152,7 +152,7 @@ TEST_F(SettingsFileTest, SettingsNameThatIsNoFileIsReportedAndLeftAlone) {
 
 // What the program writes, and a short file, are well formed; garbage, control characters, a
 // line of the wrong form and another encoding are not.
-TEST_F(SettingsFileTest, WellFormedIsTheProgramsOwnFormInCodePage932) {
+TEST_F(SettingsFileTest, WellFormedIsTheProgramsOwnForm) {
   const QByteArray fixture = *ReadWholeFile(QStringLiteral(KT_TEST_DATA_DIR "/settings/ComQZ.kzb"));
   state_.KanaFont() = QStringLiteral("ＭＳ Ｐゴシック");
   state_.EntryHandleName() = QStringLiteral("ﾃｽﾄ \"太郎\"");
@@ -173,7 +173,6 @@ TEST_F(SettingsFileTest, WellFormedIsTheProgramsOwnFormInCodePage932) {
       {"a boolean line that is no boolean", wrongForm, false},
       {"a string line without quotes", QByteArray("abc\r\n"), false},
       {"a control character", QByteArray("\"\x1b\"\r\n"), false},
-      {"bytes that are no code page 932", QByteArray("\"\x81\x20\xa0\"\r\n"), false},
       {"UTF-8", text.toUtf8(), false},
       {"UTF-8 with its mark", "\xef\xbb\xbf" + written, false},
       {"UTF-16", QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2), false},

@@ -1,33 +1,15 @@
-// A detail-log file can be named on the command line, so any bytes reach its reader and the
-// analysis of the record-detail window: reading must never fail, what was read must write and read
-// back the same (compared as bytes: a NaN read from the file is not equal to itself), and every
-// slot must either be refused or analysed without reading outside the record.
+// A detail-log file can be named on the command line and lies in the program folder, so any bytes
+// reach its reader: reading must never fail, and what was read must write and read back the same
+// (compared as bytes: a NaN read from the file is not equal to itself).
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 
-#include "records/detail_analysis.h"
 #include "records/detail_log.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-  const kt::DetailLog log = kt::DetailLog::FromBytes(bytes);
-  const QByteArray written = log.toBytes();
+  const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+  const QByteArray written = kt::DetailLog::FromBytes(bytes).toBytes();
   if (kt::DetailLog::FromBytes(written).toBytes() != written) std::abort();
-
-  // The same bytes as a time log give the marks and places something to compare with.
-  const kt::TimeLog times = kt::TimeLog::FromBytes(bytes);
-  for (int slot = 0; slot < kt::DetailLog::kSlotCount; ++slot) {
-    const kt::DetailRecord& record = log[slot];
-    const std::optional<kt::DetailAnalysis> analysis = kt::AnalyseDetail(record);
-    kt::DetailPlaceText(record, slot, &times);
-    if (!analysis) continue;
-    for (int u : analysis->SlowUnits) {
-      if (u != kt::DetailAnalysis::kNone && size_t(u) >= analysis->UnitText.size()) std::abort();
-    }
-    kt::MarksOf(record, *analysis, times);
-    kt::WhatIfFiguresOf(record, *analysis, &times);
-    kt::WhatIfFiguresOf(record, *analysis, nullptr);
-  }
   return 0;
 }

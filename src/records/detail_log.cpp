@@ -6,9 +6,9 @@ namespace kt {
 
 void DetailRecord::read(RecordReader& in) {
   for (QString& s : KeyLetter) s = in.getString();
-  for (float& v : KeyInterval) v = in.getSingle();
+  in.getSingles(KeyInterval);
   for (int32_t& v : KeyWordOrdinal) v = in.getLong();
-  for (float& v : MissLoss) v = in.getSingle();
+  in.getSingles(MissLoss);
   for (QString& s : KeyPatternCode) s = in.getString();
   Time = in.getSingle();
   for (float& lap : Lap) lap = in.getSingle();
@@ -19,9 +19,9 @@ void DetailRecord::read(RecordReader& in) {
 
 void DetailRecord::write(RecordWriter& out) const {
   for (const QString& s : KeyLetter) out.putString(s);
-  for (float v : KeyInterval) out.putSingle(v);
+  out.putSingles(KeyInterval);
   for (int32_t v : KeyWordOrdinal) out.putLong(v);
-  for (float v : MissLoss) out.putSingle(v);
+  out.putSingles(MissLoss);
   for (const QString& s : KeyPatternCode) out.putString(s);
   out.putSingle(Time);
   for (float lap : Lap) out.putSingle(lap);
@@ -36,7 +36,13 @@ DetailLog DetailLog::FromBytes(const QByteArray& bytes) {
   return log;
 }
 
-QByteArray DetailLog::toBytes() const { return WriteRecords(records); }
+QByteArray DetailLog::toBytes() const {
+  // A record takes about 8000 bytes: one buffer for the file instead of one growth after another.
+  RecordWriter out;
+  out.reserve(kSlotCount * 8192);
+  for (const DetailRecord& record : records) record.write(out);
+  return out.bytes();
+}
 
 int32_t DateSerial(const QDate& day) { return static_cast<int32_t>(QDate(1899, 12, 30).daysTo(day)); }
 

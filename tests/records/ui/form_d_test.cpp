@@ -511,3 +511,37 @@ TEST_F(FormDTest, F5PlacesAnUnplacedRunAmongTheHistoryOnce) {
 
 }  // namespace
 }  // namespace kt
+
+namespace kt {
+namespace {
+
+// The run's caption, speed and graph level follow its average along the scale; when the average comes
+// near or onto the worst or top speed they must stop beside that edge's caption, speed and level.
+TEST_F(FormDTest, TheRunsMarksNeverPrintOverTheEdgesMarks) {
+  const auto a = AnalyseDetail(run_);
+  ASSERT_TRUE(a.has_value());
+  const double shares[] = {-0.1, 0.0, 0.01, 0.05, 0.5, 0.9, 0.95, 0.99, 1.0, 1.1};
+  for (int size : {1, 2, 3, 4, 5}) {
+    for (double share : shares) {
+      SCOPED_TRACE(testing::Message() << "size " << size << ", share " << share);
+      state_.DisplaySize() = size;
+      // A share of exactly 0 or 1 makes the run's speed equal the worst or top speed.
+      log_[0].Time = float(24000 / (a->WorstSpeed + share * a->SpeedRange));
+      WriteFile(DetailLogPath(dir_.path(), 0), log_.toBytes());
+      auto d = Open(0);
+      ASSERT_EQ(Text(d->Label28[3]), QStringLiteral("最終ｽﾋﾟｰﾄﾞ"));
+      const std::tuple<QWidget*, QWidget*> pairs[] = {
+          {d->Label28[3], d->Label28[2]}, {d->Label28[3], d->Label28[4]}, {d->Label32, d->Label29[0]},
+          {d->Label32, d->Label29[1]},    {d->Label25[2], d->Label25[0]}, {d->Label25[2], d->Label25[1]},
+      };
+      for (const auto& [mark, edge] : pairs) {
+        ASSERT_TRUE(mark->isVisible() && edge->isVisible()) << mark->objectName().toStdString();
+        EXPECT_FALSE(mark->geometry().intersects(edge->geometry()))
+            << mark->objectName().toStdString() << " over " << edge->objectName().toStdString();
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kt

@@ -21,10 +21,8 @@
 namespace kt {
 namespace {
 
-constexpr uint32_t kWindowBack = 0x80000005;
-constexpr uint32_t kWindowText = 0x80000008;
-constexpr uint32_t kButtonFace = 0x8000000F;
-constexpr uint32_t kButtonText = 0x80000012;
+using namespace system_colors;
+
 constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr uint32_t kBlack = 0x000000;
 constexpr uint32_t kHeading = 0x400000;
@@ -37,12 +35,9 @@ constexpr const char16_t* kColumnCaptions[] = {u"   No", u"Mode", u"Time", u"Lvl
 constexpr const char16_t* kGridTitles[] = {u"Time", u"Level", u"Miss", u"Stable", u"Lap1", u"Lap2", u"Lap3",
                                            u"Lap4", u"Lap5",  u"Lap6", u"Lap7",   u"Lap8", u"Rank"};
 
-QString Indexed(const char* name, int i) { return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i); }
-
 QLabel* Label(QWidget* parent, const QString& name, const QString& text, QStringView font, double points,
               Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
   QLabel* l = MakeLabel(parent, name, SpecFont(font.toString(), points), text);
-  l->setTextFormat(Qt::PlainText);
   l->setAlignment(align);
   return l;
 }

@@ -20,15 +20,13 @@
 
 namespace kt {
 using run_colors::kButtonFace;
+using system_colors::kWindowText;
 namespace {
 
-constexpr uint32_t kWindowText = 0x80000008;
 constexpr uint32_t kShadow = 0x80000015;  // the 3-D dark shadow: the reference rows
 constexpr uint32_t kRed = 0x0000FF;
 constexpr uint32_t kBlue = 0xFF0000;
 constexpr uint32_t kFilled = 0xC00000;
-
-QString ArrayName(const char* name, int index) { return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index); }
 
 uint32_t TintColor(HeavyTint tint, uint32_t normal) {
   switch (tint) {
@@ -87,20 +85,19 @@ void frmHeavy::BuildControls() {
 
   const char16_t* headers[] = {u"行", u"Time", u"Lv", u"Speed", u"％(a)", u"順(a)", u"％(b)", u"順(b)", u"Best Record", u"Speed", u"順"};
   for (int i = 0; i < 11; ++i)
-    Label1[size_t(i)] = MakeLabel(Picture1, ArrayName("Label1", i), i == 8 ? gothic : own, QString::fromUtf16(headers[i]));
+    Label1[size_t(i)] = MakeLabel(Picture1, Indexed("Label1", i), i == 8 ? gothic : own, QString::fromUtf16(headers[i]));
   Label1[8]->setToolTip(QStringLiteral("Press Number"));
 
   const char16_t* rowNames[] = {u"全", u"1", u"2", u"3", u"4", u"5", u"6", u"7", u"8", u"参", u"参", u"", u""};
   for (int i = 0; i < 13; ++i) {
-    lblLap[size_t(i)] = MakeLabel(Picture1, ArrayName("lblLap", i), own, QString::fromUtf16(rowNames[i]));
+    lblLap[size_t(i)] = MakeLabel(Picture1, Indexed("lblLap", i), own, QString::fromUtf16(rowNames[i]));
     lblLap[size_t(i)]->setAlignment(i >= 11 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
     SetTextColor(lblLap[size_t(i)], i >= 9 ? kShadow : kWindowText);
   }
 
   // A value cell: bordered, in the window's background, right-aligned unless said otherwise.
   const auto cell = [&](const char* name, int index, bool fixed, Qt::Alignment align = Qt::AlignRight) {
-    QLabel* l = MakeLabel(Picture1, ArrayName(name, index), fixed ? gothic : own, QString(), true);
-    l->setTextFormat(Qt::PlainText);
+    QLabel* l = MakeLabel(Picture1, Indexed(name, index), fixed ? gothic : own, QString(), true);
     l->setProperty("cell", true);
     l->setAlignment(align | Qt::AlignVCenter);
     l->setIndent(1);  // the figures need the whole narrow cell
@@ -122,7 +119,7 @@ void frmHeavy::BuildControls() {
     if (lapRow) {
       lblPA[R] = cell("lblPA", r, true);
       lblJunA[R] = cell("lblJunA", r, true);
-      lblRekidai[R] = MakeLabel(Picture1, ArrayName("lblRekidai", r), own, QStringLiteral("+"));
+      lblRekidai[R] = MakeLabel(Picture1, Indexed("lblRekidai", r), own, QStringLiteral("+"));
       lblRekidai[R]->setAlignment(Qt::AlignCenter);
       lblRekidai[R]->hide();
     }
@@ -137,7 +134,7 @@ void frmHeavy::BuildControls() {
   Command1->setObjectName(QStringLiteral("Command1"));
   connect(Command1, &QPushButton::clicked, this, &frmHeavy::Load);
   for (int i = 0; i <= 20; ++i) {
-    Shape1[size_t(i)] = MakeBar(this, ArrayName("Shape1", i), kButtonFace);
+    Shape1[size_t(i)] = MakeBar(this, Indexed("Shape1", i), kButtonFace);
     Shape1[size_t(i)]->setFrameShape(QFrame::Box);
   }
   Label2 = MakeLabel(this, QStringLiteral("Label2"), own, QStringLiteral("打切り"));

@@ -20,10 +20,8 @@
 namespace kt {
 namespace {
 
-constexpr uint32_t kWindowBack = 0x80000005;
-constexpr uint32_t kWindowText = 0x80000008;
-constexpr uint32_t kButtonFace = 0x8000000F;
-constexpr uint32_t kButtonText = 0x80000012;
+using namespace system_colors;
+
 constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr uint32_t kBlack = 0x000000;
 
@@ -33,11 +31,8 @@ constexpr const char16_t* kTitles[] = {u"平均使用時間", u"総起動回数"
                                        u"総打切時間 m", u"平均Esc回数",  u"総Esc回数",   u"総Esc時間 m"};
 constexpr int kOrderOfEntry[] = {1, 0, 2, 3, 4};  // KidouOrder of each entry of the order list
 
-QString Indexed(const char* name, int i) { return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i); }
-
 QLabel* Label(QWidget* parent, const QString& name, const QString& text, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
   QLabel* l = MakeLabel(parent, name, SpecFont(kGothicFont.toString(), 9), text);
-  l->setTextFormat(Qt::PlainText);
   l->setAlignment(align);
   return l;
 }

@@ -32,6 +32,8 @@ namespace kt {
 
 namespace {
 
+using namespace system_colors;
+
 constexpr uint32_t kBlack = 0x000000;
 constexpr uint32_t kRed = 0x0000FF;
 constexpr uint32_t kNavy = 0x800000;
@@ -39,8 +41,6 @@ constexpr uint32_t kDarkNavy = 0x400000;
 constexpr uint32_t kDarkGrey = 0x404040;
 constexpr uint32_t kDarkRed = 0x000080;
 constexpr uint32_t kGapGrey = 0xE0E0E0;
-constexpr uint32_t kButtonFace = 0x8000000F;
-constexpr uint32_t kWindowBack = 0x80000005;
 
 constexpr int kClockMs = 50;
 
@@ -60,7 +60,6 @@ QString Caption(int modeIndex) {
 
 QLabel* Label(QWidget* parent, const QString& name, const QString& text, const QFont& font, uint32_t color = kBlack) {
   QLabel* l = MakeLabel(parent, name, font, text);
-  l->setTextFormat(Qt::PlainText);
   SetTextColor(l, color);
   return l;
 }
@@ -73,8 +72,6 @@ QLabel* Box(QWidget* parent, const QString& name, uint32_t back = kButtonFace) {
   SetBackColor(l, back);
   return l;
 }
-
-QString Indexed(const char* name, int i) { return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i); }
 
 QFont StoredFont(const QString& name, double points) {
   return SpecFont(name.isEmpty() ? kGothicFont.toString() : name, points);
@@ -148,7 +145,6 @@ void frmNigate::BuildControls() {
   Picture2->setAutoFillBackground(true);
   for (int i = 0; i < 16; ++i) {
     QLabel* cell = MakeLabel(Picture2, Indexed("lblAlfa", i), gothic12, QString(), true);
-    cell->setTextFormat(Qt::PlainText);
     cell->setAlignment(Qt::AlignCenter);
     lblAlfa[size_t(i)] = cell;
   }
@@ -160,7 +156,6 @@ void frmNigate::BuildControls() {
   SetBackColor(Picture1, kWindowBack);
   for (int i = 0; i < 10; ++i) {
     QLabel* cell = MakeLabel(Picture1, Indexed("lblKana", i), gothic12);
-    cell->setTextFormat(Qt::PlainText);
     cell->setAlignment(Qt::AlignCenter);
     lblKana[size_t(i)] = cell;
   }

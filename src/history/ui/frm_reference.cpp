@@ -18,10 +18,8 @@
 namespace kt {
 namespace {
 
-constexpr uint32_t kWindowBack = 0x80000005;
-constexpr uint32_t kWindowText = 0x80000008;
-constexpr uint32_t kButtonFace = 0x8000000F;
-constexpr uint32_t kButtonText = 0x80000012;
+using namespace system_colors;
+
 constexpr uint32_t kGrey = 0x808080;
 
 // The header names by Label90 index; the row names come from the chart.

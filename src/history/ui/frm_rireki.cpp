@@ -20,10 +20,8 @@
 namespace kt {
 namespace {
 
-constexpr uint32_t kWindowBack = 0x80000005;
-constexpr uint32_t kWindowText = 0x80000008;
-constexpr uint32_t kButtonFace = 0x8000000F;
-constexpr uint32_t kButtonText = 0x80000012;
+using namespace system_colors;
+
 constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr uint32_t kDateHeader = 0x404040;
 constexpr uint32_t kModeColors[] = {0x800000, 0x61370A, 0x4A4000, 0x580122};
@@ -35,8 +33,6 @@ constexpr const char* kModeTotalNames[] = {"Label11", "Label13", "Label14", "Lab
 constexpr const char16_t* kModeHeaders[] = {u"基本常用語", u"カタカナ語", u"漢　字", u"慣用句・ことわざ"};
 constexpr const char16_t* kPageTips[] = {u"一番古い実績へ [F1]", u"ひとつ前の実績へ [F2]", u"次の実績へ [F3]",
                                          u"一番新しい実績へ [F4]"};
-
-QString Indexed(const char* name, int i) { return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i); }
 
 QLabel* Label(QWidget* parent, const QString& name, const QString& text, double points,
               Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop, bool bold = false) {

@@ -20,14 +20,13 @@
 namespace kt {
 namespace {
 
+using namespace system_colors;
+
 using namespace kana_colors;
 
-constexpr uint32_t kButtonFace = 0x8000000F;
 constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr double kDesignedWidth = 9840;
 constexpr double kDesignedHeight = 5715;
-
-QString Indexed(const char* name, int i) { return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i); }
 
 QFont CaptionFont() { return SpecFont(kPGothicFont.toString(), 9); }
 QFont ValueFont() { return SpecFont(kGothicFont.toString(), 9); }

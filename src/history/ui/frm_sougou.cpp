@@ -20,10 +20,8 @@
 namespace kt {
 namespace {
 
-constexpr uint32_t kWindowBack = 0x80000005;
-constexpr uint32_t kWindowText = 0x80000008;
-constexpr uint32_t kButtonFace = 0x8000000F;
-constexpr uint32_t kButtonText = 0x80000012;
+using namespace system_colors;
+
 constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr uint32_t kRed = 0x0000FF;
 constexpr uint32_t kNavy = 0x800000;
@@ -32,8 +30,6 @@ constexpr uint32_t kMaroon = 0x000080;
 constexpr uint32_t kDateGrey = 0x404040;
 constexpr uint32_t kClassColor = 0x61370A;
 constexpr uint32_t kGrey = 0x808080;
-
-QString Indexed(const char* name, int i) { return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i); }
 
 QFont PFont(double points, bool bold = false) { return SpecFont(kPGothicFont.toString(), points, bold); }
 QFont GFont(double points) { return SpecFont(kGothicFont.toString(), points); }

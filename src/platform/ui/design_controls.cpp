@@ -18,6 +18,8 @@ QLabel* DressLabel(QLabel* label, const QString& name, const QFont& font, bool o
   return label;
 }
 
+QString Indexed(const char* name, int i) { return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i); }
+
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QFont& font, const QString& text, bool opaque) {
   return DressLabel(new QLabel(text, parent), name, font, opaque);
 }

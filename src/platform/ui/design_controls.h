@@ -15,6 +15,9 @@ QLabel* DressLabel(QLabel* label, const QString& name, const QFont& font, bool o
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QFont& font, const QString& text = QString(),
                   bool opaque = false);
 
+// The object name of element `i` of a control array of the design ("Label2_3").
+QString Indexed(const char* name, int i);
+
 // A solid bar (a line or a box of the design) filled with one colour number.
 QFrame* MakeBar(QWidget* parent, const QString& name, uint32_t color);
 

@@ -18,6 +18,7 @@
 #include "platform/fonts.h"
 #include "platform/shell.h"
 #include "platform/twips.h"
+#include "platform/ui/design_controls.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/widget_colors.h"
 #include "ranking/ranking_memo.h"
@@ -50,8 +51,6 @@ W* Named(W* w, const QString& name) {
   w->setObjectName(name);
   return w;
 }
-
-QString ArrayName(const char* name, int index) { return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index); }
 
 QLabel* TransparentLabel(QWidget* parent, const QString& name, const QString& text, uint32_t color) {
   auto* l = Named(new QLabel(text, parent), name);
@@ -105,14 +104,14 @@ void frmWebrkg::BuildControls() {
   setFont(SpecFont(kPGothicFont.toString(), 9));
   const QFont gothic = SpecFont(QStringLiteral("ＭＳ ゴシック"), 9);
   for (int i = 0; i < 2; ++i) {
-    Label2[size_t(i)] = Named(new QLabel(this), ArrayName("Label2", i));
+    Label2[size_t(i)] = Named(new QLabel(this), Indexed("Label2", i));
     Label2[size_t(i)]->setFrameShape(QFrame::Box);
     Label2[size_t(i)]->setAutoFillBackground(true);
   }
   SetBackColor(Label2[0], kStrip);
   const char16_t* heads[] = {u"順位", u"順位", u"ポイント", u"タイム", u"名前", u"名前", u"（総  合）", u""};
   for (int i = 0; i < 8; ++i)
-    Label3[size_t(i)] = TransparentLabel(this, ArrayName("Label3", i), QString::fromUtf16(heads[i]), kWhite);
+    Label3[size_t(i)] = TransparentLabel(this, Indexed("Label3", i), QString::fromUtf16(heads[i]), kWhite);
 
   List1 = Named(new QListWidget(this), QStringLiteral("List1"));
   List2 = Named(new QListWidget(this), QStringLiteral("List2"));
@@ -129,9 +128,9 @@ void frmWebrkg::BuildControls() {
   });
 
   // The view's own progress row and caption lie under List2, seen while it is refilled.
-  Label1[5] = Named(new QLabel(QStringLiteral("Now Loading ...."), this), ArrayName("Label1", 5));
+  Label1[5] = Named(new QLabel(QStringLiteral("Now Loading ...."), this), Indexed("Label1", 5));
   for (int k = 0; k < 20; ++k) {
-    Shape1[size_t(k)] = Named(new QFrame(this), ArrayName("Shape1", k));
+    Shape1[size_t(k)] = Named(new QFrame(this), Indexed("Shape1", k));
     Shape1[size_t(k)]->setAutoFillBackground(true);
     SetBackColor(Shape1[size_t(k)], kButtonFace);
   }
@@ -139,7 +138,7 @@ void frmWebrkg::BuildControls() {
 
   Frame1 = Named(new QGroupBox(this), QStringLiteral("Frame1"));
   for (int m = 0; m < kModeCount; ++m) {
-    Option1[size_t(m)] = Named(new QRadioButton(QString::fromUtf16(kModeOptionCaptions[m]), Frame1), ArrayName("Option1", m));
+    Option1[size_t(m)] = Named(new QRadioButton(QString::fromUtf16(kModeOptionCaptions[m]), Frame1), Indexed("Option1", m));
     connect(Option1[size_t(m)], &QRadioButton::toggled, this, [this, m](bool on) {
       if (on && !selecting_) ChooseMode(m);
     });
@@ -147,7 +146,7 @@ void frmWebrkg::BuildControls() {
   Frame2 = Named(new QGroupBox(this), QStringLiteral("Frame2"));
   const char16_t* positions[] = {u"現在の位置(C)", u"到達可能位置(P)"};
   for (int i = 0; i < 2; ++i) {
-    Option2[size_t(i)] = Named(new QRadioButton(QString::fromUtf16(positions[i]), Frame2), ArrayName("Option2", i));
+    Option2[size_t(i)] = Named(new QRadioButton(QString::fromUtf16(positions[i]), Frame2), Indexed("Option2", i));
     // Both are cleared while a participant is shown: exclusivity is kept by hand.
     Option2[size_t(i)]->setAutoExclusive(false);
     connect(Option2[size_t(i)], &QRadioButton::clicked, this, [this, i] {
@@ -161,23 +160,23 @@ void frmWebrkg::BuildControls() {
   });
 
   for (int k = 0; k < 15; ++k) {
-    Label4[size_t(k)] = Named(new QLabel(this), ArrayName("Label4", k));
+    Label4[size_t(k)] = Named(new QLabel(this), Indexed("Label4", k));
     Label4[size_t(k)]->setFrameShape(QFrame::Box);
   }
   for (int k = 0; k < 5; ++k) {
     QLabel* header = Label4[size_t(kHeaderBox[k])];
     header->setAutoFillBackground(true);
     SetBackColor(header, kHeaderColor[k]);
-    Label1[size_t(k)] = TransparentLabel(this, ArrayName("Label1", k), QString::fromUtf16(kBlockCaptions[k]), kWhite);
+    Label1[size_t(k)] = TransparentLabel(this, Indexed("Label1", k), QString::fromUtf16(kBlockCaptions[k]), kWhite);
     Label1[size_t(k)]->setAlignment(Qt::AlignCenter);
     Label1[size_t(k)]->setFont(gothic);
-    lblSuji[size_t(k)] = TransparentLabel(this, ArrayName("lblSuji", k), QString(), kButtonText);
+    lblSuji[size_t(k)] = TransparentLabel(this, Indexed("lblSuji", k), QString(), kButtonText);
     lblSuji[size_t(k)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblSuji[size_t(k)]->setFont(gothic);
-    lblLvl[size_t(k)] = TransparentLabel(this, ArrayName("lblLvl", k), QString(), kButtonText);
+    lblLvl[size_t(k)] = TransparentLabel(this, Indexed("lblLvl", k), QString(), kButtonText);
     lblLvl[size_t(k)]->setAlignment(Qt::AlignCenter);
     lblLvl[size_t(k)]->setFont(gothic);
-    lblJunni[size_t(k)] = TransparentLabel(this, ArrayName("lblJunni", k), QString(), kButtonText);
+    lblJunni[size_t(k)] = TransparentLabel(this, Indexed("lblJunni", k), QString(), kButtonText);
     lblJunni[size_t(k)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblJunni[size_t(k)]->setFont(gothic);
   }
@@ -185,14 +184,14 @@ void frmWebrkg::BuildControls() {
   Picture1 = Named(new QWidget(this), QStringLiteral("Picture1"));
   Picture1->setMouseTracking(true);
   Picture1->installEventFilter(this);
-  for (int i = 0; i < 2; ++i) Line1[size_t(i)] = LineWidget(Picture1, ArrayName("Line1", i), 0x000000);
+  for (int i = 0; i < 2; ++i) Line1[size_t(i)] = LineWidget(Picture1, Indexed("Line1", i), 0x000000);
   Line2 = LineWidget(Picture1, QStringLiteral("Line2"), kButtonFace);
   Line3 = LineWidget(Picture1, QStringLiteral("Line3"), kButtonFace);
   Line4 = LineWidget(Picture1, QStringLiteral("Line4"), kButtonFace);
   Line5 = LineWidget(Picture1, QStringLiteral("Line5"), kButtonFace);
   for (int k = 0; k < kLevelBarCount; ++k) {
     for (auto* bars : {&lblG, &lblM}) {
-      QLabel* bar = Named(new QLabel(Picture1), ArrayName(bars == &lblG ? "lblG" : "lblM", k));
+      QLabel* bar = Named(new QLabel(Picture1), Indexed(bars == &lblG ? "lblG" : "lblM", k));
       bar->setAutoFillBackground(true);
       SetBackColor(bar, BarColor(k));
       bar->setMouseTracking(true);
@@ -207,13 +206,13 @@ void frmWebrkg::BuildControls() {
   }
   const char16_t* groups[] = {u"J  -  A", u"SJ - SA", u"SS - XB", u"XA - ", u"XA - ", u"SS - XB", u"SJ - SA", u"J  -  A", u"-", u"-"};
   for (int i = 0; i < 10; ++i) {
-    Label5[size_t(i)] = TransparentLabel(Picture1, ArrayName("Label5", i), QString::fromUtf16(groups[i]), kButtonText);
+    Label5[size_t(i)] = TransparentLabel(Picture1, Indexed("Label5", i), QString::fromUtf16(groups[i]), kButtonText);
     Label5[size_t(i)]->setMouseTracking(true);
     Label5[size_t(i)]->installEventFilter(this);
   }
   const char16_t* legend[] = {u"<到達者比>", u"左：総 　合", u"右：ﾓｰﾄﾞ別"};
   for (int i = 0; i < 3; ++i)
-    Label6[size_t(i)] = TransparentLabel(Picture1, ArrayName("Label6", i), QString::fromUtf16(legend[i]), kButtonText);
+    Label6[size_t(i)] = TransparentLabel(Picture1, Indexed("Label6", i), QString::fromUtf16(legend[i]), kButtonText);
   Label7 = TransparentLabel(Picture1, QStringLiteral("Label7"), QStringLiteral("v"), kRed);
   Label11 = TransparentLabel(Picture1, QStringLiteral("Label11"), QStringLiteral("v"), kRed);
   Picture2 = Named(new QFrame(Picture1), QStringLiteral("Picture2"));

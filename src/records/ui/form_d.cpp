@@ -54,8 +54,6 @@ QGroupBox* MakeFrame(QWidget* parent, const QString& name, const QString& captio
   return frame;
 }
 
-QString Indexed(const char* name, int i) { return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i); }
-
 // Word texts of six characters or more show their first five.
 QString ShortWord(const QString& text) { return text.size() >= 6 ? text.left(5) : text; }
 

@@ -17,6 +17,7 @@
 #include "platform/file_store.h"
 #include "platform/fonts.h"
 #include "platform/twips.h"
+#include "platform/ui/design_controls.h"
 #include "platform/ui/widget_colors.h"
 #include "records/record_files.h"
 #include "records/ui/detail_window_open.h"
@@ -51,8 +52,6 @@ constexpr uint32_t kNavy = 0x800000;
 constexpr uint32_t kMaroon = 0x000080;
 constexpr uint32_t kPossibleColor = 0x400040;
 constexpr uint32_t kPointsColor = 0x400000;
-
-QString Indexed(const char* name, int i) { return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i); }
 
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QStringView font, double points,
                   Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop, bool bold = false) {

@@ -118,4 +118,19 @@ void BM_LastKeyToPlaceDialog(benchmark::State& bench) {
 }
 BENCHMARK(BM_LastKeyToPlaceDialog)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// A full detail log (four slots of 400 keys and 201 kanji words) read from its bytes and written
+// back: what every reset and every save does with the file.
+void BM_DetailLogRead(benchmark::State& bench) {
+  FullMode mode;
+  const QByteArray bytes = mode.records.Detail.toBytes();
+  for (auto _ : bench) benchmark::DoNotOptimize(kt::DetailLog::FromBytes(bytes));
+}
+BENCHMARK(BM_DetailLogRead)->Unit(benchmark::kMicrosecond);
+
+void BM_DetailLogWrite(benchmark::State& bench) {
+  FullMode mode;
+  for (auto _ : bench) benchmark::DoNotOptimize(mode.records.Detail.toBytes());
+}
+BENCHMARK(BM_DetailLogWrite)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -23,19 +23,6 @@ struct Converter {
   ~Converter() { iconv_close(cd); }
 };
 
-// Code page 932 keeps 0x00..0x7F as ASCII; most record strings (letters, codes, dates) are that.
-bool IsAscii(const QString& text) {
-  for (QChar c : text)
-    if (c.unicode() >= 0x80) return false;
-  return true;
-}
-
-bool IsAscii(QByteArrayView bytes) {
-  for (char c : bytes)
-    if (static_cast<unsigned char>(c) >= 0x80) return false;
-  return true;
-}
-
 // The code page 932 bytes of each UTF-16 unit, asked of iconv once per unit and kept. Handing
 // iconv a whole text is no faster, and at every character the code page lacks it redoes the work
 // of the text converted so far: a long run of such characters took quadratic time.
@@ -101,23 +88,30 @@ class Cp932Decoder {
  public:
   Cp932Decoder() : from_("UTF-16LE", "CP932") { singles_.fill(kSingleUnknown); }
 
+  // Written into a string of the longest length the bytes can give (one unit per byte), cut once.
   QString Decode(QByteArrayView bytes) {
-    QString out;
-    out.reserve(bytes.size());
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
     const qsizetype n = bytes.size();
+    QString out(n, Qt::Uninitialized);
+    char16_t* to = reinterpret_cast<char16_t*>(out.data());
+    char16_t* const begin = to;
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
     for (qsizetype i = 0; i < n;) {
+      if (p[i] < 0x80) {
+        *to++ = p[i++];
+        continue;
+      }
       const int32_t single = Single(p[i]);
       if (single != kLead) {
-        out += QChar(char16_t(single == kSingleNone ? 0xFFFD : single));
+        *to++ = char16_t(single == kSingleNone ? 0xFFFD : single);
         ++i;
         continue;
       }
       const uint16_t pair = i + 1 < n ? Pair(p[i], p[i + 1]) : kNoCode;
       // A lead byte that no trail completes is one bad byte; what follows it is read on its own.
-      out += QChar(char16_t(pair == kNoCode ? 0xFFFD : pair));
+      *to++ = char16_t(pair == kNoCode ? 0xFFFD : pair);
       i += pair == kNoCode ? 1 : 2;
     }
+    out.truncate(to - begin);
     return out;
   }
 
@@ -181,48 +175,50 @@ Cp932Decoder& Decoder() {
 }  // namespace
 
 QByteArray ToCp932(const QString& text) {
-  if (IsAscii(text)) return text.toLatin1();
-  Cp932Table& table = Table();
   QByteArray out;
-  out.reserve(text.size() * 2);
-  for (QChar c : text) {
-    const uint16_t code = table.Code(c.unicode());
-    if (code == kNoCode) out.append('?');
-    else if (code < 0x200) out.append(char(code & 0xFF));  // ASCII or a single byte
-    else out.append(char(code >> 8)).append(char(code & 0xFF));
-  }
+  AppendCp932(out, text);
   return out;
 }
 
 QString FromCp932(QByteArrayView bytes) {
-  // Record files hold thousands of one-letter strings (keys, pattern codes): they share one copy
-  // each instead of taking an allocation apiece.
-  static const std::array<QString, 128> kOneLetter = [] {
-    std::array<QString, 128> letters;
-    for (size_t c = 0; c < letters.size(); ++c) letters[c] = QString(QChar(char16_t(c)));
+  // Record files hold thousands of one-letter strings (keys, pattern codes): they point at one
+  // static copy each instead of taking an allocation apiece.
+  static constexpr auto kAscii = [] {
+    std::array<char16_t, 128> letters{};
+    for (size_t c = 0; c < letters.size(); ++c) letters[c] = char16_t(c);
     return letters;
   }();
   if (bytes.isEmpty()) return {};
-  if (bytes.size() == 1 && static_cast<unsigned char>(bytes.front()) < 0x80)
-    return kOneLetter[static_cast<unsigned char>(bytes.front())];
-  if (IsAscii(bytes)) return QString::fromLatin1(bytes);
+  const auto first = static_cast<unsigned char>(bytes.front());
+  if (bytes.size() == 1 && first < 0x80) return QString::fromRawData(reinterpret_cast<const QChar*>(&kAscii[first]), 1);
   return Decoder().Decode(bytes);
 }
 
 void AppendCp932(QByteArray& out, QStringView text) {
+  // Room for two bytes a unit, written in place, cut once.
+  const qsizetype at = out.size();
+  out.resize(at + 2 * text.size());
+  char* const begin = out.data() + at;
+  char* to = begin;
   Cp932Table* table = nullptr;
-  for (QChar c : text) {
+  for (const QChar c : text) {
     const char16_t u = c.unicode();
     if (u < 0x80) {
-      out.append(char(u));
+      *to++ = char(u);
       continue;
     }
     if (!table) table = &Table();
     const uint16_t code = table->Code(u);
-    if (code == kNoCode) out.append('?');
-    else if (code < 0x200) out.append(char(code & 0xFF));  // a single byte
-    else out.append(char(code >> 8)).append(char(code & 0xFF));
+    if (code == kNoCode) {
+      *to++ = '?';
+    } else if (code < 0x200) {  // a single byte
+      *to++ = char(code & 0xFF);
+    } else {
+      *to++ = char(code >> 8);
+      *to++ = char(code & 0xFF);
+    }
   }
+  out.truncate(at + (to - begin));
 }
 
 int Cp932Width(const QString& text) { return int(ToCp932(text).size()); }

@@ -56,6 +56,12 @@ void RecordReader::take(void* out, int n) {
 
 template <typename T>
 T RecordReader::takeLittle() {
+  // Read where the bytes are; only a field cut by the end of the data needs the zero-filled copy.
+  if (pos_ <= int(bytes_.size()) - int(sizeof(T))) {
+    const T v = qFromLittleEndian<T>(bytes_.constData() + pos_);
+    pos_ += int(sizeof(T));
+    return v;
+  }
   unsigned char raw[sizeof(T)];
   take(raw, int(sizeof(T)));
   return qFromLittleEndian<T>(raw);

@@ -70,7 +70,7 @@ void FillWeakList(WeakList& list, int modeIndex, float bestTime, float weakThres
 
 void BuildWeakList(WeakList& list, const WeakListSource& source) {
   const QString path = WordStatsLogPath(source.ProgramFolder, source.ModeIndex);
-  list.Stats = path.isEmpty() ? WordStatsLog{} : WordStatsLog::FromBytes(OpenRecordFile(path));
+  list.Stats.read(path.isEmpty() ? QByteArray() : OpenRecordFile(path));
   FillWeakList(list, source.ModeIndex, source.BestTime, source.WeakThreshold, source.SpellCha);
 }
 

@@ -72,8 +72,15 @@ void RecordReader::getSingles(std::span<float> out) {
   const int whole = std::clamp((int(bytes_.size()) - pos_) / 4, 0, int(out.size()));
   if (whole > 0) qFromLittleEndian<uint32_t>(bytes_.constData() + pos_, whole, out.data());
   pos_ += whole * 4;
-  // Past the end: zeros, and a Single cut by the end keeps the bytes it has, as single reads do.
-  for (size_t i = size_t(whole); i < out.size(); ++i) out[i] = getSingle();
+  std::span<float> rest = out.subspan(size_t(whole));
+  // A Single cut by the end keeps the bytes it has, as single reads do; past it, zeros in one piece.
+  if (!rest.empty() && pos_ < int(bytes_.size())) {
+    rest[0] = getSingle();
+    rest = rest.subspan(1);
+  }
+  if (rest.empty()) return;
+  std::memset(rest.data(), 0, rest.size_bytes());
+  pos_ += int(rest.size_bytes());
 }
 
 int32_t RecordReader::getLong() { return takeLittle<int32_t>(); }

@@ -1,5 +1,8 @@
 #include "records/word_stats.h"
 
+#include <cstring>
+#include <type_traits>
+
 #include "core/run_text.h"
 #include "records/detail_log.h"
 #include "records/mode_records.h"
@@ -9,8 +12,17 @@ namespace kt {
 
 WordStatsLog WordStatsLog::FromBytes(const QByteArray& bytes) {
   WordStatsLog log;
-  ReadRecords(log.Records, bytes);
+  log.read(bytes);
   return log;
+}
+
+void WordStatsLog::read(const QByteArray& bytes) {
+  RecordReader in(bytes);
+  // Records wholly past the end are empty: cleared at once rather than read field by field.
+  const size_t held = std::min(Records.size(), size_t(bytes.size() + WordStats::kBytes - 1) / WordStats::kBytes);
+  for (size_t i = 0; i < held; ++i) Records[i].read(in);
+  static_assert(std::is_trivially_copyable_v<WordStats>);
+  if (held < Records.size()) std::memset(&Records[held], 0, (Records.size() - held) * sizeof(WordStats));
 }
 
 QByteArray WordStatsLog::toBytes() const {

@@ -24,6 +24,8 @@ struct WordStatsLog {
 
   // A short or missing file reads as empty histories from its end on.
   static WordStatsLog FromBytes(const QByteArray& bytes);
+  // The same into these records, which are all overwritten: no second array of the file's size.
+  void read(const QByteArray& bytes);
   QByteArray toBytes() const;
 };
 

@@ -2,7 +2,9 @@
 // never read outside the data, and past the end every field is zero or empty.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <random>
+#include <vector>
 
 #include "platform/record_io.h"
 
@@ -18,7 +20,7 @@ TEST(RecordReaderFuzz, RandomBytesAndFieldSequences) {
     RecordReader reader(bytes);
     for (int field = draw(0, 200); field > 0; --field) {
       const int before = reader.pos();
-      switch (draw(0, 7)) {
+      switch (draw(0, 8)) {
         case 0: reader.getSingle(); break;
         case 1: reader.getLong(); break;
         case 2: reader.getInteger(); break;
@@ -36,6 +38,15 @@ TEST(RecordReaderFuzz, RandomBytesAndFieldSequences) {
           break;
         }
         case 7: reader.seek(draw(-10, int(bytes.size()) + 100)); break;
+        case 8: {
+          // A run of Singles reads as the same Singles one by one would, across the end too.
+          RecordReader single = reader;
+          std::vector<float> run(size_t(draw(0, 40)), 1.0f);
+          reader.getSingles(run);
+          for (float value : run) EXPECT_EQ(std::bit_cast<uint32_t>(value), std::bit_cast<uint32_t>(single.getSingle()));
+          EXPECT_EQ(reader.pos(), single.pos());
+          break;
+        }
       }
       EXPECT_GE(reader.pos(), 0);
     }

@@ -138,5 +138,28 @@ TEST(UpdateWordStats, WritesTheWholeFileRecordNAtByte80N) {
   EXPECT_EQ(log.Records[2002].TimeHist[1], 0);
 }
 
+// The weak-word list reads each file into the records it already holds: whatever the cut, the
+// records hold the file's bytes (a Single cut by the end keeps its bytes) and zeros past them,
+// nothing of the file read before.
+TEST(WordStatsLog, ReadingIntoPlaceKeepsNothingOfTheFileBefore) {
+  WordStatsLog earlier;
+  WordStatsLog file;
+  for (size_t i = 0; i < file.Records.size(); ++i) {
+    earlier.Records[i].TimeHist.fill(7.0f);
+    earlier.Records[i].LossHist.fill(-7.0f);
+    file.Records[i].push(0.25f + float(i % 97) * 0.001f, float(i % 5) * 0.01f);
+  }
+  const QByteArray bytes = file.toBytes() + QByteArray(9, '\x7f');
+  for (int cut : {0, 1, 79, 80, 83, 86, 80 * 3500 + 3, WordStatsLog::kFileSize, WordStatsLog::kFileSize + 9}) {
+    SCOPED_TRACE(cut);
+    WordStatsLog log = earlier;
+    log.read(bytes.left(cut));
+    QByteArray expected = bytes.left(std::min(cut, WordStatsLog::kFileSize));
+    expected.append(WordStatsLog::kFileSize - expected.size(), '\0');
+    EXPECT_EQ(log.toBytes(), expected);
+    EXPECT_EQ(WordStatsLog::FromBytes(bytes.left(cut)).toBytes(), expected);
+  }
+}
+
 }  // namespace
 }  // namespace kt

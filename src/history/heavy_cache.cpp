@@ -3,6 +3,7 @@
 #include <QDirIterator>
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 
 #include "platform/date_format.h"
 
@@ -96,13 +97,23 @@ std::optional<HeavyLists> ReadHeavyCache(const QByteArray& bytes) {
   const qsizetype n = bytes.size();
   qsizetype at = 0;
   std::array<bool, kColumns> ended{};
+  int open = kColumns;
   HeavyLists lists;
   for (int row = 0; row < kHeavyCacheRows; ++row) {
+    // Once every column has ended, what is left can only be empty fields: thousands of rows
+    // checked in one piece (all bytes zero: the first is, and each equals the next).
+    if (open == 0) {
+      const qsizetype rest = qsizetype(kHeavyCacheRows - row) * kColumns * 2;
+      if (n - at != rest || p[at] != 0 || std::memcmp(p + at, p + at + 1, size_t(rest - 1)) != 0) return std::nullopt;
+      at = n;
+      break;
+    }
     for (int c = 0; c < kColumns; ++c) {
       if (n - at < 2) return std::nullopt;
       const int count = p[at] | p[at + 1] << 8;
       at += 2;
       if (count == 0) {
+        if (!ended[size_t(c)]) --open;
         ended[size_t(c)] = true;
         continue;
       }

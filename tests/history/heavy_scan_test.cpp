@@ -154,11 +154,26 @@ TEST(HeavyCache, MalformedCachesAreRefused) {
       {"a total of the width of a lap", with(0, QByteArray("\x06\x00", 2))},
       {"a column going on after its end",
        good.left(row1 + 9 + 8 * 8) + QByteArray(2, '\0') + good.mid(row1 + 9 + 8 * 8 + 8)},
+      // Rows 0 and 1 are full, row 2 holds the pooled lap alone, row 3 ends it: from row 4 on
+      // the rows must be empty, zeros to the end.
+      {"a count right after every column ended", with(2 * row1 + 2 + 8 * 2 + 8 + 10 * 2, "\x06")},
+      {"its high byte", with(2 * row1 + 2 + 8 * 2 + 8 + 10 * 2 + 1, "\x01")},
+      {"a stray byte among the empty rows", with(good.size() / 2, "\x20")},
+      {"the last byte set", with(good.size() - 1, "\x01")},
+      {"the empty rows a field short", good.left(good.size() - 2)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_FALSE(ReadHeavyCache(c.bytes));
   }
+}
+
+TEST(HeavyCache, FullListsReadBack) {
+  HeavyLists lists;
+  for (auto& list : lists.kiho)
+    for (int32_t i = 0; i < kHeavyListCap; ++i) list.push_back(5000 + i);
+  lists.pooled = {5000, 99999};
+  EXPECT_EQ(ReadHeavyCache(HeavyCacheBytes(lists)), lists);
 }
 
 TEST(HeavyLists, EachListKeepsItsSmallestTimes) {

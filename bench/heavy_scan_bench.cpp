@@ -176,4 +176,18 @@ void BM_HeavyScanWithCacheAndOneNewDay(benchmark::State& bench) {
 }
 BENCHMARK(BM_HeavyScanWithCacheAndOneNewDay)->Unit(benchmark::kMillisecond);
 
+// The cache reader alone, on the cache of a user with a few hundred runs (arg 300) and on one whose
+// lists are all full (arg 9999): every cache is 10001 rows long, the empty ones included.
+void BM_ReadHeavyCache(benchmark::State& bench) {
+  kt::HeavyLists lists;
+  for (int i = 0; i < int(bench.range(0)); ++i) {
+    lists.kiho[0].push_back(45000 + i);
+    for (size_t k = 1; k < 9; ++k) lists.kiho[k].push_back(5000 + i);
+    lists.pooled.push_back(5000 + i);
+  }
+  const QByteArray bytes = kt::HeavyCacheBytes(lists);
+  for (auto _ : bench) benchmark::DoNotOptimize(kt::ReadHeavyCache(bytes)->Runs());
+}
+BENCHMARK(BM_ReadHeavyCache)->Arg(300)->Arg(9999)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

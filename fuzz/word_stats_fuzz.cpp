@@ -1,39 +1,38 @@
-// The per-word and per-kana statistics files lie in the program's folder where anything may have
-// changed them, so any bytes reach the weak-word list and the slow-kana hints: reading never fails,
-// the list keeps its promises (at most 100 rows, slowest first, only words the mode has, no more rows
-// than weak words) and the hints always have ten captions.
+// The per-word statistics ("Poor<ModeCode>.log", the weak-word file) lie in the program folder
+// and are read whole after every run and by the weak-word list: any bytes must read, the records
+// the bytes reach must write back as those bytes (a record cut by the end filled with zeros), and
+// every record past them must be empty.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <type_traits>
 
-#include "history/slow_kana.h"
-#include "history/weak_list.h"
-#include "words/word_lookup.h"
+#include "records/word_stats.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-  // Kept between inputs: a fresh list of 3501 records per input would spend the time allocating.
-  static kt::WeakList list;
-  list.Stats = kt::WordStatsLog::FromBytes(bytes);
-  static kt::KanaStatsLog kana;
-  kana = kt::KanaStatsLog::FromBytes(bytes);
-  // One mode per input keeps the runs quick; the input's length picks it.
-  {
-    const int mode = int(size % 4);
-    // The first bytes double as the best time and the margin, so odd limits are tried too.
-    const float best = size >= 4 ? list.Stats.Records[0].TimeHist[0] : 60.0f;
-    const float margin = size >= 8 ? list.Stats.Records[0].TimeHist[1] : 0.05f;
-    kt::FillWeakList(list, mode, best, margin, mode % 3);
-    if (list.Rows.size() > size_t(kt::WeakList::kMaxRows) || int(list.Rows.size()) > list.WeakCount) std::abort();
-    for (size_t k = 0; k < list.Rows.size(); ++k) {
-      const int32_t index = list.Rows[k].RowWordIndex;
-      if (!kt::FindWordRow(mode, index)) std::abort();
-      if (k > 0 && list.WordAvgTime[size_t(index)] > list.WordAvgTime[size_t(list.Rows[k - 1].RowWordIndex)])
-        std::abort();
-    }
-    for (const QString& caption : kt::SlowKanaCaptions(kana, mode, {})) {
-      if (caption.isEmpty()) std::abort();
-    }
-  }
+  using kt::WordStats;
+  using kt::WordStatsLog;
+  const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+  // Read into the same records every time, as the weak-word list does: what an earlier, longer
+  // input left there must not show through.
+  static WordStatsLog log;
+  log.read(bytes);
+  if (log.Records.size() != size_t(WordStatsLog::kRecordCount)) std::abort();
+
+  // Writing the whole file per input would cost a 280 KB allocation each: only the records the
+  // input reaches are written back.
+  const size_t kept = std::min(size, size_t(WordStatsLog::kFileSize));
+  const size_t reached = (kept + WordStats::kBytes - 1) / WordStats::kBytes;
+  kt::RecordWriter out;
+  for (size_t i = 0; i < reached; ++i) log.Records[i].write(out);
+  const QByteArray& written = out.bytes();
+  static const char zeros[WordStatsLog::kFileSize] = {};
+  if (size_t(written.size()) != reached * WordStats::kBytes || std::memcmp(written.constData(), data, kept) != 0 ||
+      std::memcmp(written.constData() + kept, zeros, size_t(written.size()) - kept) != 0)
+    std::abort();
+  static_assert(std::is_trivially_copyable_v<WordStats> && sizeof(WordStats) == WordStats::kBytes);
+  if (std::memcmp(log.Records.data() + reached, zeros, (log.Records.size() - reached) * sizeof(WordStats)) != 0)
+    std::abort();
   return 0;
 }

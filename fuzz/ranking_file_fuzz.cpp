@@ -18,8 +18,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (parse.message.isEmpty()) std::abort();
     return 0;
   }
-  std::array<kt::TimeLog, kt::kModeCount> logs{};
-  logs[0][0].Time = 45.123f;
+  // The user's own times are not what is fuzzed: built once, not four 110-record logs per input.
+  static const std::array<kt::TimeLog, kt::kModeCount> logs = [] {
+    std::array<kt::TimeLog, kt::kModeCount> made{};
+    made[0][0].Time = 45.123f;
+    return made;
+  }();
   const kt::RankingData ranking = kt::BuildRankingData(parse.file, logs);
   if (kt::BuildOverallList(ranking).lines.size() + 1 != ranking.OverallRows.size()) std::abort();
   for (int m = 0; m < kt::kModeCount; ++m) {

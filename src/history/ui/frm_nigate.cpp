@@ -47,7 +47,8 @@ constexpr int kClockMs = 50;
 const QString kChooseWordText = QStringLiteral("リストから練習する語句を選択してください。");
 const QString kNoDataText = QStringLiteral("データが不足しています。");
 const QString kIdleCommentText = QStringLiteral("単語選択後スペースでスタート");
-const QString kNoBestText = QStringLiteral("最高記録がないため練習できません。");
+// Short enough for the one-line comment frame at every display size.
+const QString kNoBestText = QStringLiteral("最高記録がないため練習不可");
 
 QString Caption(int modeIndex) {
   switch (modeIndex) {

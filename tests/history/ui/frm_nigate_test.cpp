@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -236,9 +237,23 @@ TEST_F(FrmNigateTest, WithoutABestRunStartStaysDisabledAndSaysWhy) {
   ClickRow(0);
   EXPECT_FALSE(window_->Command1->isEnabled());
   EXPECT_EQ(window_->lblLimit->text(), u"0.000");
-  EXPECT_EQ(window_->Label16->text(), u"最高記録がないため練習できません。");
+  EXPECT_EQ(window_->Label16->text(), u"最高記録がないため練習不可");
   window_->StartDrill();
   EXPECT_FALSE(window_->ClockRunning());
+}
+
+// The comment is one line in a low frame: whatever it says stays whole at every display size.
+TEST_F(FrmNigateTest, TheCommentFitsItsFrameAtEveryDisplaySize) {
+  QFile::remove(TimeLogPath(dir_.path(), 0));
+  for (int size : {1, 2, 3, 4, 5}) {
+    SCOPED_TRACE(size);
+    state_.DisplaySize() = size;
+    Open();
+    ClickRow(0);
+    const QLabel* comment = window_->Label16;
+    EXPECT_LE(comment->fontMetrics().horizontalAdvance(comment->text()), comment->width()) << comment->text().toStdString();
+    EXPECT_LE(comment->geometry().right(), window_->Frame4->contentsRect().right());
+  }
 }
 
 // Ctrl+N during a run drops the run and opens the drill over the main window, modal; closing it

@@ -160,7 +160,15 @@ void frmAllRireki::BuildControls() {
     l->adjustSize();
     l->raise();
   }
-  for (QListWidget* l : {List2, List4}) l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // The two choice lists hold all their entries: where the stand-in font's rows run taller than the
+  // designed ones the list grows down, so no entry is cut or scrolled away by a click.
+  for (QListWidget* l : {List2, List4}) {
+    l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    l->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    l->ensurePolished();
+    const int rows = l->count() * l->sizeHintForRow(0) + 2 * l->frameWidth();
+    if (rows > l->height()) l->resize(l->width(), rows);
+  }
   for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
 }
 

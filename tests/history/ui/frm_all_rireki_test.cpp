@@ -10,7 +10,9 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "core/shared_state.h"
 #include "history/ui/history_window_fixture.h"
@@ -119,6 +121,22 @@ TEST_F(FrmAllRirekiTest, HelpReplacesTheListUntilAnotherChoiceAndKeysClose) {
     w->show();
     Press(w->List1, key);
     EXPECT_FALSE(w->isVisible()) << key;
+  }
+}
+
+// The filter and order lists are short choice lists: every entry shows whole, and clicking one,
+// the last included, scrolls none away.
+TEST_F(FrmAllRirekiTest, TheChoiceListsShowEveryEntryWhateverIsClicked) {
+  auto w = Open();
+  for (QListWidget* list : {w->List2, w->List4}) {
+    SCOPED_TRACE(list->objectName().toStdString());
+    for (int row = list->count() - 1; row >= 0; --row) {
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+      EXPECT_EQ(list->currentRow(), row);
+      EXPECT_EQ(list->verticalScrollBar()->value(), 0);
+      for (int k = 0; k < list->count(); ++k)
+        EXPECT_TRUE(list->viewport()->rect().contains(list->visualItemRect(list->item(k)))) << k;
+    }
   }
 }
 

@@ -9,7 +9,9 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "core/shared_state.h"
 #include "history/ui/history_window_fixture.h"
@@ -66,6 +68,18 @@ TEST_F(FrmKidouTest, OpensOnThisMonthsNewLogAndPagesToAnother) {
   EXPECT_TRUE(w->isVisible());
   Press(w->List2, Qt::Key_Return);
   EXPECT_FALSE(w->isVisible());
+}
+
+// The order list is a short choice list: every entry shows whole, and clicking one scrolls none away.
+TEST_F(FrmKidouTest, TheOrderListShowsEveryEntryWhateverIsClicked) {
+  auto w = Open();
+  QListWidget* list = w->List2;
+  for (int row = list->count() - 1; row >= 0; --row) {
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+    EXPECT_EQ(list->verticalScrollBar()->value(), 0);
+    for (int k = 0; k < list->count(); ++k)
+      EXPECT_TRUE(list->viewport()->rect().contains(list->visualItemRect(list->item(k)))) << k;
+  }
 }
 
 }  // namespace

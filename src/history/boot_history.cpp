@@ -1,6 +1,7 @@
 #include "history/boot_history.h"
 
 #include <QDir>
+#include <QStringBuilder>
 #include <algorithm>
 #include <cmath>
 
@@ -13,8 +14,10 @@ namespace {
 
 constexpr const char16_t* kOrderNames[] = {u"日付降順", u"日付昇順", u"使用時間順", u"打切回数順", u"Esc回数順"};
 const QString kNoAbortCount = QStringLiteral("    -");
+// Number, start, end, session time, run time and count, interrupted time and count.
+constexpr int kRowWidth = 4 + 2 + 9 + 2 + 8 + 4 + 10 + 2 + 8 + 4 + 9 + 4 + 9 + 5 + 3 + 9 + 5;
 
-double Value(const QString& text) {
+double Value(QStringView text) {
   bool ok = false;
   const double v = text.trimmed().toDouble(&ok);
   return ok ? v : 0;
@@ -35,8 +38,15 @@ QStringList BootHistory::MonthFiles(const QString& folder) {
 QString BootHistory::TimeText(const QString& seconds, bool session) {
   const int64_t s = int64_t(Value(seconds));
   const int64_t hh = s / 3600, mm = s % 3600 / 60, ss = s % 60;
-  const auto part = [](int64_t n, bool dashes) { return n == 0 && dashes ? QStringLiteral("--") : Two(n); };
-  return part(hh, true) + u'h' + part(mm, true) + u'm' + part(ss, !session) + u's';
+  QString text;
+  text.reserve(9);
+  const auto part = [&](int64_t n, bool dashes, char16_t unit) {
+    text.append(n == 0 && dashes ? QStringLiteral("--") : Two(n)).append(QChar(unit));
+  };
+  part(hh, true, u'h');
+  part(mm, true, u'm');
+  part(ss, !session, u's');
+  return text;
 }
 
 void BootHistory::Load(const QString& path, const QString& fileName) {
@@ -60,9 +70,12 @@ QStringList BootHistory::Rows(int kidouOrder) const {
   std::vector<int> order(entries_.size());
   for (size_t i = 0; i < order.size(); ++i) order[i] = int(i);
   const auto by = [&](auto value) {
+    // Each session's figure read once, not in every comparison of the sort.
+    std::vector<double> figures(entries_.size());
+    for (size_t i = 0; i < figures.size(); ++i) figures[i] = value(entries_[i].texts);
     // Larger values first; equal values list the later session first.
     std::sort(order.begin(), order.end(), [&](int a, int b) {
-      const double va = value(entries_[size_t(a)].texts), vb = value(entries_[size_t(b)].texts);
+      const double va = figures[size_t(a)], vb = figures[size_t(b)];
       return va != vb ? va > vb : a > b;
     });
   };
@@ -74,20 +87,26 @@ QStringList BootHistory::Rows(int kidouOrder) const {
     default: break;
   }
   QStringList rows;
+  rows.reserve(qsizetype(order.size()));
+  const QString two = QStringLiteral("  "), four = QStringLiteral("    ");
   for (int i : order) {
     const Entry& e = entries_[size_t(i)];
     const BootLineTexts& t = e.texts;
-    const QString two = QStringLiteral("  "), four = QStringLiteral("    ");
-    rows << e.rowNo + two + t.startDate + two + t.startTime + QStringLiteral("  - ") + t.endDate + two + t.endTime +
-                four + TimeText(t.sessionSeconds, true) + four + TimeText(t.runSeconds, false) + t.runCount +
-                QStringLiteral("   ") + TimeText(t.abortSeconds, false) + t.abortCount;
+    // A month of many sessions is listed in five orders: one allocation per row.
+    QString row;
+    row.reserve(kRowWidth);
+    row.append(e.rowNo).append(two).append(t.startDate).append(two).append(t.startTime);
+    row.append(QStringLiteral("  - ")).append(t.endDate).append(two).append(t.endTime);
+    row.append(four).append(TimeText(t.sessionSeconds, true)).append(four).append(TimeText(t.runSeconds, false));
+    row.append(t.runCount).append(QStringLiteral("   ")).append(TimeText(t.abortSeconds, false)).append(t.abortCount);
+    rows << row;
   }
   return rows;
 }
 
 QString BootHistory::Caption(int kidouOrder) const {
-  return QStringLiteral("月別起動履歴　-　") + fileName_.left(4) +
-         QString::fromUtf16(kOrderNames[std::clamp(kidouOrder, 0, kOrders - 1)]);
+  return QStringLiteral("月別起動履歴　-　") % QStringView(fileName_).left(4) %
+         QStringView(kOrderNames[std::clamp(kidouOrder, 0, kOrders - 1)]);
 }
 
 std::array<QString, 9> BootHistory::Totals() const {

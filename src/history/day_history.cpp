@@ -1,6 +1,7 @@
 #include "history/day_history.h"
 
 #include <QDir>
+#include <QStringBuilder>
 #include <algorithm>
 
 #include "core/level.h"
@@ -15,9 +16,11 @@ namespace {
 constexpr const char16_t* kFilterNames[] = {u"全種目", u"基本常用語", u"カタカナ語", u"漢字", u"慣用句・ことわざ"};
 constexpr const char16_t* kOrderNames[] = {u"時刻昇順リスト", u"時刻降順リスト", u"タイム順リスト"};
 const QString kNoAverage = QStringLiteral("   -  ");
+// Line number, mode, total, level, eight laps, misses and place with a blank between them.
+constexpr int kRowWidth = 4 + 5 + 1 + 7 + 1 + 2 + 8 * (1 + 6) + 1 + 2 + 1 + 2;
 
 // The leading number of a text, blanks skipped; 0 when there is none ("-" of a lap not reached).
-double Value(const QString& text) {
+double Value(QStringView text) {
   bool ok = false;
   const double v = text.trimmed().toDouble(&ok);
   return ok ? v : 0;
@@ -79,20 +82,25 @@ DayHistory::List DayHistory::Build(int filter, int order) const {
                      [&](int a, int b) { return entries_[size_t(a)].texts.total < entries_[size_t(b)].texts.total; });
   std::array<float, 9> sums{};
   int32_t misses = 0;
+  list.rows.reserve(qsizetype(kept.size()));
+  list.rowToLine.reserve(kept.size());
   for (int i : kept) {
     const Entry& e = entries_[size_t(i)];
     const HistoryLineTexts& t = e.texts;
-    QString row = e.lineNo + t.mode + u' ' + t.total + u' ' + t.level;
-    for (const QString& lap : t.laps) row += u' ' + lap;
-    row += u' ' + t.misses + u' ' + t.place;
+    // A day of many runs lists each in every order and filter: one allocation per row.
+    QString row;
+    row.reserve(kRowWidth);
+    row.append(e.lineNo).append(t.mode).append(u' ').append(t.total).append(u' ').append(t.level);
+    for (const QString& lap : t.laps) row.append(u' ').append(lap);
+    row.append(u' ').append(t.misses).append(u' ').append(t.place);
     list.rows << row;
     list.rowToLine.push_back(i);
     sums[0] += float(Value(t.total));
     for (int k = 0; k < 8; ++k) sums[size_t(k + 1)] += float(Value(t.laps[size_t(k)]));
     misses += int32_t(Value(t.misses));
   }
-  list.caption = QStringLiteral("日別練習履歴 - ") + fileLabel_ + QString::fromUtf16(kFilterNames[filter]) +
-                 QString::fromUtf16(kOrderNames[order]);
+  list.caption = QStringLiteral("日別練習履歴 - ") % fileLabel_ % QStringView(kFilterNames[filter]) %
+                 QStringView(kOrderNames[order]);
   if (escape_ || kept.empty()) {
     list.averages.fill(kNoAverage);
     return list;

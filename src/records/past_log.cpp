@@ -30,7 +30,13 @@ PastLog PastLog::FromBytes(const QByteArray& bytes) {
   return log;
 }
 
-QByteArray PastLog::toBytes() const { return WriteRecords(records); }
+QByteArray PastLog::toBytes() const {
+  // Each record's numbers and a "yy.mm.dd" date: one allocation for the whole file.
+  RecordWriter out;
+  out.reserve(kRecordCount * (2 + 8 + 4 * (4 + 2 + 4)));
+  for (const DayRecord& record : records) record.write(out);
+  return out.bytes();
+}
 
 namespace {
 

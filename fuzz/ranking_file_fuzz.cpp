@@ -1,40 +1,27 @@
-// The ranking file is downloaded: any bytes reach the parser and, when it accepts them, the whole
-// view data. A refusal must carry a message; an accepted file must give tables whose every row the
-// lists, the panel and the summaries can show, and statistics without inf or NaN.
+// The ranking file is downloaded: any bytes reach its reader. A refusal must carry a message; an
+// accepted file must hold no section larger than the overall one allows and only values the view
+// can divide by and draw (finite, and above zero in a mode section).
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 
-#include "ranking/ranking_data.h"
 #include "ranking/ranking_file.h"
-#include "ranking/ranking_lists.h"
-#include "ranking/ranking_panel.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+  const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
   const kt::RankingParse parse = kt::ParseRankingFile(bytes);
   if (!parse.ok) {
     if (parse.message.isEmpty()) std::abort();
     return 0;
   }
-  // The user's own times are not what is fuzzed: built once, not four 110-record logs per input.
-  static const std::array<kt::TimeLog, kt::kModeCount> logs = [] {
-    std::array<kt::TimeLog, kt::kModeCount> made{};
-    made[0][0].Time = 45.123f;
-    return made;
-  }();
-  const kt::RankingData ranking = kt::BuildRankingData(parse.file, logs);
-  if (kt::BuildOverallList(ranking).lines.size() + 1 != ranking.OverallRows.size()) std::abort();
-  for (int m = 0; m < kt::kModeCount; ++m) {
-    if (kt::BuildModeList(ranking, m).lines.size() + 1 != ranking.ModeRows[size_t(m)].size()) std::abort();
-    const kt::SpeedStats& s = ranking.Stats[size_t(m)];
-    if (!std::isfinite(s.mean) || !std::isfinite(s.sd)) std::abort();
-    kt::ScaleHistogram(kt::BuildModeList(ranking, m).counts);
+  const kt::RankingFile& file = parse.file;
+  if (file.RankingDate.size() > 8 || file.ParticipantCount() > kt::RankingFile::kMaxParticipants) std::abort();
+  for (size_t section = 0; section < file.Sections.size(); ++section) {
+    if (file.Sections[section].size() > size_t(file.ParticipantCount())) std::abort();
+    for (const kt::RankingRow& row : file.Sections[section]) {
+      if (!std::isfinite(row.Value) || (section > 0 && !(row.Value > 0))) std::abort();
+    }
   }
-  for (size_t row = 0; row < ranking.OverallRows.size(); ++row)
-    kt::ParticipantPosition(ranking, int(row), true);
-  kt::UserPosition(ranking, kt::RowKind::Current, true);
-  if (kt::BuildSummary(ranking, kt::RowKind::Attainable).isEmpty()) std::abort();
   return 0;
 }

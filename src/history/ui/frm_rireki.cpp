@@ -46,6 +46,8 @@ QLabel* Label(QWidget* parent, const QString& name, const QString& text, double 
 QLabel* Boxed(QWidget* parent, const QString& name, double points = 9) {
   QLabel* l = Label(parent, name, QString(), points, Qt::AlignRight | Qt::AlignVCenter);
   l->setFrameShape(QFrame::Box);
+  // A figure stands two pixels off the border, as the design's boxes draw it, not half an "x".
+  l->setIndent(2);
   l->setAutoFillBackground(true);
   SetColors(l, kWindowText, kWindowBack);
   return l;
@@ -208,6 +210,11 @@ void frmRireki::Load() {
   Label12->setText(QString::number(cal.DayCount()));
   for (int m = 0; m < kModes; ++m) ModeTotals[size_t(m)]->setText(QString::number(cal.RunCount(m)));
   Label2->setText(QString::number(cal.AllRunCount()));
+  // A heavy user's totals run wider than their boxes: a box grows left up to its caption, so that
+  // no leading digit is cut.
+  GrowLeftToFit(Label12, Label10[0]->geometry().right() + 2);
+  for (int m = 0; m < kModes; ++m) GrowLeftToFit(ModeTotals[size_t(m)], Label10[size_t(m + 1)]->geometry().right() + 2);
+  GrowLeftToFit(Label2, Label1->geometry().right() + 2);
   lblBunshi[1]->setText(cal.TotalPagesText());
   Command1->setFocus();
 }

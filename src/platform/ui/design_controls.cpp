@@ -32,9 +32,17 @@ QFrame* MakeBar(QWidget* parent, const QString& name, uint32_t color) {
   return bar;
 }
 
+int LabelTextRoom(const QLabel* label) {
+  // A framed label keeps half an "x" free on its aligned side when no indent is set.
+  int indent = label->indent();
+  if (indent < 0) indent = label->frameWidth() > 0 ? label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 : 0;
+  return label->fontMetrics().horizontalAdvance(label->text()) + label->width() - label->contentsRect().width() +
+         indent + 2 * label->margin();
+}
+
 void GrowLeftToFit(QLabel* label, int leftLimit) {
   const QRect g = label->geometry();
-  const int wanted = label->fontMetrics().horizontalAdvance(label->text());
+  const int wanted = LabelTextRoom(label);
   if (wanted <= g.width()) return;
   const int left = std::max(leftLimit, g.right() + 1 - wanted);
   if (left < g.left()) label->setGeometry(left, g.top(), g.right() - left + 1, g.height());

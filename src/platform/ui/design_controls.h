@@ -23,7 +23,9 @@ QFrame* MakeBar(QWidget* parent, const QString& name, uint32_t color);
 
 // A right-aligned figure whose text runs wider than its designed cell (the stand-in fonts are wider
 // than the designed ones) grows its cell to the left, never past `leftLimit`, so that its leading
-// digits are not cut. A text that fits leaves the cell as designed.
+// digits are not cut; a bordered box counts its border. A text that fits leaves the cell as designed.
 void GrowLeftToFit(QLabel* label, int leftLimit);
+// The width a label needs to show its whole text on one line: the text, the border, the indent.
+int LabelTextRoom(const QLabel* label);
 
 }  // namespace kt

@@ -17,6 +17,7 @@
 #include "layouts/ui/layout_apply.h"
 #include "platform/file_store.h"
 #include "platform/twips.h"
+#include "platform/ui/design_controls.h"
 #include "records/past_log.h"
 #include "records/record_files.h"
 
@@ -166,6 +167,39 @@ TEST_F(FrmRirekiTest, EverySizeHasTheMainWindowsSizeAndItsGlyphs) {
     EXPECT_TRUE(ApplyLayout(w.get(), LayoutForSize(PracticeResultsLayout(), size, context),
                             WindowFrame{0, state_.FrameHeight})
                     .isEmpty());
+  }
+}
+
+// A heavy user's totals run to six digits and the days to four: each bordered box shows its whole number,
+// never only its last digits, and stays clear of its caption, at every size.
+TEST_F(FrmRirekiTest, LargeTotalsShowWholeInTheirBoxes) {
+  PastLog log;
+  const QDate newest(2026, 12, 14);
+  for (int k = 0; k <= PastLog::kLastDay; ++k) {
+    log[k].DayDate = newest.addDays(-k).toString(QStringLiteral("yy.MM.dd"));
+    for (ModeDay& mode : log[k].Modes) {
+      mode.BestTime = 70;
+      mode.RunCount = 300;
+    }
+  }
+  log[PastLog::kFoldedDays].DayDate = QStringLiteral("9000");
+  log[PastLog::kFoldedDays].Modes[3].RunCount = 800000;
+  ASSERT_TRUE(ReplaceFileContents(dir_.filePath(QStringLiteral("Past.Log")), log.toBytes()).ok);
+  for (int size = 1; size <= 5; ++size) {
+    SCOPED_TRACE(size);
+    state_.DisplaySize() = size;
+    auto w = Open();
+    EXPECT_EQ(w->Label12->text(), "9360");
+    EXPECT_EQ(w->ModeTotals[0]->text(), "108000");
+    EXPECT_EQ(w->ModeTotals[3]->text(), "908000");
+    EXPECT_EQ(w->Label2->text(), "1232000");
+    const std::pair<QLabel*, QLabel*> boxes[] = {{w->Label12, w->Label10[0]},     {w->ModeTotals[0], w->Label10[1]},
+                                                 {w->ModeTotals[1], w->Label10[2]}, {w->ModeTotals[2], w->Label10[3]},
+                                                 {w->ModeTotals[3], w->Label10[4]}, {w->Label2, w->Label1}};
+    for (const auto& [box, caption] : boxes) {
+      EXPECT_GE(box->width(), LabelTextRoom(box)) << box->objectName().toStdString();
+      EXPECT_GT(box->x(), caption->geometry().right()) << box->objectName().toStdString();
+    }
   }
 }
 

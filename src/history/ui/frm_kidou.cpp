@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 
 #include "core/shared_state.h"
 #include "layouts/start_log_layout.h"
@@ -91,6 +92,8 @@ void frmKidou::BuildControls() {
     Label5[size_t(k)] = value;
   }
   List4 = List(this, QStringLiteral("List4"));
+  // The month list is two rows high: a horizontal scroll bar would leave room for less than one.
+  List4->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   connect(List4, &QListWidget::currentRowChanged, this, [this](int row) {
     if (!filling_) ChooseMonth(row);
   });
@@ -130,6 +133,11 @@ void frmKidou::Load() {
   List4->clear();
   for (const QString& name : files_) List4->addItem(BootHistory::MonthEntry(name));
   filling_ = false;
+  // Beside its vertical scroll bar a month keeps its whole name: the narrow list grows left as far
+  // as the stand-in font needs.
+  const int wanted = List4->sizeHintForColumn(0) + 2 * List4->frameWidth() +
+                     (List4->count() > 2 ? List4->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, List4) : 0);
+  if (wanted > List4->width()) List4->setGeometry(List4->geometry().adjusted(List4->width() - wanted, 0, 0, 0));
   List4->setCurrentRow(0);
   Command1->setFocus();
 }

@@ -82,5 +82,28 @@ TEST_F(FrmKidouTest, TheOrderListShowsEveryEntryWhateverIsClicked) {
   }
 }
 
+// A user of many months: the small month list scrolls up and down only, so two months show whole
+// with the newest chosen, and a click on the second chooses it.
+TEST_F(FrmKidouTest, TheMonthListOfManyMonthsShowsTwoWholeMonths) {
+  for (int month = 5; month <= 10; ++month) {
+    BootLineFields f{QStringLiteral("Jun.01.26"), QStringLiteral("09:00:00"), QStringLiteral("Jun.01.26"),
+                     QStringLiteral("10:00:00"), 3600, 600, 5, 0, 0, true};
+    ASSERT_TRUE(AppendBootLine(dir_.path(), QDate(2026, month, 1), f).ok);
+  }
+  auto w = Open();
+  QListWidget* list = w->List4;
+  ASSERT_EQ(list->count(), 8);
+  EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+  EXPECT_GE(list->viewport()->width(), list->sizeHintForColumn(0));  // no month's name elided
+  EXPECT_GT(list->x(), w->Label5[8]->geometry().right());
+  for (int row : {0, 1}) {
+    const QRect r = list->visualItemRect(list->item(row));
+    EXPECT_LE(r.bottom(), list->viewport()->rect().bottom()) << row;
+    EXPECT_LE(list->fontMetrics().horizontalAdvance(list->item(row)->text()), list->viewport()->width()) << row;
+  }
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+  EXPECT_EQ(w->windowTitle(), QStringLiteral("月別起動履歴　-　2611日付降順"));
+}
+
 }  // namespace
 }  // namespace kt

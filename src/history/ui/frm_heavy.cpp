@@ -1,5 +1,7 @@
 #include "history/ui/frm_heavy.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
@@ -177,6 +179,16 @@ void frmHeavy::ShowTable() {
   lblLap[12]->setText(t.withoutTwoSlowest);
   lblNo->setText(t.lblNo);
   Label1[8]->setText(t.header);
+  // The stand-in font runs wider than the designed one: a total over 100 s or a speed over 1000 a
+  // minute grows its cell left into the gap before it, so that no leading digit is cut.
+  const int beforeTime = lblLap[1]->geometry().right() + 2;
+  const int beforeTimeB = std::max(lblJunB[1]->geometry().right(), lblLap[10]->geometry().right()) + 2;
+  for (size_t r = 0; r <= 10; ++r) {
+    GrowLeftToFit(lblTime[r], beforeTime);
+    GrowLeftToFit(lblSpeed[r], lblLv[r]->geometry().right() + 2);
+    GrowLeftToFit(lblTimeB[r], beforeTimeB);
+    GrowLeftToFit(lblSpeedB[r], lblLvB[r]->geometry().right() + 2);
+  }
 }
 
 bool frmHeavy::Loading() const { return job_ && job_->Running(); }

@@ -33,6 +33,8 @@ QFrame* MakeBar(QWidget* parent, const QString& name, uint32_t color) {
 }
 
 int LabelTextRoom(const QLabel* label) {
+  // A style sheet's border counts only once the label is polished.
+  label->ensurePolished();
   // A framed label keeps half an "x" free on its aligned side when no indent is set.
   int indent = label->indent();
   if (indent < 0) indent = label->frameWidth() > 0 ? label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 : 0;

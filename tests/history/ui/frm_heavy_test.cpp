@@ -16,6 +16,7 @@
 #include "history/heavy_fixture.h"
 #include "layouts/heavy_window_layout.h"
 #include "layouts/ui/layout_apply.h"
+#include "platform/ui/design_controls.h"
 #include "records/record_files.h"
 
 namespace kt {
@@ -47,8 +48,8 @@ class FrmHeavyTest : public testing::Test {
     state_.ModeIndex = 0;
     WriteHistory(HistoryFolderPath(dir_.path()));
   }
-  std::unique_ptr<frmHeavy> Open() {
-    auto w = std::make_unique<frmHeavy>(state_, Record());
+  std::unique_ptr<frmHeavy> Open(const HeavyRecord& record = Record()) {
+    auto w = std::make_unique<frmHeavy>(state_, record);
     w->today = [] { return Day(kDays); };
     w->show();
     return w;
@@ -79,6 +80,28 @@ TEST_F(FrmHeavyTest, OpensWithTheRecordAndEveryControlPlaced) {
   Key(w->Command1, Qt::Key_2);
   EXPECT_EQ(w->Label1[8]->text(), u"Best Record");
   EXPECT_TRUE(w->lblTimeB[1]->text().isEmpty());
+}
+
+// A top player's speeds pass 1000 a minute and a beginner's total passes 100 s: each figure shows
+// whole in its cell, which keeps clear of the cell before it.
+TEST_F(FrmHeavyTest, LongTimesAndSpeedsShowWhole) {
+  struct Case {
+    const char* total;
+    const char* lap;
+  };
+  for (const Case& c : {Case{"23.200", "2.900"}, Case{"123.456", "15.432"}}) {
+    SCOPED_TRACE(c.total);
+    HeavyRecord record = Record();
+    record.total = QString::fromLatin1(c.total);
+    record.laps.fill(QString::fromLatin1(c.lap));
+    auto w = Open(record);
+    for (size_t r = 0; r <= 10; ++r) {
+      for (QLabel* cell : {w->lblTime[r], w->lblSpeed[r]})
+        EXPECT_GE(cell->width(), LabelTextRoom(cell)) << cell->objectName().toStdString() << " " << cell->text().toStdString();
+      EXPECT_GT(w->lblSpeed[r]->x(), w->lblLv[r]->geometry().right());
+      EXPECT_GT(w->lblTime[r]->x(), w->lblLap[1]->geometry().right());
+    }
+  }
 }
 
 TEST_F(FrmHeavyTest, TheLoadFillsTheBlockAndTheNumberKeysSwitchIt) {

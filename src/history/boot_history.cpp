@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QStringBuilder>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "platform/cp932.h"
@@ -27,6 +28,26 @@ QString Two(int64_t n) { return QString::number(n).rightJustified(2, u'0'); }
 
 QString HoursMinutes(int64_t seconds) { return Two(seconds / 3600) + u':' + Two(seconds % 3600 / 60); }
 
+// Two() appended in place: the rows show three times per session in every order.
+void AppendTwo(QString& out, int64_t n) {
+  char digits[24];
+  const char* end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+  if (end - digits < 2) out.append(u'0');
+  out.append(QLatin1String(digits, end - digits));
+}
+
+void AppendTimeText(QString& out, const QString& seconds, bool session) {
+  const int64_t s = int64_t(Value(seconds));
+  const auto part = [&](int64_t n, bool dashes, char16_t unit) {
+    if (n == 0 && dashes) out.append(u"--");
+    else AppendTwo(out, n);
+    out.append(QChar(unit));
+  };
+  part(s / 3600, true, u'h');
+  part(s % 3600 / 60, true, u'm');
+  part(s % 60, !session, u's');
+}
+
 }  // namespace
 
 QStringList BootHistory::MonthFiles(const QString& folder) {
@@ -36,16 +57,9 @@ QStringList BootHistory::MonthFiles(const QString& folder) {
 }
 
 QString BootHistory::TimeText(const QString& seconds, bool session) {
-  const int64_t s = int64_t(Value(seconds));
-  const int64_t hh = s / 3600, mm = s % 3600 / 60, ss = s % 60;
   QString text;
   text.reserve(9);
-  const auto part = [&](int64_t n, bool dashes, char16_t unit) {
-    text.append(n == 0 && dashes ? QStringLiteral("--") : Two(n)).append(QChar(unit));
-  };
-  part(hh, true, u'h');
-  part(mm, true, u'm');
-  part(ss, !session, u's');
+  AppendTimeText(text, seconds, session);
   return text;
 }
 
@@ -57,7 +71,9 @@ void BootHistory::LoadText(const QString& text, const QString& fileName) {
   fileName_ = fileName;
   entries_.clear();
   int number = 0;
-  for (QStringView line : QStringView(text).split(u'\n')) {
+  const QList<QStringView> lines = QStringView(text).split(u'\n');
+  entries_.reserve(size_t(lines.size()));
+  for (QStringView line : lines) {
     if (line.endsWith(u'\r')) line.chop(1);
     ++number;
     if (line.isEmpty()) continue;
@@ -97,8 +113,13 @@ QStringList BootHistory::Rows(int kidouOrder) const {
     row.reserve(kRowWidth);
     row.append(e.rowNo).append(two).append(t.startDate).append(two).append(t.startTime);
     row.append(QStringLiteral("  - ")).append(t.endDate).append(two).append(t.endTime);
-    row.append(four).append(TimeText(t.sessionSeconds, true)).append(four).append(TimeText(t.runSeconds, false));
-    row.append(t.runCount).append(QStringLiteral("   ")).append(TimeText(t.abortSeconds, false)).append(t.abortCount);
+    row.append(four);
+    AppendTimeText(row, t.sessionSeconds, true);
+    row.append(four);
+    AppendTimeText(row, t.runSeconds, false);
+    row.append(t.runCount).append(QStringLiteral("   "));
+    AppendTimeText(row, t.abortSeconds, false);
+    row.append(t.abortCount);
     rows << row;
   }
   return rows;

@@ -171,11 +171,11 @@ std::optional<HistoryLineTexts> ReadHistoryLine(QStringView line, bool escape) {
   }
   if (!escape && (at(103) != u',' || at(107) != u',' || at(111) != u',' || at(120) != u'%')) return std::nullopt;
   const auto cut = [&](int first, int last) { return line.mid(first - 1, last - first + 1).toString(); };
-  HistoryLineTexts t;
-  t.mode = cut(21, 25);
   bool known = false;
   for (const PracticeMode& mode : ModeTable()) known = known || HistoryLineMode(line) == mode.ModeShortName;
   if (!known || !HistoryLineTotal(line)) return std::nullopt;
+  HistoryLineTexts t;
+  t.mode = cut(21, 25);
   t.total = cut(28, 34);
   t.date = cut(1, 9);
   t.clock = cut(12, 19);

@@ -80,25 +80,26 @@ std::optional<BootLineTexts> ReadBootLine(QStringView line) {
     if (at(column) != u',' || at(column + 1) != u' ') return std::nullopt;
   }
   if (at(56) != u',' || at(69) != u',') return std::nullopt;
-  const auto cut = [&](int first, int last) { return line.mid(first - 1, last - first + 1).toString(); };
-  const auto whole = [](const QString& text) {
+  const auto cut = [&](int first, int last) { return line.mid(first - 1, last - first + 1); };
+  const auto whole = [](QStringView text) {
     bool ok = false;
-    text.trimmed().toLongLong(&ok);
+    [[maybe_unused]] const qlonglong value = text.trimmed().toLongLong(&ok);
     return ok;
   };
-  BootLineTexts t;
-  t.startDate = cut(1, 9);
-  t.startTime = cut(12, 19);
-  t.endDate = u' ' + cut(22, 30);
-  t.endTime = cut(33, 40);
-  t.sessionSeconds = cut(42, 48);
-  t.runSeconds = cut(50, 55);
-  t.runCount = cut(57, 61);
-  t.abortSeconds = cut(63, 68);
-  t.abortCount = cut(70, 74);
-  if (!whole(t.sessionSeconds) || !whole(t.runSeconds) || !whole(t.runCount) || !whole(t.abortSeconds) ||
-      (t.abortCount != u"    -" && !whole(t.abortCount)))
+  // Checked before any text is copied: a damaged month holds many lines that are left out.
+  if (!whole(cut(42, 48)) || !whole(cut(50, 55)) || !whole(cut(57, 61)) || !whole(cut(63, 68)) ||
+      (cut(70, 74) != u"    -" && !whole(cut(70, 74))))
     return std::nullopt;
+  BootLineTexts t;
+  t.startDate = cut(1, 9).toString();
+  t.startTime = cut(12, 19).toString();
+  t.endDate = cut(21, 30).toString();  // with the blank after the separator
+  t.endTime = cut(33, 40).toString();
+  t.sessionSeconds = cut(42, 48).toString();
+  t.runSeconds = cut(50, 55).toString();
+  t.runCount = cut(57, 61).toString();
+  t.abortSeconds = cut(63, 68).toString();
+  t.abortCount = cut(70, 74).toString();
   return t;
 }
 

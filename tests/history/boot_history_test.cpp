@@ -73,8 +73,17 @@ TEST(BootHistory, TotalsAndAveragesOfAMonth) {
     const auto totals = month.Totals();
     for (size_t k = 0; k < 9; ++k) EXPECT_EQ(totals[k], c.totals[k]) << k;
   }
-  EXPECT_EQ(BootHistory::TimeText(QStringLiteral("  3600"), true), "01h--m00s");
-  EXPECT_EQ(BootHistory::TimeText(QStringLiteral("   60"), false), "--h01m--s");
+  // Hours past 99 keep all their digits; a negative count (a hand-edited line) keeps its sign.
+  struct Time {
+    const char* seconds;
+    bool session;
+    const char* text;
+  };
+  const Time times[] = {{"  3600", true, "01h--m00s"},   {"   60", false, "--h01m--s"},
+                        {"  3723", true, "01h02m03s"},   {"360000", false, "100h--m--s"},
+                        {"   -61", true, "--h-1m-1s"}};
+  for (const Time& t : times)
+    EXPECT_EQ(BootHistory::TimeText(QString::fromLatin1(t.seconds), t.session), t.text) << t.seconds;
   EXPECT_EQ(BootHistory::MonthEntry(QStringLiteral("2401Boot.txt")), "2401log");
 }
 

@@ -37,8 +37,8 @@ struct DetailFiles {
     float total = 0;
     for (int i = 0; i < 400; ++i) {
       const bool gap = i % 8 == 7;
-      r.KeyLetter[size_t(i)] = QString(QChar(gap ? '_' : letters[i % 11]));
-      r.KeyPatternCode[size_t(i)] = gap ? QString() : QStringLiteral("1");
+      r.KeyLetter.set(size_t(i), QString(QChar(gap ? '_' : letters[i % 11])));
+      r.KeyPatternCode.set(size_t(i), gap ? QString() : QStringLiteral("1"));
       r.KeyWordOrdinal[size_t(i)] = gap ? 400 : i / 8;
       r.KeyInterval[size_t(i)] = float(150 + (i * 37) % 100);
       r.MissLoss[size_t(i)] = i % 37 == 0 ? 60.0f : -1000.0f;
@@ -47,7 +47,7 @@ struct DetailFiles {
     }
     r.Time = total;
     r.Misses = 11;
-    for (int w = 0; w < 201; ++w) r.RunWordText[size_t(w)] = QStringLiteral("東京都庁舎");
+    for (int w = 0; w < 201; ++w) r.RunWordText.set(size_t(w), u"東京都庁舎");
     for (int s = 1; s < 4; ++s) log[s] = r;
     QFile detail(kt::DetailLogPath(dir.path(), 2));
     detail.open(QIODevice::WriteOnly);

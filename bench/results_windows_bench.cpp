@@ -51,11 +51,11 @@ struct ResultFiles {
       for (int s = 0; s < 4; ++s) {
         kt::DetailRecord& r = detail[s];
         for (int i = 0; i < 400; ++i) {
-          r.KeyLetter[size_t(i)] = QStringLiteral("k");
-          r.KeyPatternCode[size_t(i)] = QStringLiteral("1");
+          r.KeyLetter.set(size_t(i), u"k");
+          r.KeyPatternCode.set(size_t(i), u"1");
           r.KeyInterval[size_t(i)] = 150;
         }
-        for (int w = 0; w < 201; ++w) r.RunWordText[size_t(w)] = QStringLiteral("東京都庁舎");
+        for (int w = 0; w < 201; ++w) r.RunWordText.set(size_t(w), u"東京都庁舎");
         r.Time = 50 + float(m) * 5 + float(s);
         r.PlaceOrDay = kt::DateSerial(QDate(2026, 12, 1 + s));
       }

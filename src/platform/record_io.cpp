@@ -28,10 +28,22 @@ void RecordWriter::putSingles(std::span<const float> values) {
 }
 
 void RecordWriter::putLong(int32_t v) { AppendLittle(bytes_, v); }
+
+void RecordWriter::putLongs(std::span<const int32_t> values) {
+  const qsizetype at = bytes_.size();
+  bytes_.resize(at + qsizetype(values.size_bytes()));
+  qToLittleEndian<int32_t>(values.data(), qsizetype(values.size()), bytes_.data() + at);
+}
 void RecordWriter::putInteger(int16_t v) { AppendLittle(bytes_, v); }
 void RecordWriter::putByte(uint8_t v) { bytes_.append(char(v)); }
 
-void RecordWriter::putString(const QString& text) {
+void RecordWriter::putString(QStringView text) {
+  // Most record strings are one ASCII letter or none: count and byte in one piece.
+  if (text.size() <= 1 && (text.isEmpty() || text.front().unicode() < 0x80)) {
+    const char field[3] = {char(text.size()), 0, text.isEmpty() ? '\0' : char(text.front().unicode())};
+    bytes_.append(field, 2 + text.size());
+    return;
+  }
   // The count goes before the bytes, known once they are written.
   const qsizetype at = bytes_.size();
   AppendLittle(bytes_, uint16_t(0));
@@ -84,18 +96,32 @@ void RecordReader::getSingles(std::span<float> out) {
 }
 
 int32_t RecordReader::getLong() { return takeLittle<int32_t>(); }
+
+void RecordReader::getLongs(std::span<int32_t> out) {
+  const int whole = std::clamp((int(bytes_.size()) - pos_) / 4, 0, int(out.size()));
+  if (whole > 0) qFromLittleEndian<int32_t>(bytes_.constData() + pos_, whole, out.data());
+  pos_ += whole * 4;
+  if (size_t(whole) == out.size()) return;
+  // Past the end: a Long cut by the end keeps the bytes it has, the rest are zeros.
+  out[size_t(whole)] = getLong();
+  std::fill(out.begin() + whole + 1, out.end(), 0);
+  pos_ += int(out.size() - size_t(whole) - 1) * 4;
+}
 int16_t RecordReader::getInteger() { return takeLittle<int16_t>(); }
 uint8_t RecordReader::getByte() { return takeLittle<uint8_t>(); }
 
 QByteArrayView RecordReader::takeBytes(int n) {
-  const int start = std::min(pos_, int(bytes_.size()));
-  const int available = std::max(0, std::min(n, int(bytes_.size()) - start));
+  const int start = pos_;
   pos_ += n;
-  return QByteArrayView(bytes_).sliced(start, available);
+  if (pos_ <= int(bytes_.size())) return QByteArrayView(bytes_.constData() + start, n);
+  const int within = std::min(start, int(bytes_.size()));
+  return QByteArrayView(bytes_.constData() + within, int(bytes_.size()) - within);
 }
 
-QString RecordReader::getString() { return FromCp932(takeBytes(takeLittle<uint16_t>())); }
+QByteArrayView RecordReader::getStringBytes() { return takeBytes(takeLittle<uint16_t>()); }
 
-QString RecordReader::getFixedString(int width) { return FromCp932(takeBytes(width)); }
+QString RecordReader::getString() { return FromCp932(getStringBytes()); }
+
+QString RecordReader::getFixedString(int width) { return FromCp932(takeBytes(std::max(width, 0))); }
 
 }  // namespace kt

@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringView>
 #include <cstdint>
 #include <span>
 
@@ -16,12 +17,13 @@ class RecordWriter {
   // A run of Singles in one piece: the statistics files hold nothing else.
   void putSingles(std::span<const float> values);
   void putLong(int32_t v);
+  void putLongs(std::span<const int32_t> values);
   void putInteger(int16_t v);
   void putBoolean(bool v) { putInteger(v ? -1 : 0); }
   void putByte(uint8_t v);
-  void putString(const QString& text);
+  void putString(QStringView text);
   void putFixedString(const QString& text, int width);
-  void putBytes(const QByteArray& bytes) { bytes_.append(bytes); }
+  void putBytes(QByteArrayView bytes) { bytes_.append(bytes); }
   // For a file of known size, written in one piece.
   void reserve(int size) { bytes_.reserve(size); }
 
@@ -41,13 +43,17 @@ class RecordReader {
   float getSingle();
   void getSingles(std::span<float> out);
   int32_t getLong();
+  void getLongs(std::span<int32_t> out);
   int16_t getInteger();
   bool getBoolean() { return getInteger() != 0; }
   uint8_t getByte();
   QString getString();
+  // A String field's bytes as the data holds them (fewer when the data ends inside it), undecoded.
+  QByteArrayView getStringBytes();
   QString getFixedString(int width);
 
   int pos() const { return pos_; }
+  QByteArrayView data() const { return bytes_; }
   void seek(int pos) { pos_ = pos < 0 ? 0 : pos; }
   bool atEnd() const { return pos_ >= bytes_.size(); }
   int size() const { return int(bytes_.size()); }

@@ -5,28 +5,28 @@
 namespace kt {
 
 void DetailRecord::read(RecordReader& in) {
-  for (QString& s : KeyLetter) s = in.getString();
+  KeyLetter.read(in);
   in.getSingles(KeyInterval);
-  for (int32_t& v : KeyWordOrdinal) v = in.getLong();
+  in.getLongs(KeyWordOrdinal);
   in.getSingles(MissLoss);
-  for (QString& s : KeyPatternCode) s = in.getString();
+  KeyPatternCode.read(in);
   Time = in.getSingle();
   for (float& lap : Lap) lap = in.getSingle();
   Misses = in.getLong();
-  for (QString& s : RunWordText) s = in.getString();
+  RunWordText.read(in);
   PlaceOrDay = in.getLong();
 }
 
 void DetailRecord::write(RecordWriter& out) const {
-  for (const QString& s : KeyLetter) out.putString(s);
+  KeyLetter.write(out);
   out.putSingles(KeyInterval);
-  for (int32_t v : KeyWordOrdinal) out.putLong(v);
+  out.putLongs(KeyWordOrdinal);
   out.putSingles(MissLoss);
-  for (const QString& s : KeyPatternCode) out.putString(s);
+  KeyPatternCode.write(out);
   out.putSingle(Time);
   for (float lap : Lap) out.putSingle(lap);
   out.putLong(Misses);
-  for (const QString& s : RunWordText) out.putString(s);
+  RunWordText.write(out);
   out.putLong(PlaceOrDay);
 }
 

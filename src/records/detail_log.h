@@ -6,25 +6,24 @@
 #include <array>
 #include <cstdint>
 
-namespace kt {
+#include "records/text_column.h"
 
-class RecordReader;
-class RecordWriter;
+namespace kt {
 
 // One complete run keystroke by keystroke.
 struct DetailRecord {
   static constexpr int kPositions = 400;
   static constexpr int kWordOrdinals = 201;
 
-  std::array<QString, kPositions> KeyLetter;
+  TextColumn<kPositions> KeyLetter;
   std::array<float, kPositions> KeyInterval{};
   std::array<int32_t, kPositions> KeyWordOrdinal{};
   std::array<float, kPositions> MissLoss{};
-  std::array<QString, kPositions> KeyPatternCode;
+  TextColumn<kPositions> KeyPatternCode;
   float Time = 0;
   std::array<float, 8> Lap{};
   int32_t Misses = 0;
-  std::array<QString, kWordOrdinals> RunWordText;
+  TextColumn<kWordOrdinals> RunWordText;
   int32_t PlaceOrDay = 0;
 
   void read(RecordReader& in);

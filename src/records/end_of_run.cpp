@@ -30,14 +30,18 @@ QString LetterText(char c) {
 
 void FillDetail0(DetailLog& detail, const RunText& text, const TimeRecord& currentRun) {
   DetailRecord& slot = detail[DetailLog::kLastRunSlot];
+  std::array<QString, DetailRecord::kPositions> letters;
+  std::array<QString, DetailRecord::kPositions> codes;
   for (size_t i = 0; i < size_t(RunText::RunLength); ++i) {
-    slot.KeyLetter[i] = LetterText(text.RunRomaji[i]);
+    letters[i] = LetterText(text.RunRomaji[i]);
     slot.KeyInterval[i] = float(text.PosTick[i + 1] - text.PosTick[i]);
     slot.KeyWordOrdinal[i] = text.PosWord[i];
     slot.MissLoss[i] = float(text.MissTick[i] - text.PosTick[i]);
-    slot.KeyPatternCode[i] = LetterText(text.RunPattern[i]);
+    codes[i] = LetterText(text.RunPattern[i]);
   }
-  slot.RunWordText = text.RunWordText;
+  slot.KeyLetter.setAll(letters);
+  slot.KeyPatternCode.setAll(codes);
+  slot.RunWordText.setAll(text.RunWordText);
   slot.Time = currentRun.Time;
   slot.Lap = currentRun.Lap;
   slot.Misses = currentRun.Misses;

@@ -2,6 +2,7 @@
 #include <iconv.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <random>
 
@@ -147,6 +148,29 @@ TEST(RecordIo, RoundTripAndZerosPastTheEnd) {
   RecordReader truncated(QByteArray("\x10\x00\x41", 3));  // a string claiming 16 bytes, 1 present
   EXPECT_EQ(truncated.getString(), QStringLiteral("A"));
   EXPECT_EQ(truncated.getSingle(), 0.0f);
+}
+
+// A column of Longs read in one piece gives what reading them one by one gives, wherever the data
+// ends (a Long cut by the end keeps the bytes it has), and writes back as they were.
+TEST(RecordIo, LongsInOnePieceAsOneByOne) {
+  const std::array<int32_t, 3> values = {-2, 0x01020304, 400};
+  RecordWriter w;
+  w.putLongs(values);
+  RecordWriter single;
+  for (int32_t v : values) single.putLong(v);
+  ASSERT_EQ(w.bytes(), single.bytes());
+  for (int cut = 0; cut <= w.size() + 1; ++cut) {
+    SCOPED_TRACE(cut);
+    const QByteArray data = QByteArray::fromRawData(w.bytes().constData(), cut);
+    RecordReader bulk(data);
+    RecordReader one(data);
+    bulk.seek(1);
+    one.seek(1);
+    std::array<int32_t, 3> read{7, 7, 7};
+    bulk.getLongs(read);
+    for (int32_t v : read) EXPECT_EQ(v, one.getLong());
+    EXPECT_EQ(bulk.pos(), one.pos());
+  }
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ TEST(DetailAnalysis, SlowUnitsAndTheNRule) {
   EXPECT_NE(a.PosUnit[110], a.PosUnit[111]);
   // An "n" that does not end its kana keeps the unit open.
   DetailRecord changed = r;
-  changed.KeyPatternCode[110] = QStringLiteral("0");
+  changed.KeyPatternCode.set(110, u"0");
   const DetailAnalysis b = Analyse(changed);
   EXPECT_EQ(b.PosUnit[110], b.PosUnit[112]);
   EXPECT_EQ(b.UnitText[size_t(b.PosUnit[110])], QStringLiteral("nzu"));

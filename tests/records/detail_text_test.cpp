@@ -25,7 +25,7 @@ TEST(DetailText, TheRecordedRunByteForByte) {
 
 TEST(DetailText, LettersKeepTheirCaseOnlyWithLowerCaseRomaji) {
   DetailLog log = DetailLog::FromBytes(RecordFixture("DtldKNJ.log"));
-  log[0].KeyLetter[1] = QStringLiteral("-");
+  log[0].KeyLetter.set(1, u"-");
   const QStringList upper = Cp932Lines(DetailText(log[0], 2, 0));
   const QStringList lower = Cp932Lines(DetailText(log[0], 2, 1));
   ASSERT_EQ(upper.size(), 416);  // 415 lines, each ended by CR LF

@@ -92,7 +92,7 @@ TEST(FillDetail0, TheRunBecomesSlotZero) {
   // On disk: 6846 bytes of counts and numbers, a byte per letter, one per code (none at gaps)
   // and the word texts.
   int words = 0;
-  for (const QString& w : d.RunWordText) words += Cp932Width(w);
+  for (size_t w = 0; w < size_t(DetailRecord::kWordOrdinals); ++w) words += Cp932Width(d.RunWordText[w]);
   const QByteArray bytes = log.toBytes();
   const int slot0 = 6846 + 400 + 320 + words;
   EXPECT_EQ(bytes.size(), slot0 + 3 * 6846);

@@ -58,9 +58,9 @@ void WriteMarkupRecords(const QString& folder) {
   const QString detailPath = DetailLogPath(folder, 2);
   DetailLog detail = DetailLog::FromBytes(ReadWholeFile(detailPath).value_or(QByteArray()));
   for (int s = 0; s < DetailLog::kSlotCount; ++s) {
-    for (QString& word : detail[s].RunWordText)
-      if (!word.isEmpty()) word = kMarkup;
-    detail[s].KeyLetter[0] = kMarkup;
+    for (size_t w = 0; w < size_t(DetailRecord::kWordOrdinals); ++w)
+      if (!detail[s].RunWordText[w].isEmpty()) detail[s].RunWordText.set(w, kMarkup);
+    detail[s].KeyLetter.set(0, kMarkup);
   }
   EXPECT_TRUE(ReplaceFileContents(detailPath, detail.toBytes()).ok);
 }

@@ -18,7 +18,7 @@ const QString kNoAbortCount = QStringLiteral("    -");
 // Number, start, end, session time, run time and count, interrupted time and count.
 constexpr int kRowWidth = 4 + 2 + 9 + 2 + 8 + 4 + 10 + 2 + 8 + 4 + 9 + 4 + 9 + 5 + 3 + 9 + 5;
 
-double Value(QStringView text) {
+double Value(const QString& text) {
   bool ok = false;
   const double v = text.trimmed().toDouble(&ok);
   return ok ? v : 0;

@@ -20,7 +20,7 @@ const QString kNoAverage = QStringLiteral("   -  ");
 constexpr int kRowWidth = 4 + 5 + 1 + 7 + 1 + 2 + 8 * (1 + 6) + 1 + 2 + 1 + 2;
 
 // The leading number of a text, blanks skipped; 0 when there is none ("-" of a lap not reached).
-double Value(QStringView text) {
+double Value(const QString& text) {
   bool ok = false;
   const double v = text.trimmed().toDouble(&ok);
   return ok ? v : 0;

@@ -26,7 +26,12 @@ void DayRecord::write(RecordWriter& out) const {
 
 PastLog PastLog::FromBytes(const QByteArray& bytes) {
   PastLog log;
-  ReadRecords(log.records, bytes);
+  RecordReader in(bytes);
+  // Past the end a record reads as zeros and an empty date, which is what a new record already holds.
+  for (DayRecord& record : log.records) {
+    if (in.atEnd()) break;
+    record.read(in);
+  }
   return log;
 }
 

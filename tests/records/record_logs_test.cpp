@@ -6,6 +6,7 @@
 
 #include "core/shared_state.h"
 #include "platform/file_store.h"
+#include "platform/record_io.h"
 #include "records/detail_log.h"
 #include "records/mode_records.h"
 #include "records/past_log.h"
@@ -207,6 +208,22 @@ TEST(PastLogFormat, FixtureReadsItsValues) {
   EXPECT_TRUE(log[3].DayDate.isEmpty());
   EXPECT_EQ(log[360].DayDate, QStringLiteral("3"));
   EXPECT_EQ(log[360].Modes[3].RunCount, 7);
+}
+
+// A short "Past.Log" stops reading at its end: whatever the cut, the records read as reading every
+// record to the last one would, zeros and empty dates past the end.
+TEST(RecordFormats, ShortPastLogReadsAsEveryRecordReadToTheEnd) {
+  const QByteArray past = RecordFixture("Past.Log");
+  for (int cut : {0, 1, 2, 9, 10, 11, 49, 50, 51, 52, 99, 100, 101, 7000, int(past.size()) - 1}) {
+    SCOPED_TRACE(cut);
+    const QByteArray bytes = past.left(cut);
+    PastLog everyRecord;
+    RecordReader in(bytes);
+    for (DayRecord& record : everyRecord.records) record.read(in);
+    const PastLog read = PastLog::FromBytes(bytes);
+    EXPECT_EQ(read.records, everyRecord.records);
+    EXPECT_EQ(read.toBytes(), everyRecord.toBytes());
+  }
 }
 
 // Damaged files of every kind load without a crash: cut anywhere, or filled with noise whose

@@ -3,11 +3,6 @@
 namespace kt {
 namespace {
 
-template <class T>
-PerSize<T> Same(const T& value) {
-  return {value, value, value, value, value};
-}
-
 constexpr int kCellHeight = 210;
 constexpr double kFixedFont = 9;  // the cells drawn in the fixed-pitch font
 

@@ -18,6 +18,14 @@ inline constexpr int kSizeCount = 5;
 template <class T>
 using PerSize = std::array<T, kSizeCount>;
 
+// One value for every display size.
+template <class T>
+PerSize<T> Same(const T& value) {
+  PerSize<T> all;
+  all.fill(value);
+  return all;
+}
+
 // A field a layout leaves as it is.
 inline constexpr int kKeep = INT_MIN;
 

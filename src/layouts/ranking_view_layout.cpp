@@ -3,11 +3,6 @@
 namespace kt {
 namespace {
 
-template <class T>
-PerSize<T> Same(const T& value) {
-  return {value, value, value, value, value};
-}
-
 struct Placed {
   const char* name;
   int index;

@@ -3,11 +3,6 @@
 namespace kt {
 namespace {
 
-template <class T>
-PerSize<T> Same(const T& value) {
-  return {value, value, value, value, value};
-}
-
 // A half-width cell of the session list's 9-point fixed-pitch font, and where the rows' text begins.
 constexpr int kCell = 90;
 constexpr int kListText = 345;

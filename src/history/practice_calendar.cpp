@@ -17,9 +17,7 @@ PracticeCalendar::PracticeCalendar(const PastLog& log) : log_(log) {
       if (log[k].Modes[size_t(m)].NewBestFlag == -1) bestDay_[size_t(m)] = k;
   const DayRecord& folded = log[PastLog::kFoldedDays];
   if (!folded.DayDate.isEmpty()) {
-    bool ok = false;
-    const qlonglong days = folded.DayDate.trimmed().toLongLong(&ok);
-    if (ok && days > 0) dayCount_ += days;
+    dayCount_ += log.FoldedDayCount();
     for (int m = 0; m < kModes; ++m) runs_[size_t(m)] += folded.Modes[size_t(m)].RunCount;
   }
 }

@@ -1,5 +1,6 @@
 #include "records/past_log.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/record_io.h"
@@ -43,17 +44,17 @@ QByteArray PastLog::toBytes() const {
   return out.bytes();
 }
 
-namespace {
-
-// The folded-day count is kept as text; like a numeric read of it, take its leading digits.
-long long LeadingNumber(const QString& text) {
-  long long value = 0;
-  for (QChar c : text.trimmed()) {
+int64_t PastLog::FoldedDayCount() const {
+  // Kept as text; like a numeric read of it, take its leading digits.
+  int64_t value = 0;
+  for (QChar c : records[kFoldedDays].DayDate.trimmed()) {
     if (c < u'0' || c > u'9') break;
-    if (value < 1'000'000'000'000LL) value = value * 10 + (c.unicode() - u'0');
+    value = std::min(value * 10 + (c.unicode() - u'0'), kMaxFoldedDays);
   }
   return value;
 }
+
+namespace {
 
 // Counts from a damaged file may sit at the limit; wrap like the 32-bit field instead of
 // overflowing.
@@ -74,7 +75,7 @@ void AddRunToPastLog(PastLog& log, const QString& runDate, float runTime, int ju
     if (!oldest.DayDate.isEmpty()) {
       for (size_t k = 0; k < 4; ++k)
         folded.Modes[k].RunCount = WrappingAdd(folded.Modes[k].RunCount, oldest.Modes[k].RunCount);
-      folded.DayDate = QString::number(LeadingNumber(folded.DayDate) + 1);
+      folded.DayDate = QString::number(std::min(log.FoldedDayCount() + 1, PastLog::kMaxFoldedDays));
     }
     for (int i = PastLog::kLastDay; i > 0; --i) log[i] = std::move(log[i - 1]);
     log[0] = DayRecord{};

@@ -38,8 +38,15 @@ struct PastLog {
   DayRecord& operator[](int i) { return records[static_cast<size_t>(i)]; }
   const DayRecord& operator[](int i) const { return records[static_cast<size_t>(i)]; }
 
+  // The most folded days a count can hold; a damaged count of more digits stops there.
+  static constexpr int64_t kMaxFoldedDays = 999'999'999'999;
+
   static PastLog FromBytes(const QByteArray& bytes);
   QByteArray toBytes() const;
+
+  // The folded-day count of record 360: the leading decimal digits of its text (blanks around it
+  // ignored), 0 when there are none, at most kMaxFoldedDays.
+  int64_t FoldedDayCount() const;
 };
 
 // Counts one finished run into the in-memory summary: a new day moves the days down

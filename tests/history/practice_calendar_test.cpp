@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/fonts.h"
 
 namespace kt {
@@ -137,6 +139,34 @@ TEST(PracticeCalendar, TotalsCountEveryKeptAndFoldedDay) {
   // The folded record is never a row.
   ASSERT_TRUE(cal.ToOldest());
   EXPECT_EQ(cal.Page()[14].date, log[359].DayDate);
+}
+
+// The calendar's day total and the writer's next fold read the folded-day count by one rule.
+TEST(PracticeCalendar, FoldedDayCountReadAlikeByCalendarAndWriter) {
+  const struct {
+    const char* text;
+    int64_t days;
+  } cases[] = {
+      {"1", 1},
+      {" 12 ", 12},
+      {"12abc", 12},
+      {"abc", 0},
+      {"-5", 0},
+      {"+3", 0},
+      {"0", 0},
+      {"9223372036854775807", PastLog::kMaxFoldedDays},
+      {"99999999999999999999999999", PastLog::kMaxFoldedDays},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    PastLog log = Days(360);
+    log[PastLog::kFoldedDays].DayDate = QString::fromLatin1(c.text);
+    EXPECT_EQ(log.FoldedDayCount(), c.days);
+    EXPECT_EQ(PracticeCalendar(log).DayCount(), 360 + c.days);
+    AddRunToPastLog(log, QStringLiteral("27.01.01"), 60.0f, 50, 0);
+    EXPECT_EQ(log[PastLog::kFoldedDays].DayDate,
+              QString::number(std::min(c.days + 1, PastLog::kMaxFoldedDays)));
+  }
 }
 
 }  // namespace

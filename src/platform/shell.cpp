@@ -1,8 +1,11 @@
 #include "platform/shell.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
 
 namespace kt {
@@ -22,11 +25,49 @@ QString CannotOpenMessage(const QString& fileOrUrl) {
          QDir::toNativeSeparators(QFileInfo(target).absoluteFilePath());
 }
 
-bool OpenWithShell(const QString& fileOrUrl) {
-  const QString target = fileOrUrl.trimmed();
-  if (target.isEmpty()) return false;
-  if (IsWebAddress(target)) return QDesktopServices::openUrl(QUrl(target, QUrl::StrictMode));
-  return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(target).absoluteFilePath()));
+namespace {
+
+// The opener's argument: an address as a well-formed URL, a file as its absolute path, so that
+// neither can be read as an option. Empty when there is nothing sound to hand over.
+QString OpenerArgument(const QString& target) {
+  if (target.isEmpty()) return {};
+  if (IsWebAddress(target)) {
+    const QUrl url(target, QUrl::StrictMode);
+    return url.isValid() ? url.toString(QUrl::FullyEncoded) : QString();
+  }
+  return QFileInfo(target).absoluteFilePath();
+}
+
+}  // namespace
+
+void OpenWithShell(const QString& fileOrUrl, QObject* context, std::function<void(bool opened)> done) {
+  auto report = [guarded = context != nullptr, context = QPointer<QObject>(context),
+                 done = std::move(done)](bool opened) {
+    if (done && (!guarded || context)) done(opened);
+  };
+  const QString argument = OpenerArgument(fileOrUrl.trimmed());
+  const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+  if (argument.isEmpty() || opener.isEmpty()) {
+    QTimer::singleShot(0, [report] { report(false); });
+    return;
+  }
+  // Owned by no window: it outlives a window closed before the opener ends, and deletes itself.
+  auto* process = new QProcess;
+  process->setProgram(opener);
+  process->setArguments({argument});
+  process->setStandardInputFile(QProcess::nullDevice());
+  process->setStandardOutputFile(QProcess::nullDevice());
+  process->setProcessChannelMode(QProcess::ForwardedErrorChannel);  // its complaints stay on standard error
+  QObject::connect(process, &QProcess::finished, [process, report](int code, QProcess::ExitStatus status) {
+    report(status == QProcess::NormalExit && code == 0);
+    process->deleteLater();
+  });
+  QObject::connect(process, &QProcess::errorOccurred, [process, report](QProcess::ProcessError error) {
+    if (error != QProcess::FailedToStart) return;  // a crash also ends in finished
+    report(false);
+    process->deleteLater();
+  });
+  process->start();
 }
 
 }  // namespace kt

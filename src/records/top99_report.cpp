@@ -156,7 +156,7 @@ QByteArray Top99ReportText(const TimeLog& log, const QString& modeCaption) {
 }
 
 SaveResult WriteTop99Report(const SharedState& state, const WallClock& clock,
-                            const std::function<bool(const QString& path)>& open) {
+                            const std::function<void(const QString& path)>& open) {
   const int mode = state.ModeIndex <= 2 ? state.ModeIndex : 3;
   const QString folder = state.ProgramFolder;
   EnsureFolder(Top99FolderPath(folder));

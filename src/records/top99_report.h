@@ -20,6 +20,6 @@ QByteArray Top99ReportText(const TimeLog& log, const QString& modeCaption);
 // per mode, or one per mode and day with Top99PerDate) and hands the file to `open`, even when the
 // write failed so that the user sees what there is. A mode index outside 0..3 reports KTWZ.
 SaveResult WriteTop99Report(const SharedState& state, const WallClock& clock,
-                            const std::function<bool(const QString& path)>& open);
+                            const std::function<void(const QString& path)>& open);
 
 }  // namespace kt

@@ -4,38 +4,20 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
 #include <QTimer>
-#include <QUrl>
+#include <QTest>
 
 #include "run/ui/main_window_fixture.h"
+#include "stand_in_opener.h"
 
 namespace kt {
 namespace {
 
-// Records every address handed to the desktop instead of opening it.
-class UrlCatcher : public QObject {
-  Q_OBJECT
- public:
-  QList<QUrl> urls;
- public slots:
-  void open(const QUrl& url) { urls.append(url); }
-};
-
-class InstallTest : public testing_fixture::MainWindowFixture {
- protected:
-  void SetUp() override {
-    MainWindowFixture::SetUp();
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher_, "open");
-  }
-  void TearDown() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-
-  UrlCatcher catcher_;
-};
+using InstallTest = testing_fixture::MainWindowFixture;
 
 TEST_F(InstallTest, ProgramFolderHoldsProgramGuideAndDesktopEntryAndHelpOpensTheGuide) {
   // A folder name with a space and Japanese: the desktop entry must still start the program.
@@ -61,21 +43,22 @@ TEST_F(InstallTest, ProgramFolderHoldsProgramGuideAndDesktopEntryAndHelpOpensThe
   // The Help menu of a program whose folder is the install opens the guide there, without a message.
   state_.ProgramFolder = folder;
   Open();
+  const testing_fixture::StandInOpener opener(0);
   QString message;
-  QTimer::singleShot(0, [&] {
+  QTimer watcher;
+  QObject::connect(&watcher, &QTimer::timeout, [&] {
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
       message = box->text();
       box->accept();
     }
   });
+  watcher.start(5);
   window_->menus().Action(QStringLiteral("mnuReadMe"))->trigger();
-  QApplication::processEvents();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !opener.handed().isEmpty(); }, 10000));
+  QTest::qWait(100);
   EXPECT_EQ(message, QString());
-  ASSERT_EQ(catcher_.urls.size(), 1);
-  EXPECT_EQ(catcher_.urls[0], QUrl::fromLocalFile(folder + QStringLiteral("/ReadMe.txt")));
+  EXPECT_EQ(opener.handed(), QStringList{folder + QStringLiteral("/ReadMe.txt")});
 }
 
 }  // namespace
 }  // namespace kt
-
-#include "install_test.moc"

@@ -101,10 +101,7 @@ class WriteTop99ReportTest : public testing::Test {
     ASSERT_TRUE(ReplaceFileContents(TimeLogPath(dir_.path(), 2), RecordFixture("TimeKNJ.log")).ok);
   }
   SaveResult write() {
-    return WriteTop99Report(state_, clock_, [this](const QString& path) {
-      opened_ << path;
-      return true;
-    });
+    return WriteTop99Report(state_, clock_, [this](const QString& path) { opened_ << path; });
   }
   QTemporaryDir dir_;
   SharedState state_;

@@ -1,6 +1,8 @@
 #include "platform/ui/message_box.h"
 
 #include <QMessageBox>
+#include <QPointer>
+#include <vector>
 
 #include "platform/shell.h"
 
@@ -8,16 +10,34 @@ namespace kt {
 
 QString ProgramTitle() { return QStringLiteral("ｶﾅﾄﾋﾞ"); }
 
-void ShowMessage(QWidget* parent, const QString& text) {
+namespace {
+
+void ShowBox(QWidget* parent, const QString& text, Qt::TextInteractionFlags interaction) {
   QMessageBox box(QMessageBox::NoIcon, ProgramTitle(), text, QMessageBox::Ok, parent);
   box.setTextFormat(Qt::PlainText);  // messages quote paths and names
+  if (interaction != Qt::NoTextInteraction) box.setTextInteractionFlags(interaction);
   box.exec();
 }
 
-bool OpenOrShowWhere(QWidget* parent, const QString& fileOrUrl) {
-  if (OpenWithShell(fileOrUrl)) return true;
-  ShowMessage(parent, CannotOpenMessage(fileOrUrl));
-  return false;
+}  // namespace
+
+void ShowMessage(QWidget* parent, const QString& text) { ShowBox(parent, text, Qt::NoTextInteraction); }
+
+void OpenOrShowWhere(QWidget* parent, const QString& fileOrUrl, std::function<void()> afterFailure) {
+  std::vector<QPointer<QWidget>> owners;
+  for (QWidget* w = parent; w; w = w->parentWidget()) owners.emplace_back(w);
+  OpenWithShell(fileOrUrl, nullptr, [owners, fileOrUrl, afterFailure = std::move(afterFailure)](bool opened) {
+    if (opened) return;
+    QWidget* owner = nullptr;
+    for (const QPointer<QWidget>& w : owners)
+      if (w) {
+        owner = w;
+        break;
+      }
+    if (!owners.empty() && !owner) return;
+    ShowBox(owner, CannotOpenMessage(fileOrUrl), Qt::TextSelectableByMouse);
+    if (afterFailure) afterFailure();
+  });
 }
 
 }  // namespace kt

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <functional>
 
 class QWidget;
 
@@ -10,8 +11,10 @@ void ShowMessage(QWidget* parent, const QString& text);
 
 QString ProgramTitle();
 
-// Hands the file or address to the desktop; when nothing there takes it, a message says where it
-// is. False then.
-bool OpenOrShowWhere(QWidget* parent, const QString& fileOrUrl);
+// Hands the file or address to the desktop without waiting; when the opener fails or is missing, a
+// message says where it is, with the text selectable so that it can be copied. The message goes to
+// `parent`, or to its nearest window still open by then (none when all are gone); `afterFailure`
+// follows it.
+void OpenOrShowWhere(QWidget* parent, const QString& fileOrUrl, std::function<void()> afterFailure = {});
 
 }  // namespace kt

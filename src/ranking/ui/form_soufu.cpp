@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -173,7 +174,12 @@ void FormSoufu::ChooseKind(int k) {
 
 void FormSoufu::SetLinkColor(QLabel* link, uint32_t bgr) { SetTextColor(link, ColorFromBgr(bgr)); }
 
-bool FormSoufu::Open(const QString& url) { return hooks_.openUrl ? hooks_.openUrl(url) : OpenWithShell(url); }
+void FormSoufu::Open(const QString& url, QWidget* messageParent, std::function<void()> afterFailure) {
+  if (!hooks_.openUrl) return OpenOrShowWhere(messageParent, url, std::move(afterFailure));
+  if (hooks_.openUrl(url)) return;
+  ShowMessage(messageParent, CannotOpenMessage(url));
+  if (afterFailure) afterFailure();
+}
 
 void FormSoufu::Send() {
   if (Text2->text().trimmed().isEmpty()) {
@@ -196,24 +202,23 @@ void FormSoufu::Send() {
   clipboard->clear();
   accept();
   clipboard->setText(EntryText(data_, state_.EntryHandleName(), state_.EntryKind(), state_.MailManual));
-  // Only the configured address goes into the link; the name stays on the clipboard.
-  const QString mail = QStringLiteral("mailto:") + QString::fromUtf16(kEntryMailAddress);
-  const bool mailerStarted = !state_.MailManual && Open(mail);
-  if (!state_.MailManual && !mailerStarted) ShowMessage(mainWindow_, CannotOpenMessage(mail));
-  if (!mailerStarted) {
-    // Without a mailer the user still learns that the text waits on the clipboard.
-    if (hooks_.showCopyNotice) {
-      hooks_.showCopyNotice(mainWindow_);
+  // Without a mailer the user still learns that the text waits on the clipboard. The form is closed
+  // by then: the notice needs only the main window.
+  auto copyNotice = [main = QPointer<QWidget>(mainWindow_), show = hooks_.showCopyNotice, size = state_.DisplaySize()] {
+    if (show) {
+      show(main);
     } else {
-      frmCopyOK notice(mainWindow_, state_.DisplaySize());
+      frmCopyOK notice(main, size);
       notice.exec();
     }
-  }
+  };
+  if (state_.MailManual) return copyNotice();
+  // Only the configured address goes into the link; the name stays on the clipboard.
+  Open(QStringLiteral("mailto:") + QString::fromUtf16(kEntryMailAddress), mainWindow_, copyNotice);
 }
 
 void FormSoufu::OpenEntryPage() {
-  const QString page = QString::fromUtf16(kEntryPageAddress);
-  if (!Open(page)) ShowMessage(this, CannotOpenMessage(page));
+  Open(QString::fromUtf16(kEntryPageAddress), this);
 }
 
 bool FormSoufu::eventFilter(QObject* watched, QEvent* event) {

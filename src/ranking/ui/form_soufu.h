@@ -71,7 +71,8 @@ class FormSoufu : public QDialog {
   void ChooseMailer(int k);
   void ChooseKind(int k);
   void SetLinkColor(QLabel* link, uint32_t bgr);
-  bool Open(const QString& url);
+  // The mail link or the entry page; a failure is said to `messageParent`, then `afterFailure` runs.
+  void Open(const QString& url, QWidget* messageParent, std::function<void()> afterFailure = {});
 
   SharedState& state_;
   QWidget* mainWindow_;

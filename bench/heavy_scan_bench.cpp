@@ -191,3 +191,58 @@ void BM_ReadHeavyCache(benchmark::State& bench) {
 BENCHMARK(BM_ReadHeavyCache)->Arg(300)->Arg(9999)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+namespace {
+
+// A month of practice as a newcomer to the comparison has it: 37 day files of three runs each.
+struct Month {
+  static constexpr int kMonthDays = 37;
+  QTemporaryDir dir;
+  QString folder = dir.filePath(QStringLiteral("QZ全履歴"));
+  QDate lastDay = kFirstDay.addDays(kMonthDays - 1);
+  QByteArray cache;  // as written on the last day
+
+  Month() {
+    QDir().mkpath(folder);
+    for (int d = 0; d < kMonthDays; ++d) {
+      QByteArray bytes;
+      for (int i = 0; i < 3; ++i) {
+        kt::TimeRecord run;
+        for (int k = 0; k < 8; ++k) {
+          run.Lap[size_t(k)] = float(5000 + (d * 131 + i * 71 + k * 37) % 4000) / 1000;
+          run.Time += run.Lap[size_t(k)];
+        }
+        bytes += kt::ToCp932(kt::HistoryRecordLine(QDateTime(kFirstDay.addDays(d), QTime(8, i)), 0, run,
+                                                   QStringLiteral("SC"), 100, 0)) + "\r\n";
+      }
+      QFile f(folder + u'/' + kFirstDay.addDays(d).toString(QStringLiteral("yyMMdd")) + QStringLiteral("t.txt"));
+      f.open(QIODevice::WriteOnly);
+      f.write(bytes);
+    }
+    kt::ScanHeavyHistory(Request(lastDay));
+    cache = *kt::ReadWholeFile(folder + u'/' + kt::HeavyCacheName(lastDay, 0));
+  }
+  kt::HeavyScanRequest Request(const QDate& today) const { return {folder, 0, kt::HistoryDayFiles(folder), today}; }
+  void SetCache(bool present) const {
+    for (const QString& name : QDir(folder).entryList({QStringLiteral("*.kzb")}, QDir::Files))
+      QFile::remove(folder + u'/' + name);
+    if (present) kt::ReplaceFileContents(folder + u'/' + kt::HeavyCacheName(lastDay, 0), cache);
+  }
+};
+
+// "データ取得" the day after the last: arg 0 without a cache (every day file read), arg 1 with the
+// cache of the last day (that day's file and the cache read). Both write the new cache.
+void BM_HeavyScanMonth(benchmark::State& bench) {
+  static Month month;
+  const kt::HeavyScanRequest request = month.Request(month.lastDay.addDays(1));
+  for (auto _ : bench) {
+    bench.PauseTiming();
+    month.SetCache(bench.range(0) == 1);
+    bench.ResumeTiming();
+    const auto result = kt::ScanHeavyHistory(request);
+    benchmark::DoNotOptimize(result->lists.Runs());
+  }
+}
+BENCHMARK(BM_HeavyScanMonth)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -5,7 +5,6 @@
 #include <charconv>
 #include <cstring>
 
-#include "platform/date_format.h"
 
 namespace kt {
 namespace {
@@ -18,14 +17,6 @@ int WidthOf(int column) { return column == 0 ? kTotalWidth : kLapWidth; }
 
 const std::vector<int32_t>& ColumnOf(const HeavyLists& lists, int column) {
   return column < 9 ? lists.kiho[size_t(column)] : lists.pooled;
-}
-
-bool IsCacheName(const QString& name, int modeIndex) {
-  if (name.size() != 11 || !name.endsWith(QStringLiteral(".kzb"), Qt::CaseInsensitive)) return false;
-  if (name[6] != QChar(u'0' + modeIndex)) return false;
-  for (int i = 0; i < 6; ++i)
-    if (name[i] < u'0' || name[i] > u'9') return false;
-  return true;
 }
 
 // The time as the history lines write it ("#0.000", right-aligned) in ASCII; returns the end.
@@ -44,17 +35,13 @@ char* PutTime(char* out, int32_t ms, int width) {
 
 }  // namespace
 
-QString HeavyCacheName(const QDate& written, int modeIndex) {
-  return FormatStamp(QDateTime(written, QTime(0, 0)), u"yymmdd") + QString::number(modeIndex) + QStringLiteral(".kzb");
-}
-
 QString FindHeavyCache(const QString& historyFolder, int modeIndex) {
   // Among thousands of day files: matched by name first, so that only a cache's is looked up.
   QString first;
   QDirIterator it(historyFolder, {QStringLiteral("*%1.kzb").arg(modeIndex)}, QDir::Files);
   while (it.hasNext()) {
     const QString name = it.nextFileInfo().fileName();
-    if (IsCacheName(name, modeIndex) && (first.isEmpty() || name < first)) first = name;
+    if (IsHeavyCacheName(name, modeIndex) && (first.isEmpty() || name < first)) first = name;
   }
   return first;
 }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "history/heavy_lists.h"
+#include "records/record_files.h"
 
 namespace kt {
 
@@ -13,8 +14,6 @@ namespace kt {
 // (total, laps 1..8, pooled lap), row j holding entry j of each list or the empty string; no
 // header. Strings follow the record files' rules: a 16-bit byte count, then the bytes.
 inline constexpr int kHeavyCacheRows = 10001;
-
-QString HeavyCacheName(const QDate& written, int modeIndex);
 
 // The mode's cache in the history folder, the first by name when there are several; empty when
 // there is none.

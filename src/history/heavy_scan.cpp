@@ -36,29 +36,39 @@ std::optional<HeavyScanResult> ScanHeavyHistory(const HeavyScanRequest& request,
   };
   const QString folder = request.historyFolder;
   const auto path = [&](const QString& name) { return folder + u'/' + name; };
+  const QStringList& days = request.dayFiles;
+  const int n = int(days.size());
+  const auto dayOf = [&](int j) { return QStringView(days[j]).left(6); };
+  const QString today = FormatStamp(QDateTime(request.today, QTime(0, 0)), u"yymmdd");
+
+  // Today's file, and any dated later by a clock once set forward, is read at every scan and never
+  // cached: a cache holds only the days before the one it was written on.
+  int past = n;
+  while (past > 0 && dayOf(past - 1) >= today) --past;
 
   HeavyScanResult result;
   HeavyLists cached;
   const QString cacheName = FindHeavyCache(folder, request.modeIndex);
+  const QString cacheDay = HeavyCacheDay(cacheName);
   if (!cacheName.isEmpty()) {
     const std::optional<QByteArray> bytes = ReadWholeFile(path(cacheName));
-    if (std::optional<HeavyLists> read = bytes ? ReadHeavyCache(*bytes) : std::nullopt) {
+    std::optional<HeavyLists> read = bytes ? ReadHeavyCache(*bytes) : std::nullopt;
+    // The name is the only record of which days a cache holds, and a renamed or restored one lies:
+    // dated after today it would hide the days since, dated before every day file its runs would
+    // be read again from them. Either is read as no cache.
+    const bool plausible = cacheDay <= today && (read && (read->Runs() == 0 || (n > 0 && dayOf(0) < cacheDay)));
+    if (read && plausible) {
       result.cacheRead = true;
       cached = std::move(*read);
       for (int shape = 0; shape <= 9; ++shape) fill(shape);
     }
   }
 
-  const QString today = FormatStamp(QDateTime(request.today, QTime(0, 0)), u"yymmdd");
-  const QStringList& days = request.dayFiles;
-  const int n = int(days.size());
-  const bool todaysFile = n > 0 && days.back().startsWith(today);
-  const QString cacheDay = HeavyCacheDay(cacheName);
   HeavyListBuilder builder;
-  for (int j = (todaysFile ? n - 2 : n - 1); j >= 0; --j) {
+  for (int j = past - 1; j >= 0; --j) {
     if (cancelled()) return std::nullopt;
     // Older days than the cache's are in it; the cache's own day never is.
-    if (result.cacheRead && QStringView(days[j]).left(6) < cacheDay) break;
+    if (result.cacheRead && dayOf(j) < cacheDay) break;
     if (!result.cacheRead) fill(19 - 20 * j / n);
     ReadDayFile(path(days[j]), mode->ModeShortName, builder);
   }
@@ -68,15 +78,15 @@ std::optional<HeavyScanResult> ScanHeavyHistory(const HeavyScanRequest& request,
   result.lists = MergeHeavyLists(cached, builder.Finish());
   const QString newName = HeavyCacheName(request.today, request.modeIndex);
   const SaveResult saved = ReplaceFileContents(path(newName), HeavyCacheBytes(result.lists));
+  // The cache looked at goes once the new one is in place, whether it was read or refused.
   if (saved.ok && !cacheName.isEmpty() && cacheName != newName) QFile::remove(path(cacheName));
   if (result.cacheRead) fill(11);
 
-  // Today's runs are read from their file at every scan.
-  if (todaysFile) {
+  for (int j = past; j < n; ++j) {
     if (cancelled()) return std::nullopt;
-    ReadDayFile(path(days.back()), mode->ModeShortName, builder);
-    result.lists = MergeHeavyLists(result.lists, builder.Finish());
+    ReadDayFile(path(days[j]), mode->ModeShortName, builder);
   }
+  if (past < n) result.lists = MergeHeavyLists(result.lists, builder.Finish());
   return result;
 }
 

@@ -60,4 +60,18 @@ QString HistoryEscapePath(const QString& folder, const QDate& day) {
   return JoinPath(HistoryFolderPath(folder), DayName(day, RecordFiles::kHistoryEscapeSuffix));
 }
 
+QString HeavyCacheName(const QDate& written, int modeIndex) {
+  return DayName(written, u"") + QString::number(modeIndex) + QString::fromUtf16(RecordFiles::kHeavyCacheSuffix);
+}
+
+bool IsHeavyCacheName(const QString& name, int modeIndex) {
+  if (name.size() != 11 || !name.endsWith(QString::fromUtf16(RecordFiles::kHeavyCacheSuffix), Qt::CaseInsensitive))
+    return false;
+  const char16_t mode = name[6].unicode();
+  if (modeIndex < 0 ? !FindMode(mode - u'0') : mode != u'0' + modeIndex) return false;
+  for (int i = 0; i < 6; ++i)
+    if (name[i] < u'0' || name[i] > u'9') return false;
+  return true;
+}
+
 }  // namespace kt

@@ -24,6 +24,9 @@ inline constexpr char16_t kModeLogSuffix[] = u".log";
 inline constexpr char16_t kHistoryRecordSuffix[] = u"t.txt";
 inline constexpr char16_t kHistoryEscapeSuffix[] = u"e.txt";
 
+// The heavy-user comparison's cache: "<yymmdd><mode digit>" + suffix in the history folder.
+inline constexpr char16_t kHeavyCacheSuffix[] = u".kzb";
+
 // Top-99 reports: ModeCode + "TP99.txt", or ModeCode + "<yymmdd>.txt" per date.
 inline constexpr char16_t kTop99Suffix[] = u"TP99.txt";
 
@@ -42,5 +45,10 @@ QString HistoryFolderPath(const QString& programFolder);
 QString Top99FolderPath(const QString& programFolder);
 QString HistoryRecordPath(const QString& programFolder, const QDate& day);
 QString HistoryEscapePath(const QString& programFolder, const QDate& day);
+
+// The heavy-user cache's name for the day it is written on, and whether a name is one (of the
+// given mode, or of any mode for -1; the suffix in any case).
+QString HeavyCacheName(const QDate& written, int modeIndex);
+bool IsHeavyCacheName(const QString& name, int modeIndex = -1);
 
 }  // namespace kt

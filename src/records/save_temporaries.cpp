@@ -52,6 +52,9 @@ int RemoveLeftoverSaveTemporaries(const QString& programFolder) {
     return targets->contains(target);
   });
   removed += RemoveSaveTemporaries(Top99FolderPath(programFolder), IsTop99Report);
+  removed += RemoveSaveTemporaries(HistoryFolderPath(programFolder), [](const QString& target) {
+    return IsHeavyCacheName(target);
+  });
   return removed;
 }
 

@@ -121,6 +121,60 @@ TEST_F(HeavyScan, ACancelledScanWritesNoCacheAndKeepsTheOldOne) {
   EXPECT_EQ(*ReadWholeFile(folder() + QStringLiteral("/2612030.kzb")), before);
 }
 
+// Dates that do not follow the calendar: a day file or a cache name dated after today (a clock
+// once set forward), a cache renamed to the far past (a restored backup). Every run is counted
+// once, at every scan.
+TEST(HeavyScanDates, EveryRunCountsOnceWhateverTheDatesOfFilesAndCache) {
+  constexpr int kLast = 34;  // 35 days of history, Nov 1 .. Dec 5
+  struct Case {
+    const char* what;
+    int today;              // a day of the fixture
+    bool futureDay;         // "991231t.txt" holds three more runs
+    int cacheWrittenOn;     // -1: no cache beforehand; else a scan on that day wrote it
+    const char* renamedTo;  // the cache's name changed to this, or nullptr
+    int runs;               // at every scan
+    int cachedRuns;         // in the cache each scan leaves
+  };
+  const Case cases[] = {
+      {"past days only", kLast + 1, false, -1, nullptr, 105, 105},
+      {"today's file", kLast, false, -1, nullptr, 105, 102},
+      {"a day file after today", kLast + 1, true, -1, nullptr, 108, 105},
+      {"a day file after today and today's", kLast, true, -1, nullptr, 108, 102},
+      {"a cache renamed to the future", kLast + 1, false, kLast, "9912310.kzb", 105, 105},
+      {"a cache renamed to the far past", kLast + 1, false, kLast + 1, "0001010.kzb", 105, 105},
+      {"a cache dated after today (clock set back)", kLast - 1, false, kLast + 1, nullptr, 105, 99},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("QZ全履歴"));
+    WriteDays(folder, 0, kLast);
+    if (c.futureDay) {
+      for (int i = 0; i < kRunsPerDay; ++i)
+        Append(folder + QStringLiteral("/991231t.txt"), HistoryRecordLine(QDateTime(QDate(2099, 12, 31), QTime(9, i)), 0,
+                                                                           DayRun(99, i), QStringLiteral("SC"), 100, 0));
+    }
+    const auto scan = [&](int today) {
+      return ScanHeavyHistory({folder, 0, HistoryDayFiles(folder), Day(today)});
+    };
+    if (c.cacheWrittenOn >= 0) {
+      ASSERT_TRUE(scan(c.cacheWrittenOn));
+      if (c.renamedTo) {
+        ASSERT_TRUE(QDir(folder).rename(HeavyCacheName(Day(c.cacheWrittenOn), 0), QString::fromUtf8(c.renamedTo)));
+      }
+    }
+    for (int i = 1; i <= 3; ++i) {
+      SCOPED_TRACE(i);
+      const auto result = scan(c.today);
+      ASSERT_TRUE(result);
+      EXPECT_EQ(result->lists.Runs(), c.runs);
+      const QStringList caches = QDir(folder).entryList({QStringLiteral("*.kzb")}, QDir::Files);
+      ASSERT_EQ(caches, QStringList{HeavyCacheName(Day(c.today), 0)});
+      EXPECT_EQ(ReadHeavyCache(*ReadWholeFile(folder + u'/' + caches[0]))->Runs(), c.cachedRuns);
+    }
+  }
+}
+
 TEST(HeavyScanEmpty, NoHistoryStillWritesAnEmptyCache) {
   QTemporaryDir dir;
   const auto result = ScanHeavyHistory({dir.path(), 2, {}, QDate(2026, 12, 15)});

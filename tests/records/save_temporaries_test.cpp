@@ -16,11 +16,15 @@ namespace {
 TEST(SaveTemporaries, StartUpRemovesThoseOfTheProgramsOwnSaves) {
   QTemporaryDir dir;
   ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("QZTOP99")));
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("QZ全履歴")));
   const char* leftovers[] = {"TimeKNJ.log.tfkdmV", "ComQZ.kzb.Ab12xZ", "Past.Log.000000", "PoorKTWZ.log.zzzzzz",
-                             "QZTOP99/KHJYTP99.txt.q1w2e3", "QZTOP99/KTKN141231.txt.AAAAAA"};
+                             "QZTOP99/KHJYTP99.txt.q1w2e3", "QZTOP99/KTKN141231.txt.AAAAAA", "QZ全履歴/2612150.kzb.k3Jd9Q",
+                             "QZ全履歴/2612153.KZB.000001"};
   const char* kept[] = {"TimeKNJ.log", "ComQZ.kzb", "ReadMe.txt.abcdef", "TimeKNJ.log.old", "QZlkg.csv.backup",
                         "QZTOP99/notes.txt.abcdef", "QZTOP99/KHJY14123.txt.abcdef", "QZTOP99/KHJY14123x.txt.abcdef",
-                        "QZTOP99/KHJYTP99.csv.abcdef", "QZTOP99/KHJYTP99.txt"};
+                        "QZTOP99/KHJYTP99.csv.abcdef", "QZTOP99/KHJYTP99.txt",
+                        "QZ全履歴/2612150.kzb", "QZ全履歴/261215t.txt.abcdef", "QZ全履歴/2612154.kzb.abcdef",
+                        "QZ全履歴/old0.kzb.abcdef"};
   for (const char* name : leftovers) ASSERT_TRUE(ReplaceFileContents(dir.filePath(QString::fromUtf8(name)), "new").ok);
   for (const char* name : kept) ASSERT_TRUE(ReplaceFileContents(dir.filePath(QString::fromUtf8(name)), "old").ok);
 

@@ -52,10 +52,8 @@ void DayHistory::LoadText(const QString& text, const QString& fileName) {
   fileLabel_ = fileName.left(6) + (escape_ ? QStringLiteral("(Escape)") : QString());
   entries_.clear();
   skipped_ = 0;
-  int number = 0;
   for (QStringView line : QStringView(text).split(u'\n')) {
     if (line.endsWith(u'\r')) line.chop(1);
-    ++number;
     if (line.isEmpty()) continue;
     std::optional<HistoryLineTexts> t = ReadHistoryLine(line, escape_);
     if (!t) {
@@ -63,7 +61,8 @@ void DayHistory::LoadText(const QString& text, const QString& fileName) {
       continue;
     }
     if (t->place == u"00") t->place = QStringLiteral(" -");
-    entries_.push_back({QString::number(number).rightJustified(4), std::move(*t)});
+    // Numbered among the runs, as the detail's "Record No." counts them.
+    entries_.push_back({QString::number(entries_.size() + 1).rightJustified(4), std::move(*t)});
   }
 }
 

@@ -9,15 +9,16 @@
 namespace kt {
 
 // One day's history file as the daily history browser lists it: its runs in five mode filters and
-// three orders, the averages of the listed runs and the detail of one run. Lines that are not
-// history lines are left out, so a damaged line never shows as half a run.
+// three orders, the averages of the listed runs and the detail of one run. Lines that are not run
+// lines (ReadHistoryLine, the rule the heavy-user scan shares) are left out, so a damaged line
+// never shows as half a run; the runs are numbered among themselves.
 class DayHistory {
  public:
   static constexpr int kFilters = 5;
   static constexpr int kOrders = 3;  // 時刻昇順, 時刻降順, タイム順
 
   struct Entry {
-    QString lineNo;  // the line's number in the file, right-aligned in 4
+    QString lineNo;  // the run's number among the file's runs, right-aligned in 4
     HistoryLineTexts texts;
   };
   struct List {

@@ -124,18 +124,40 @@ std::optional<int32_t> HistoryLineTotal(QStringView line) {
   return ParseFixedSeconds(line.mid(27, 7));
 }
 
-std::optional<HistoryRun> ReadHistoryRun(QStringView line, QStringView modeShortName) {
-  if (line.size() != kHistoryRecordLineWidth || HistoryLineMode(line) != modeShortName) return std::nullopt;
-  HistoryRun run;
+namespace {
+
+// The one rule of which lines of a day's history file are runs, for every reader of them: a line of
+// its kind's width exactly, with every separator in its column, a mode's short name, and a total
+// and eight laps of the "#0.000" shape, each with the blank before it that shows no digit was cut;
+// an interrupted run's laps not reached read "    -  ". The other fields are shown as they are.
+// `run` receives a finished run's times.
+bool IsRunLine(QStringView line, bool escape, HistoryRun* run) {
+  if (line.size() != (escape ? kHistoryEscapeLineWidth : kHistoryRecordLineWidth)) return false;
+  const auto at = [&](int column) { return line[column - 1]; };
+  for (int column : {10, 20, 26, 35, 39, 47, 55, 63, 71, 79, 87, 95})
+    if (at(column) != u',') return false;
+  if (!escape && (at(103) != u',' || at(107) != u',' || at(111) != u',' || at(120) != u'%')) return false;
+  const QStringView mode = HistoryLineMode(line);
+  if (std::none_of(ModeTable().begin(), ModeTable().end(), [&](const PracticeMode& m) { return mode == m.ModeShortName; }))
+    return false;
   const std::optional<int32_t> total = HistoryLineTotal(line);
-  if (!total) return std::nullopt;
-  run.total = *total;
+  if (!total) return false;
+  if (run) run->total = *total;
   for (int k = 0; k < 8; ++k) {
-    if (line[39 + 8 * k] != u' ') return std::nullopt;
-    const std::optional<int32_t> lap = ParseFixedSeconds(line.mid(40 + 8 * k, 6));
-    if (!lap) return std::nullopt;
-    run.laps[size_t(k)] = *lap;
+    const QStringView field = line.mid(39 + 8 * k, 7);
+    if (escape && field == u"    -  ") continue;
+    const std::optional<int32_t> lap = field[0] == u' ' ? ParseFixedSeconds(field.mid(1)) : std::nullopt;
+    if (!lap) return false;
+    if (run) run->laps[size_t(k)] = *lap;
   }
+  return true;
+}
+
+}  // namespace
+
+std::optional<HistoryRun> ReadHistoryRun(QStringView line, QStringView modeShortName) {
+  HistoryRun run;
+  if (HistoryLineMode(line) != modeShortName || !IsRunLine(line, false, &run)) return std::nullopt;
   return run;
 }
 
@@ -159,21 +181,8 @@ QStringList HistoryDayFiles(const QString& historyFolder) {
 }
 
 std::optional<HistoryLineTexts> ReadHistoryLine(QStringView line, bool escape) {
-  const qsizetype length = escape ? 102 : 120;
-  if (line.size() < length) return std::nullopt;
-  // 1-based columns of the separators every line of the kind holds.
-  const auto at = [&](int column) { return line[column - 1]; };
-  for (int column : {10, 20, 26, 35, 39}) {
-    if (at(column) != u',') return std::nullopt;
-  }
-  for (int k = 0; k < 7; ++k) {
-    if (at(47 + 8 * k) != u',') return std::nullopt;
-  }
-  if (!escape && (at(103) != u',' || at(107) != u',' || at(111) != u',' || at(120) != u'%')) return std::nullopt;
+  if (!IsRunLine(line, escape, nullptr)) return std::nullopt;
   const auto cut = [&](int first, int last) { return line.mid(first - 1, last - first + 1).toString(); };
-  bool known = false;
-  for (const PracticeMode& mode : ModeTable()) known = known || HistoryLineMode(line) == mode.ModeShortName;
-  if (!known || !HistoryLineTotal(line)) return std::nullopt;
   HistoryLineTexts t;
   t.mode = cut(21, 25);
   t.total = cut(28, 34);

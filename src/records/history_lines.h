@@ -42,6 +42,7 @@ SaveResult AppendAbortLine(SharedState& state, const std::array<float, 8>& laps,
 
 // Reading the lines back. Columns are counted in characters after decoding code page 932.
 inline constexpr int kHistoryRecordLineWidth = 120;
+inline constexpr int kHistoryEscapeLineWidth = 102;
 
 // The four full-width characters naming the mode (columns 22..25), empty on a shorter line.
 QStringView HistoryLineMode(QStringView line);
@@ -63,8 +64,8 @@ struct HistoryRun {
   std::array<int32_t, 8> laps{};
 };
 
-// The run of a line of the full width whose mode is `modeShortName` and whose total and eight laps
-// all have the numeric shape; nothing for any other line.
+// The run of a finished-run line of the mode `modeShortName`; nothing for a line of another mode or
+// one that is not a run line (ReadHistoryLine's rule).
 std::optional<HistoryRun> ReadHistoryRun(QStringView line, QStringView modeShortName);
 
 // The day files of finished runs in the history folder ("<yymmdd>t.txt", the letters in any case,
@@ -85,9 +86,10 @@ struct HistoryLineTexts {
   QString stability;  // 113-120, with its "%"
 };
 
-// One line of a day's history file (without its line end), or nothing for a line that is not one
-// the writers make: too short, a separator out of place, an unknown mode or a total that is not a
-// number. `escape`: a line of the interruption file.
+// One line of a day's history file (without its line end), or nothing for a line that is not a run:
+// not of the width the writers make, a separator out of place, an unknown mode, or a total or a lap
+// that is not a time (an interrupted run's laps not reached excepted). The heavy-user scan takes
+// the same lines. `escape`: a line of the interruption file.
 std::optional<HistoryLineTexts> ReadHistoryLine(QStringView line, bool escape);
 
 }  // namespace kt

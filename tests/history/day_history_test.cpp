@@ -35,13 +35,17 @@ QString DayText() {
   return text;
 }
 
-TEST(DayHistory, MalformedAndShortLinesAreLeftOutAndLinesKeepTheirNumbers) {
+// The row's number and the detail's "Record No." count the same runs.
+TEST(DayHistory, MalformedAndShortLinesAreLeftOutAndRunsAreNumberedAmongThemselves) {
   DayHistory day;
   day.LoadText(DayText(), QStringLiteral("261214t.txt"));
   ASSERT_EQ(day.Entries().size(), 4u);
   EXPECT_EQ(day.SkippedLines(), 2);
-  EXPECT_EQ(day.Entries()[2].lineNo, "   4");
-  EXPECT_EQ(day.Entries()[3].lineNo, "   6");
+  EXPECT_EQ(day.Entries()[2].lineNo, "   3");
+  EXPECT_EQ(day.Entries()[3].lineNo, "   4");
+  const DayHistory::List list = day.Build(0, 1);  // newest first
+  EXPECT_TRUE(list.rows[0].startsWith(u"   4"));
+  EXPECT_EQ(day.DetailOf(list.rowToLine[0]).heading, QStringLiteral("個別記録　Record No. 4 / 4"));
   const HistoryLineTexts& t = day.Entries()[2].texts;
   EXPECT_EQ(t.mode, QStringLiteral(" 基本常用"));
   EXPECT_EQ(t.total, " 52.000");

@@ -75,7 +75,9 @@ TEST(HistoryLines, InterruptedRunLines) {
                            "    -  ,    -  ,    -  ,    -  "));
 }
 
-TEST(HistoryLines, ReadingARunBackTakesOnlyWholeWellFormedLines) {
+// One rule decides which lines are runs, for the daily history browser and the heavy-user scan
+// alike: each odd line is taken by both or by neither.
+TEST(HistoryLines, OneRuleDecidesWhichLinesAreRunsForEveryReader) {
   const TimeRecord run = MakeRun(52.345f, {6.5f, 6.4f, 6.6f, 6.55f, 6.45f, 6.6f, 6.595f, 6.65f}, 3);
   const QString good = HistoryRecordLine(kNow, 2, run, QStringLiteral("XJ"), 4, 1);
   const QString mode = QStringLiteral("漢　　字");
@@ -83,6 +85,7 @@ TEST(HistoryLines, ReadingARunBackTakesOnlyWholeWellFormedLines) {
   ASSERT_TRUE(read);
   EXPECT_EQ(read->total, 52345);
   EXPECT_EQ(read->laps, (std::array<int32_t, 8>{6500, 6400, 6600, 6550, 6450, 6600, 6595, 6650}));
+  EXPECT_FALSE(ReadHistoryRun(HistoryRecordLine(kNow, 0, run, QStringLiteral("XJ"), 4, 1), mode));  // another mode
 
   const auto replaced = [&](int column, const char* text) {
     QString line = good;
@@ -91,23 +94,51 @@ TEST(HistoryLines, ReadingARunBackTakesOnlyWholeWellFormedLines) {
   struct Case {
     const char* what;
     QString line;
+    bool isRun;
   };
-  const Case refused[] = {
-      {"another mode", HistoryRecordLine(kNow, 0, run, QStringLiteral("XJ"), 4, 1)},
-      {"cut short", good.left(119)},
-      {"one column too many", good + u' '},
-      {"an interrupted run", HistoryEscapeLine(kNow, 2, 15.1234f, {6.5f, 7.25f, 0, 0, 0, 0, 0, 0})},
-      {"a total of 1000 s or more cut to its last digits", replaced(26, "1052.345")},
+  const Case cases[] = {
+      {"as written", good, true},
+      {"a damaged misses, place and stability", replaced(103, "x? ,abc,  junk  "), true},
+      {"a level of any text", replaced(35, "ZZZ"), true},
+      {"cut short", good.left(119), false},
+      {"one column too many", good + u' ', false},
+      {"two lines glued together", good + good, false},
+      {"an empty line", QString(), false},
+      {"a separator out of place", replaced(46, " "), false},
+      {"no % at the end", replaced(119, " "), false},
+      {"an unknown mode", replaced(21, "ABCD"), false},
+      {"a total of 1000 s or more cut to its last digits", replaced(26, "1052.345"), false},
       {"a lap of 100 s or more", HistoryRecordLine(kNow, 2, MakeRun(137, {1, 1, 1, 1, 1, 1, 1, 130}, 0),
-                                                   QStringLiteral("G"), 0, 0)},
-      {"a letter in the total", replaced(27, " 5x.345")},
-      {"a lap without decimals", replaced(39, "      6")},
-      {"a lap of 0", replaced(39, "  0.000")},
-      {"a leading zero", replaced(39, " 06.500")},
+                                                   QStringLiteral("G"), 0, 0), false},
+      {"a letter in the total", replaced(27, " 5x.345"), false},
+      {"a lap without decimals", replaced(39, "      6"), false},
+      {"a lap not reached, as an interrupted run writes it", replaced(39, "    -  "), false},
+      {"a lap of 0", replaced(39, "  0.000"), false},
+      {"a leading zero", replaced(39, " 06.500"), false},
   };
-  for (const Case& c : refused) {
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_FALSE(ReadHistoryRun(c.line, mode));
+    EXPECT_EQ(ReadHistoryLine(c.line, false).has_value(), c.isRun);
+    EXPECT_EQ(ReadHistoryRun(c.line, mode).has_value(), c.isRun);
+  }
+
+  // Interrupted runs: laps not reached are part of the line; the rest as above.
+  const QString escape = HistoryEscapeLine(kNow, 2, 15.1234f, {6.5f, 7.25f, 0, 0, 0, 0, 0, 0});
+  const auto escapeWith = [&](int column, const char* text) {
+    QString line = escape;
+    return line.replace(column, int(strlen(text)), QLatin1String(text));
+  };
+  const Case escapes[] = {
+      {"as written", escape, true},
+      {"every lap reached", HistoryEscapeLine(kNow, 1, 390, {9, 9, 9, 9, 9, 9, 9, 9}), true},
+      {"read as a finished run's line", escape, false},
+      {"one column too many", escape + u' ', false},
+      {"a lap of letters", escapeWith(47, "  x.250"), false},
+  };
+  for (const Case& c : escapes) {
+    SCOPED_TRACE(c.what);
+    const bool asEscape = QLatin1String(c.what) != QLatin1String("read as a finished run's line");
+    EXPECT_EQ(ReadHistoryLine(c.line, asEscape).has_value(), c.isRun);
   }
   EXPECT_EQ(HistoryLineTotal(good.left(34)), 52345);  // the place among history reads the total alone
 }

@@ -37,6 +37,8 @@ class MessageWatcher {
       if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
         texts << box->text();
         owners << box->parentWidget();
+        const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        selectable << (label && label->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
         box->accept();
       }
     });
@@ -44,6 +46,7 @@ class MessageWatcher {
   }
   QStringList texts;
   QList<QWidget*> owners;
+  QList<bool> selectable;  // the user can select the text and copy it
 
  private:
   QTimer timer_;
@@ -143,6 +146,7 @@ TEST_P(DesktopHandOff, OnlyTheOpenersSuccessIsSilent) {
     QTest::qWait(50);
     ASSERT_EQ(messages.texts.size(), 1) << h.name;
     EXPECT_TRUE(messages.texts[0].endsWith(u'\n' + h.shown(desk))) << messages.texts[0].toStdString();
+    EXPECT_EQ(messages.selectable, QList<bool>{true});
     // Without a mailer the entry text still waits on the clipboard, and the user is told.
     EXPECT_EQ(notices, h.name == std::string("EntryMailByClick") ? 1 : 0);
   }

@@ -151,10 +151,11 @@ HeavyTable OpenHeavyTable(const HeavyRecord& record) {
   return t;
 }
 
-void LoadHeavyResults(HeavyTable& t, const HeavyRecord& record, const HeavyLists& lists) {
+void LoadHeavyResults(HeavyTable& t, const HeavyRecord& record, const HeavyLists& lists, bool cacheRead) {
   const Ms fastestLap = Entry(lists.pooled, 0);
   for (int k = 1; k <= 8; ++k) {
     const auto K = size_t(k);
+    if (cacheRead) t.shapes[size_t(11 + k)] = true;
     const Ms best = Entry(lists.kiho[K], 0);
     SetBest(t, k, best, 6, 3000);
     t.lblJunC[K].text = BestLapPlace(lists, best);
@@ -167,6 +168,7 @@ void LoadHeavyResults(HeavyTable& t, const HeavyRecord& record, const HeavyLists
   const Ms bestTotal = Entry(lists.kiho[0], 0);
   SetBest(t, 0, bestTotal, 7, 24000);
   t.lblJunC[0].text = bestTotal ? QStringLiteral("1") : kMissing;
+  t.shapes[20] = true;
   t.lblJunB[0].text = PlaceText(PlaceOf(lists.kiho[0], ParseFixedSeconds(record.total)));
   // The place a projection would take: ties share the better place.
   for (int row : {9, 10}) {
@@ -175,7 +177,7 @@ void LoadHeavyResults(HeavyTable& t, const HeavyRecord& record, const HeavyLists
     const auto it = projected ? std::lower_bound(totals.begin(), totals.end(), *projected) : totals.end();
     t.lblJunB[size_t(row)].text = PlaceText(it == totals.end() ? 0 : int(it - totals.begin()) + 1);
   }
-  t.lblNo = QString::number(lists.Runs());
+  t.runs = lists.Runs();
   for (int row : {0, 9, 10}) {
     const Ms time = ParseFixedSeconds(t.lblTime[size_t(row)]);
     t.lblPB[size_t(row)].text = bestTotal && time ? Percent(Seconds(*bestTotal) * 100 / Seconds(*time)) : kMissing;
@@ -192,7 +194,7 @@ void LoadHeavyResults(HeavyTable& t, const HeavyRecord& record, const HeavyLists
 }
 
 void MarkHeavyResults(HeavyTable& t, const HeavyRecord& record) {
-  const double runs = t.lblNo.toDouble();
+  const double runs = t.runs.value_or(0);
   for (int k = 1; k <= 8; ++k) {
     const auto K = size_t(k);
     t.lblPA[K].tint = ByPercent(t.lblPA[K], 95, 85);

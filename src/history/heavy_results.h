@@ -2,6 +2,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "history/heavy_lists.h"
 
@@ -16,6 +17,8 @@ struct HeavyRecord {
   std::array<QString, 8> laps;
   std::array<QString, 8> lapGrades;
 };
+
+inline constexpr int kHeavyProgressShapes = 21;
 
 enum class HeavyTint : uint8_t { Normal, Red, Blue };
 
@@ -38,18 +41,24 @@ struct HeavyTable {
   QString withoutSlowest, withoutTwoSlowest;  // lblLap 11 and 12: "w/o 8", "w/o 7 8"
   std::array<QString, 9> lblRekidai;          // rows 1..8: "+" or "*"
   std::array<bool, 9> rekidaiShown{};
-  QString lblNo;                              // the runs found, empty until the load
+  std::optional<int> runs;                    // the runs found (lblNo), none until the load
   QString header = QStringLiteral("Best Record");  // Label1 8
+  // The progress row under the grid: the scan fills 0..11 as it goes (ScanHeavyHistory), the load
+  // the rest.
+  std::array<bool, kHeavyProgressShapes> shapes{};
 
-  bool Loaded() const { return !lblNo.isEmpty(); }
+  bool Loaded() const { return runs.has_value(); }
+  QString RunsText() const { return runs ? QString::number(*runs) : QString(); }
 };
 
 // The window as it opens: the record, its projections and their "w/o" labels; the rest empty.
 HeavyTable OpenHeavyTable(const HeavyRecord& record);
 
 // Fills the best-record block, the percentages, ranks and run count from the history, then marks
-// them (MarkHeavyResults). A figure without its history value (no run of the mode) shows "- ".
-void LoadHeavyResults(HeavyTable& table, const HeavyRecord& record, const HeavyLists& lists);
+// them (MarkHeavyResults), and fills the progress shapes left: one per lap position when the scan
+// read a cache (cacheRead), the last one always. A figure without its history value (no run of the
+// mode) shows "- ".
+void LoadHeavyResults(HeavyTable& table, const HeavyRecord& record, const HeavyLists& lists, bool cacheRead);
 
 // Colours by thresholds of percentage and rank, and the lap marks: "+" on each lap faster than
 // the best total's average lap, or else "*" on the record's fastest lap.

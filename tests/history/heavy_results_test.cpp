@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/level.h"
 
 namespace kt {
@@ -55,6 +57,7 @@ TEST(HeavyResults, OpeningShowsTheRecordAndItsProjections) {
   EXPECT_EQ(t.withoutTwoSlowest, u"w/o 5 6");
   EXPECT_TRUE(t.lblTimeB[0].text.isEmpty());
   EXPECT_FALSE(t.Loaded());
+  EXPECT_TRUE(t.RunsText().isEmpty());
 
   HeavyRecord even = Record();
   even.laps.fill(QStringLiteral("6.250"));
@@ -66,9 +69,10 @@ TEST(HeavyResults, OpeningShowsTheRecordAndItsProjections) {
 TEST(HeavyResults, LoadRanksAndMarksTheRecordAgainstTheHistory) {
   const HeavyRecord record = Record();
   HeavyTable t = OpenHeavyTable(record);
-  LoadHeavyResults(t, record, History());
+  LoadHeavyResults(t, record, History(), false);
   using enum HeavyTint;
-  EXPECT_EQ(t.lblNo, u"100");
+  EXPECT_EQ(t.runs, 100);
+  EXPECT_EQ(t.RunsText(), u"100");
   EXPECT_EQ(t.lblTimeB[0], (HeavyCell{QStringLiteral(" 48.000")}));
   EXPECT_EQ(t.lblSpeedB[0].text, u"500.00");
   EXPECT_EQ(t.lblJunC[0].text, u"1");
@@ -120,7 +124,7 @@ TEST(HeavyResults, NumberKeysShowThePlacesAndTheAverage) {
   const HeavyRecord record = Record();
   const HeavyLists history = History();
   HeavyTable t = OpenHeavyTable(record);
-  LoadHeavyResults(t, record, history);
+  LoadHeavyResults(t, record, history, false);
   const HeavyTable loaded = t;
 
   ShowRecordColumn(t, record, history, 2);
@@ -162,6 +166,20 @@ TEST(HeavyResults, NumberKeysShowThePlacesAndTheAverage) {
   EXPECT_EQ(t.lblTimeB[5], (HeavyCell{" 5.700"}));  // after a key only the lower of two equal positions
 }
 
+// The scan fills shapes 0..11 (0..19 without a cache); the load the lap positions' 12..19 after a
+// cache, and 20 at the end.
+TEST(HeavyResults, TheLoadFillsTheProgressShapesTheScanLeft) {
+  const HeavyRecord record = Record();
+  for (bool cacheRead : {false, true}) {
+    SCOPED_TRACE(cacheRead);
+    HeavyTable t = OpenHeavyTable(record);
+    EXPECT_EQ(std::count(t.shapes.begin(), t.shapes.end(), true), 0);
+    LoadHeavyResults(t, record, History(), cacheRead);
+    for (int shape = 0; shape < kHeavyProgressShapes; ++shape)
+      EXPECT_EQ(t.shapes[size_t(shape)], shape == 20 || (cacheRead && shape >= 12)) << shape;
+  }
+}
+
 TEST(HeavyResults, FiguresBeyondTheHistoryShowDashes) {
   const HeavyRecord record = Record();
   HeavyLists few;
@@ -169,8 +187,8 @@ TEST(HeavyResults, FiguresBeyondTheHistoryShowDashes) {
   for (int k = 1; k <= 8; ++k) few.kiho[size_t(k)] = {6500};
   few.pooled.assign(8, 6500);
   HeavyTable t = OpenHeavyTable(record);
-  LoadHeavyResults(t, record, few);
-  EXPECT_EQ(t.lblNo, u"1");
+  LoadHeavyResults(t, record, few, false);
+  EXPECT_EQ(t.runs, 1);
   EXPECT_EQ(t.lblJunB[9].text, u"1");
   ShowRecordColumn(t, record, few, 3);  // a place the history does not have
   EXPECT_EQ(t.lblTimeB[0].text, u"- ");
@@ -180,8 +198,10 @@ TEST(HeavyResults, FiguresBeyondTheHistoryShowDashes) {
   EXPECT_EQ(t.lblTimeB[0].text, u"52.000");
 
   HeavyTable empty = OpenHeavyTable(record);
-  LoadHeavyResults(empty, record, HeavyLists{});
-  EXPECT_EQ(empty.lblNo, u"0");
+  LoadHeavyResults(empty, record, HeavyLists{}, false);
+  EXPECT_EQ(empty.runs, 0);
+  EXPECT_EQ(empty.RunsText(), u"0");  // found none: loaded all the same
+  EXPECT_TRUE(empty.Loaded());
   EXPECT_EQ(empty.lblTimeB[0].text, u"- ");
   EXPECT_EQ(empty.lblJunB[0].text, u"-- ");
   EXPECT_EQ(empty.lblPB[1].text, u"- ");
@@ -193,7 +213,7 @@ TEST(HeavyResults, FiguresBeyondTheHistoryShowDashes) {
     slow.pooled.assign(size_t(place - 1), 5000);
     slow.pooled.push_back(6500);
     HeavyTable s = OpenHeavyTable(record);
-    LoadHeavyResults(s, record, slow);
+    LoadHeavyResults(s, record, slow, false);
     EXPECT_EQ(s.lblJunC[1].text, place == 999 ? u"999" : u"- ");
   }
 }

@@ -14,6 +14,7 @@
 #include "layouts/ui/layout_apply.h"
 #include "platform/fonts.h"
 #include "platform/twips.h"
+#include "platform/wall_clock.h"
 #include "platform/ui/design_controls.h"
 #include "platform/ui/widget_colors.h"
 #include "records/history_lines.h"
@@ -59,8 +60,8 @@ void Show(QLabel* label, const HeavyCell& cell, uint32_t normal) {
 
 }  // namespace
 
-frmHeavy::frmHeavy(SharedState& state, HeavyRecord record, QWidget* parent)
-    : QDialog(parent), state_(state), record_(std::move(record)) {
+frmHeavy::frmHeavy(SharedState& state, HeavyRecord record, const WallClock& clock, QWidget* parent)
+    : QDialog(parent), state_(state), clock_(clock), record_(std::move(record)) {
   setObjectName(QStringLiteral("frmHeavy"));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setWindowTitle(record_.caption + QStringLiteral(" 補足データ"));
@@ -177,8 +178,9 @@ void frmHeavy::ShowTable() {
   }
   lblLap[11]->setText(t.withoutSlowest);
   lblLap[12]->setText(t.withoutTwoSlowest);
-  lblNo->setText(t.lblNo);
+  lblNo->setText(t.RunsText());
   Label1[8]->setText(t.header);
+  for (size_t i = 0; i < t.shapes.size(); ++i) SetBackColor(Shape1[i], t.shapes[i] ? kFilled : kButtonFace);
   // The stand-in font runs wider than the designed one: a total over 100 s or a speed over 1000 a
   // minute grows its cell left into the gap before it, so that no leading digit is cut.
   const int beforeTime = lblLap[1]->geometry().right() + 2;
@@ -200,23 +202,22 @@ void frmHeavy::Load() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   waitCursor_ = true;
   job_ = std::make_unique<HeavyScanJob>(
-      HeavyScanRequest{HistoryFolderPath(state_.ProgramFolder), state_.ModeIndex, dayFiles_, today()});
+      HeavyScanRequest{HistoryFolderPath(state_.ProgramFolder), state_.ModeIndex, dayFiles_, clock_.now().date()});
   connect(job_.get(), &HeavyScanJob::ShapeFilled, this, &frmHeavy::FillShape);
   connect(job_.get(), &HeavyScanJob::Finished, this, &frmHeavy::OnScanned);
   job_->Start();
 }
 
 void frmHeavy::FillShape(int shape) {
-  if (shape >= 0 && shape <= 20) SetBackColor(Shape1[size_t(shape)], kFilled);
+  if (shape < 0 || shape >= kHeavyProgressShapes) return;
+  table_.shapes[size_t(shape)] = true;
+  SetBackColor(Shape1[size_t(shape)], kFilled);
 }
 
 void frmHeavy::OnScanned() {
   const std::optional<HeavyScanResult>& result = job_->Result();
   if (result) lists_ = result->lists;
-  if (result && result->cacheRead)
-    for (int shape = 12; shape <= 19; ++shape) FillShape(shape);
-  LoadHeavyResults(table_, record_, lists_);
-  FillShape(20);
+  LoadHeavyResults(table_, record_, lists_, result && result->cacheRead);
   ShowTable();
   StopWaiting();
   Command2->setEnabled(true);
@@ -255,7 +256,8 @@ void frmHeavy::done(int result) {
 }
 
 void ShowFrmHeavy(QWidget& detail, SharedState& state, const HeavyRecord& record) {
-  frmHeavy window(state, record, &detail);
+  const SystemClock clock;
+  frmHeavy window(state, record, clock, &detail);
   const QRect d = detail.frameGeometry();
   window.move(d.left() + (d.width() - window.width()) / 2, d.top() + (d.height() - window.height()) / 2);
   window.exec();

@@ -1,9 +1,7 @@
 #pragma once
-#include <QDate>
 #include <QDialog>
 #include <QStringList>
 #include <array>
-#include <functional>
 #include <memory>
 
 #include "history/heavy_lists.h"
@@ -17,6 +15,7 @@ namespace kt {
 
 struct SharedState;
 class HeavyScanJob;
+class WallClock;
 
 // The heavy-user comparison: the record of the record-detail window against every finished run of
 // the mode in the daily history, read when the user presses "データ取得". Closing it while the
@@ -24,7 +23,8 @@ class HeavyScanJob;
 class frmHeavy : public QDialog {
   Q_OBJECT
  public:
-  frmHeavy(SharedState& state, HeavyRecord record, QWidget* parent = nullptr);
+  // The clock gives the day the scan takes as today.
+  frmHeavy(SharedState& state, HeavyRecord record, const WallClock& clock, QWidget* parent = nullptr);
   ~frmHeavy() override;
 
   // "データ取得": reads the history on a worker thread; the results follow when it is done.
@@ -32,9 +32,6 @@ class frmHeavy : public QDialog {
   bool Loading() const;
   const HeavyTable& Table() const { return table_; }
   const QStringList& DayFiles() const { return dayFiles_; }
-
-  // Where today's date comes from, for tests.
-  std::function<QDate()> today = [] { return QDate::currentDate(); };
 
   // Controls, under their designed names; the grid's stand in Picture1.
   QWidget* Picture1 = nullptr;
@@ -70,6 +67,7 @@ class frmHeavy : public QDialog {
   void StopWaiting();
 
   SharedState& state_;
+  const WallClock& clock_;
   HeavyRecord record_;
   HeavyTable table_;
   HeavyLists lists_;

@@ -146,7 +146,7 @@ QWidget* OpenHeavyComparison(Desk& d) {
   record.grade = u"SC"_qs;
   record.laps.fill(u"6.543"_qs);
   record.lapGrades.fill(u"SC"_qs);
-  return d.Show(std::make_unique<frmHeavy>(d.state, record, d.main.get()));
+  return d.Show(std::make_unique<frmHeavy>(d.state, record, d.clock, d.main.get()));
 }
 
 QWidget* OpenRankingView(Desk& d) {

@@ -17,6 +17,7 @@
 #include "layouts/heavy_window_layout.h"
 #include "layouts/ui/layout_apply.h"
 #include "platform/ui/design_controls.h"
+#include "platform/wall_clock.h"
 #include "records/record_files.h"
 
 namespace kt {
@@ -49,8 +50,7 @@ class FrmHeavyTest : public testing::Test {
     WriteHistory(HistoryFolderPath(dir_.path()));
   }
   std::unique_ptr<frmHeavy> Open(const HeavyRecord& record = Record()) {
-    auto w = std::make_unique<frmHeavy>(state_, record);
-    w->today = [] { return Day(kDays); };
+    auto w = std::make_unique<frmHeavy>(state_, record, clock_);
     w->show();
     return w;
   }
@@ -61,6 +61,7 @@ class FrmHeavyTest : public testing::Test {
   }
   QTemporaryDir dir_;
   SharedState state_;
+  FixedClock clock_{QDateTime(Day(kDays), QTime(23, 59))};
 };
 
 QColor Fill(const QWidget* w) { return w->palette().color(QPalette::Window); }

@@ -41,14 +41,18 @@ QString OpenerArgument(const QString& target) {
 }  // namespace
 
 void OpenWithShell(const QString& fileOrUrl, QObject* context, std::function<void(bool opened)> done) {
+  // Always from the event loop, never from inside the caller or the process's signal: what `done`
+  // shows may be modal.
   auto report = [guarded = context != nullptr, context = QPointer<QObject>(context),
                  done = std::move(done)](bool opened) {
-    if (done && (!guarded || context)) done(opened);
+    QTimer::singleShot(0, [=] {
+      if (done && (!guarded || context)) done(opened);
+    });
   };
   const QString argument = OpenerArgument(fileOrUrl.trimmed());
   const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
   if (argument.isEmpty() || opener.isEmpty()) {
-    QTimer::singleShot(0, [report] { report(false); });
+    report(false);
     return;
   }
   // Owned by no window: it outlives a window closed before the opener ends, and deletes itself.

@@ -119,4 +119,7 @@ struct SharedState {
   QString ModeColor;  // decimal text of the current mode's colour number
 };
 
+// The display size windows are drawn at: a stored size outside 1..5 gets the designed geometry (4).
+constexpr int ShownDisplaySize(int displaySize) { return displaySize >= 1 && displaySize <= 5 ? displaySize : 4; }
+
 }  // namespace kt

@@ -1,5 +1,7 @@
 #include "layouts/main_window_layout.h"
 
+#include "core/shared_state.h"
+
 namespace kt {
 
 namespace {
@@ -317,7 +319,7 @@ const WindowLayout& MainCompactLayout() {
 }
 
 PanelTravel PanelTravelFor(int displaySize) {
-  const size_t s = displaySize >= 1 && displaySize <= kSizeCount ? size_t(displaySize - 1) : 3;
+  const size_t s = size_t(ShownDisplaySize(displaySize) - 1);
   return {kPicture1[s].top, kPanelLimit[s], kPanelStep[s]};
 }
 

@@ -2,10 +2,12 @@
 
 #include <cmath>
 
+#include "core/shared_state.h"
+
 namespace kt {
 namespace {
 
-size_t At(int displaySize) { return displaySize >= 1 && displaySize <= kSizeCount ? size_t(displaySize - 1) : 3; }
+size_t At(int displaySize) { return size_t(ShownDisplaySize(displaySize) - 1); }
 
 constexpr int kRows = 15;
 constexpr int kModes = 4;

@@ -2,11 +2,13 @@
 
 #include <cmath>
 
+#include "core/shared_state.h"
+
 namespace kt {
 namespace {
 
 // Index of a display size in the per-size tables; the designed size for one outside 1..5.
-size_t At(int displaySize) { return displaySize >= 1 && displaySize <= kSizeCount ? size_t(displaySize - 1) : 3; }
+size_t At(int displaySize) { return size_t(ShownDisplaySize(displaySize) - 1); }
 
 constexpr int kTop15Rows = 15;
 constexpr std::string_view kLapCellNames[] = {"lblLap1", "lblLap2", "lblLap3", "lblLap4",

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/shared_state.h"
 #include "platform/cp932.h"
 
 namespace kt {
@@ -14,8 +15,6 @@ constexpr int kNameBytes = 12;
 int ShownPlace(int juniIndex, int tieCount, bool tieFlag) {
   return tieFlag ? juniIndex - tieCount + 1 : juniIndex + 1;
 }
-
-bool ValidSize(int displaySize) { return displaySize >= 1 && displaySize <= 5; }
 
 }  // namespace
 
@@ -62,7 +61,7 @@ PlaceDialogLook PlaceDialogLookFor(int juniIndex, int tieCount, bool tieFlag, in
 
 double PlaceDialogFactor(int displaySize) {
   static constexpr std::array<double, 5> kFactors{1.355, 1.285, 1.138, 1, 0.925};
-  return ValidSize(displaySize) ? kFactors[size_t(displaySize - 1)] : 1.0;
+  return kFactors[size_t(ShownDisplaySize(displaySize) - 1)];
 }
 
 NameCheck CheckEntryName(const QString& name) {
@@ -100,7 +99,7 @@ TrailDots TrailTick(TrailState& trail, int displaySize, double factor) {
   };
   static constexpr std::array<Offsets, 5> kOffsets{
       {{-30, 30, 45, 270}, {30, -15, -15, 210}, {15, 0, 15, 210}, {0, 0, 0, 210}, {0, 15, 0, 150}}};
-  const Offsets o = kOffsets[size_t(ValidSize(displaySize) ? displaySize - 1 : 3)];
+  const Offsets o = kOffsets[size_t(ShownDisplaySize(displaySize) - 1)];
 
   trail.step += 30;
   if (trail.step == o.limit) {
@@ -148,7 +147,7 @@ CompactBoxSizes CompactBoxSizesFor(int displaySize) {
                                                           {11, 255, 330, 10, 930, 375, 270},
                                                           {10, 225, 300, 9, 810, 330, 240},
                                                           {9, 210, 270, 8, 750, 300, 300}}};
-  return kSizes[size_t(ValidSize(displaySize) ? displaySize - 1 : 3)];
+  return kSizes[size_t(ShownDisplaySize(displaySize) - 1)];
 }
 
 }  // namespace kt

@@ -227,7 +227,7 @@ void frmNigate::BuildControls() {
 }
 
 void frmNigate::ApplySizeLayout() {
-  const int size = state_.DisplaySize() >= 1 && state_.DisplaySize() <= 5 ? state_.DisplaySize() : 4;
+  const int size = ShownDisplaySize(state_.DisplaySize());
   kt::ApplyLayout(this, LayoutForSize(WeakDrillLayout(), size, LayoutContext{}), WindowFrame{});
   drillScale_ = LayoutFactor(WeakDrillLayout(), size);
   // The captions that fit their text.

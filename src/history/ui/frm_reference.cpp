@@ -26,8 +26,6 @@ constexpr uint32_t kGrey = 0x808080;
 constexpr std::pair<int, const char*> kHeaders[] = {{16, "Item"}, {8, "Time"},     {9, "Speed"}, {14, "Lv"},
                                                     {12, "Ms"},   {10, "Convert"}, {13, "Adjust"}};
 
-int ValidSize(int size) { return size >= 1 && size <= 5 ? size : 4; }
-
 }  // namespace
 
 frmReference::frmReference(SharedState& state, QWidget* mainWindow)
@@ -96,7 +94,7 @@ std::array<QLabel*, kRefColumnCount> frmReference::RowCells(int row) const {
 }
 
 void frmReference::ApplySizeLayout() {
-  const int size = ValidSize(state_.DisplaySize());
+  const int size = ShownDisplaySize(state_.DisplaySize());
   ApplyLayout(this, LayoutForSize(ReferenceChartLayout(), size, LayoutContext{}), WindowFrame{});
   // The names fit their text at the size's font.
   for (QLabel* l : Label90) l->adjustSize();

@@ -74,8 +74,6 @@ QPixmap PageGlyph(int button, int height) {
   return glyph;
 }
 
-int ValidSize(int size) { return size >= 1 && size <= 5 ? size : 4; }
-
 }  // namespace
 
 frmRireki::frmRireki(SharedState& state, QWidget* parent)
@@ -171,7 +169,7 @@ void frmRireki::BuildControls() {
 }
 
 void frmRireki::ApplySizeLayout() {
-  displaySize_ = ValidSize(state_.DisplaySize());
+  displaySize_ = ShownDisplaySize(state_.DisplaySize());
   LayoutContext context;
   context.frameWidth = state_.FrameWidth;
   context.frameHeight = state_.FrameHeight;

@@ -58,8 +58,6 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
   return button;
 }
 
-int ValidSize(int size) { return size >= 1 && size <= 5 ? size : 4; }
-
 }  // namespace
 
 frmRomeBetu::frmRomeBetu(SharedState& state, QSize mainSize, QWidget* parent)
@@ -135,7 +133,7 @@ void frmRomeBetu::BuildControls() {
 
 void frmRomeBetu::Load() {
   const WindowLayout& layout = KanaResultsLayout();
-  const int size = ValidSize(state_.DisplaySize());
+  const int size = ShownDisplaySize(state_.DisplaySize());
   sizeScale_ = float(LayoutFactor(layout, size));
   ApplyLayout(this, LayoutForSize(layout, size, {}), WindowFrame{});
   Label1[2]->adjustSize();

@@ -66,8 +66,6 @@ void CentreOn(QLabel* label, const QRect& place) {
   label->setGeometry(place.center().x() - width / 2, place.center().y() - height / 2, width, height);
 }
 
-int ValidSize(int size) { return size >= 1 && size <= 5 ? size : 4; }
-
 }  // namespace
 
 frmSougou::frmSougou(SharedState& state, QRect mainFrame, QWidget* parent)
@@ -178,7 +176,7 @@ void frmSougou::BuildControls() {
 
 void frmSougou::ApplySizeLayout() {
   const WindowLayout& layout = OverallResultsLayout();
-  const int size = ValidSize(state_.DisplaySize());
+  const int size = ShownDisplaySize(state_.DisplaySize());
   sizeFactor_ = float(LayoutFactor(layout, size));
   ApplyLayout(this, LayoutForSize(layout, size, {}), WindowFrame{});
   // These fit their size to their caption at the font the layout gave them.

@@ -135,7 +135,7 @@ FormSoufu::FormSoufu(SharedState& state, QWidget* mainWindow, FormSoufuHooks hoo
   Frame3->installEventFilter(this);
 
   // Layout first, then the size and place, then the contents.
-  const int size = state_.DisplaySize() >= 1 && state_.DisplaySize() <= 5 ? state_.DisplaySize() : 4;
+  const int size = ShownDisplaySize(state_.DisplaySize());
   ApplyLayout(this, LayoutForSize(EntryFormLayout(), size, LayoutContext{}), WindowFrame{});
   if (size == 5) {
     Label6->setText(QStringLiteral("記録と掲載名がクリップボードにコピー"));

@@ -282,7 +282,7 @@ void FormD::BuildControls() {
 
 void FormD::ApplyLayout() {
   // A size outside 1..5 keeps the designed geometry, which is size 4's table.
-  const int size = state_.DisplaySize() >= 1 && state_.DisplaySize() <= 5 ? state_.DisplaySize() : 4;
+  const int size = ShownDisplaySize(state_.DisplaySize());
   LayoutContext context;
   context.romajiUiGothic = state_.RomajiFont() == kUiGothicFont;
   // The window has no menu bar: its client area is all of its designed size.

@@ -98,8 +98,6 @@ void MoveTop(QLabel* label, int topTwips) {
   if (label->y() != y) label->move(label->x(), y);
 }
 
-int ValidSize(int size) { return size >= 1 && size <= 5 ? size : 4; }
-
 }  // namespace
 
 FormT::FormT(SharedState& state, QWidget* parent, FormDHooks detailHooks)
@@ -238,7 +236,7 @@ std::array<QLabel*, kRowCellCount> FormT::RowCells(int row) const {
 }
 
 void FormT::ApplySizeLayout() {
-  displaySize_ = ValidSize(state_.DisplaySize());
+  displaySize_ = ShownDisplaySize(state_.DisplaySize());
   LayoutContext context;
   context.frameWidth = state_.FrameWidth;
   context.frameHeight = state_.FrameHeight;

@@ -41,7 +41,7 @@ frmDialog::frmDialog(SharedState& state, const ResultAnchor& anchor, const std::
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       state_(state),
       anchor_(anchor),
-      displaySize_(state.DisplaySize() >= 1 && state.DisplaySize() <= 5 ? state.DisplaySize() : 4) {
+      displaySize_(ShownDisplaySize(state.DisplaySize())) {
   setObjectName(QStringLiteral("frmDialog"));
   setWindowTitle(QStringLiteral("カナトビ"));
   setModal(true);

@@ -74,7 +74,7 @@ frmMain::frmMain(SharedState& state, MainWindowServices services, QWidget* paren
   // measured before any layout changes the window.
   state_.FrameHeight = int(PixelsToTwips(menuBar()->sizeHint().height())) + 15;
   state_.FrameWidth = 0;
-  if (state_.DisplaySize() < 1 || state_.DisplaySize() > 5) state_.DisplaySize() = 4;
+  state_.DisplaySize() = ShownDisplaySize(state_.DisplaySize());
   LayoutForSize();
   SyncSizeAndFontMenus();
   ChooseCountdown(state_.CountdownChoice);

@@ -11,6 +11,7 @@
 #include "layouts/ui/layout_apply.h"
 #include "platform/fonts.h"
 #include "platform/ui/design_controls.h"
+#include "platform/ui/drop_space.h"
 #include "platform/ui/widget_colors.h"
 #include "records/mode_records.h"
 #include "records/record_files.h"
@@ -47,7 +48,7 @@ void frmReference::BuildControls() {
   Command1 = new QPushButton(QStringLiteral("OK"), this);
   Command1->setObjectName(QStringLiteral("Command1"));
   Command1->setDefault(true);
-  Command1->installEventFilter(this);
+  DropSpaceOn(Command1);  // Space typed on after a run must not close the chart
   connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
 
   Picture2 = new QFrame(this);
@@ -153,13 +154,6 @@ void frmReference::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QDialog::keyPressEvent(event);
-}
-
-bool frmReference::eventFilter(QObject* watched, QEvent* event) {
-  const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
-  // Space typed on after a run must not close the chart.
-  if (watched == Command1 && key && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) return true;
-  return QDialog::eventFilter(watched, event);
 }
 
 std::unique_ptr<QDialog> LoadFrmReference(QWidget* mainWindow, SharedState& state) {

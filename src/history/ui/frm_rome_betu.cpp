@@ -12,6 +12,7 @@
 #include "platform/fonts.h"
 #include "platform/twips.h"
 #include "platform/ui/design_controls.h"
+#include "platform/ui/drop_space.h"
 #include "platform/ui/widget_colors.h"
 #include "records/kana_stats.h"
 #include "records/mode_records.h"
@@ -117,7 +118,7 @@ void frmRomeBetu::BuildControls() {
   Command3 = MakeButton(this, "Command3", QStringLiteral("通常"));
   Command2 = MakeButton(this, "Command2", QStringLiteral("ミス"));
   Command1 = MakeButton(this, "Command1", QStringLiteral("OK"));
-  Command1->installEventFilter(this);
+  DropSpaceOn(Command1);  // typing cannot close the window
   const auto thenOk = [this](void (frmRomeBetu::*action)()) {
     return [this, action] {
       (this->*action)();
@@ -201,14 +202,6 @@ void frmRomeBetu::NormalView() {
   Command3->setEnabled(false);
   Command2->setEnabled(true);
   Draw();
-}
-
-bool frmRomeBetu::eventFilter(QObject* watched, QEvent* event) {
-  // Typing cannot close the window: Space on OK is dropped.
-  if (watched == Command1 && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&
-      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space)
-    return true;
-  return QDialog::eventFilter(watched, event);
 }
 
 void frmRomeBetu::keyPressEvent(QKeyEvent* event) {

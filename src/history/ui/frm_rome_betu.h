@@ -48,7 +48,6 @@ class frmRomeBetu : public QDialog {
   QPushButton* Command1 = nullptr;  // OK
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:

@@ -15,6 +15,7 @@
 #include "platform/fonts.h"
 #include "platform/twips.h"
 #include "platform/ui/design_controls.h"
+#include "platform/ui/drop_space.h"
 #include "platform/ui/widget_colors.h"
 
 namespace kt {
@@ -171,6 +172,8 @@ void frmSougou::BuildControls() {
   Command1->setFont(PFont(9));
   Command1->setAutoDefault(true);
   Command1->installEventFilter(this);
+  // Typing cannot close the window. Installed last, so it sees Space first.
+  DropSpaceOn(Command1);
   connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
 }
 
@@ -260,13 +263,8 @@ bool frmSougou::HandleKey(QKeyEvent* event) {
 
 bool frmSougou::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Command1 && event->type() == QEvent::KeyPress) {
-    auto* key = static_cast<QKeyEvent*>(event);
-    // Typing cannot close the window: Space on OK is dropped.
-    if (key->key() == Qt::Key_Space) return true;
-    if (HandleKey(key)) return true;
+    if (HandleKey(static_cast<QKeyEvent*>(event))) return true;
   }
-  if (watched == Command1 && event->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space)
-    return true;
   return QDialog::eventFilter(watched, event);
 }
 

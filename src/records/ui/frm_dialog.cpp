@@ -13,6 +13,7 @@
 #include "layouts/ui/layout_apply.h"
 #include "platform/fonts.h"
 #include "platform/twips.h"
+#include "platform/ui/drop_space.h"
 #include "platform/ui/widget_colors.h"
 
 namespace kt {
@@ -87,7 +88,7 @@ void frmDialog::BuildControls() {
   Command1->setObjectName(QStringLiteral("Command1"));
   Command1->setAutoDefault(true);
   Command1->setDefault(true);
-  Command1->installEventFilter(this);
+  DropSpaceOn(Command1);  // typing on after the run must not close the dialog
   connect(Command1, &QPushButton::clicked, this, &frmDialog::OkClicked);
 
   Frame1 = new QFrame(this);
@@ -225,10 +226,6 @@ void frmDialog::OkClicked() {
 
 bool frmDialog::eventFilter(QObject* watched, QEvent* event) {
   const bool press = event->type() == QEvent::KeyPress;
-  const bool release = event->type() == QEvent::KeyRelease;
-  if (watched == Command1 && (press || release) && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
-    return true;  // typing on after the run must not close the dialog
-  }
   if (watched == Text1 && press) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;

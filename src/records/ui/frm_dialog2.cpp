@@ -1,12 +1,12 @@
 #include "records/ui/frm_dialog2.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
 #include "core/shared_state.h"
 #include "platform/fonts.h"
 #include "platform/twips.h"
+#include "platform/ui/drop_space.h"
 #include "platform/ui/widget_colors.h"
 #include "records/place_dialog_look.h"
 
@@ -38,7 +38,7 @@ frmDialog2::frmDialog2(SharedState& state, const ResultAnchor& anchor, const QSt
   Command1 = new QPushButton(QStringLiteral("OK"), this);
   Command1->setFont(SpecFont(font, sizes.buttonFont));
   Command1->setDefault(true);
-  Command1->installEventFilter(this);
+  DropSpaceOn(Command1);  // typing on after the run must not close the box
   connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
   const char* names[] = {"lbl1", "lbl2", "lbl3", "lbl4", "Command1"};
   QWidget* widgets[] = {lbl1, lbl2, lbl3, lbl4, Command1};
@@ -63,14 +63,6 @@ frmDialog2::frmDialog2(SharedState& state, const ResultAnchor& anchor, const QSt
   Command1->move(width - gap - Command1->width(), (height - Command1->height()) / 2);
   if (anchor.mainFrame.isValid()) move(anchor.mainFrame.topLeft());
   Command1->setFocus();
-}
-
-bool frmDialog2::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Command1 && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&
-      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
-    return true;  // typing on after the run must not close the box
-  }
-  return QDialog::eventFilter(watched, event);
 }
 
 void ShowCompactResult(QWidget* mainWindow, SharedState& state, const ResultAnchor& anchor,

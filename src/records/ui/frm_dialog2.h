@@ -22,9 +22,6 @@ class frmDialog2 : public QDialog {
   QLabel* lbl3 = nullptr;
   QLabel* lbl4 = nullptr;
   QPushButton* Command1 = nullptr;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 // Shows the compact result box modally; returns when it is closed.

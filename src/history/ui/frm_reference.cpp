@@ -1,6 +1,7 @@
 #include "history/ui/frm_reference.h"
 
 #include <QFontMetrics>
+#include <algorithm>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -105,8 +106,7 @@ void frmReference::ApplySizeLayout() {
 void frmReference::Load() {
   ApplySizeLayout();
   if (main_) {
-    const QRect m = main_->frameGeometry();
-    move(m.left() + (m.width() - width()) / 2, m.top() + (m.height() - height()) / 2);
+    CentreFrameOn(this, main_->frameGeometry(), main_->size());
   }
   const TimeLog time = TimeLog::FromBytes(OpenRecordFile(TimeLogPath(state_.ProgramFolder, state_.ModeIndex)));
   const DetailLog detail = DetailLog::FromBytes(OpenRecordFile(DetailLogPath(state_.ProgramFolder, state_.ModeIndex)));
@@ -138,6 +138,11 @@ void frmReference::Fill() {
       const QFontMetrics metrics(font);
       const int needed = metrics.ascent() + metrics.underlinePos() + metrics.lineWidth() + 1;
       if (cell->height() < needed) cell->resize(cell->width(), needed);
+      if (c == kRefColumnCount - 1) {
+        // The last column takes the room to its right first, before its neighbour's.
+        const QRect g = cell->geometry();
+        cell->setGeometry(g.adjusted(0, 0, std::clamp(LabelTextRoom(cell) - g.width(), 0, Picture2->width() - 2 - g.right()), 0));
+      }
       if (c != kRefLevel) GrowLeftToFit(cell, previous ? previous->geometry().right() + 2 : 1);
       previous = cell;
     }

@@ -79,14 +79,8 @@ frmSougou::frmSougou(SharedState& state, QRect mainFrame, QWidget* parent)
   BuildControls();
   ApplySizeLayout();
   if (mainFrame.isValid()) {
-    // The frame around the client part is taken to be the main window's.
-    const QSize frame(width() + mainFrame.width() - (parent ? parent->window()->width() : mainFrame.width()),
-                      height() + mainFrame.height() - (parent ? parent->window()->height() : mainFrame.height()));
-    if (state_.CompactMode() != 0)
-      move(mainFrame.topLeft());
-    else
-      move(mainFrame.left() + (mainFrame.width() - frame.width()) / 2,
-           mainFrame.top() + (mainFrame.height() - frame.height()) / 2);
+    if (state_.CompactMode() != 0) move(mainFrame.topLeft());
+    else CentreFrameOn(this, mainFrame, parent ? parent->window()->size() : mainFrame.size());
   }
   view_ = OverallView::Normal;
   Compute();

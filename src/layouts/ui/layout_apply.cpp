@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "platform/twips.h"
+#include "platform/ui/whole_text.h"
 
 namespace kt {
 
@@ -153,6 +154,7 @@ QStringList ApplyLayout(QWidget* window, const std::vector<Assignment>& assignme
     unresolved << name;
   }
   for (LayoutCells* cells : painted) cells->CellLayoutDone();
+  KeepTextsWhole(window);
   return unresolved;
 }
 

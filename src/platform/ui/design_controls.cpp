@@ -4,6 +4,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QWidget>
 
 #include "platform/ui/widget_colors.h"
 
@@ -32,14 +33,22 @@ QFrame* MakeBar(QWidget* parent, const QString& name, uint32_t color) {
   return bar;
 }
 
+void CentreFrameOn(QWidget* window, const QRect& mainFrame, const QSize& mainClient) {
+  const QSize frame = window->size() + mainFrame.size() - mainClient;
+  window->move(mainFrame.left() + (mainFrame.width() - frame.width()) / 2,
+               mainFrame.top() + (mainFrame.height() - frame.height()) / 2);
+}
+
 int LabelTextRoom(const QLabel* label) {
   // A style sheet's border counts only once the label is polished.
   label->ensurePolished();
   // A framed label keeps half an "x" free on its aligned side when no indent is set.
   int indent = label->indent();
   if (indent < 0) indent = label->frameWidth() > 0 ? label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 : 0;
-  return label->fontMetrics().horizontalAdvance(label->text()) + label->width() - label->contentsRect().width() +
-         indent + 2 * label->margin();
+  // The drawn extent, which can pass the advance by a pixel where a glyph overhangs.
+  const QFontMetrics metrics = label->fontMetrics();
+  const int text = std::max(metrics.horizontalAdvance(label->text()), metrics.boundingRect(QRect(), 0, label->text()).width());
+  return text + label->width() - label->contentsRect().width() + indent + 2 * label->margin();
 }
 
 void GrowLeftToFit(QLabel* label, int leftLimit) {

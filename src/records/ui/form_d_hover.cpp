@@ -34,6 +34,10 @@ void FlowInfoRow(const QLabel* caption, QLabel* value, QLabel* level) {
   value->move(caption->x() + caption->width(), value->y());
   level->adjustSize();
   level->move(value->x() + value->width() + level->fontMetrics().averageCharWidth() / 2, level->y());
+  // The box holds the whole row, with the caption's margin on its right too.
+  QWidget* box = level->parentWidget();
+  const int right = level->x() + level->width() + caption->x();
+  if (right > box->width()) box->resize(right, box->height());
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ class PlainTextSweep : public testing::TestWithParam<WindowCase> {};
 
 TEST_P(PlainTextSweep, MarkupFromFilesIsShownAsPlainText) {
   const WindowCase& c = GetParam();
-  Desk desk(/*markup=*/true);
+  Desk desk(testing_fixture::DeskFiles::Markup);
   QPointer<QWidget> window = c.open(desk);
   ASSERT_TRUE(window);
   QApplication::processEvents();

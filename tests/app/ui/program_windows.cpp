@@ -22,15 +22,20 @@
 #include "ranking/ui/frm_copy_ok.h"
 #include "ranking/ui/frm_load.h"
 #include "ranking/ui/frm_webrkg.h"
+#include "platform/cp932.h"
 #include "records/detail_log.h"
+#include "records/history_lines.h"
 #include "records/past_log.h"
 #include "records/record_files.h"
 #include "records/record_fixture.h"
 #include "records/time_log.h"
+#include "records/word_stats.h"
+#include "words/word_lookup.h"
 #include "records/ui/form_d.h"
 #include "records/ui/form_t.h"
 #include "records/ui/frm_dialog.h"
 #include "records/ui/frm_dialog2.h"
+#include "run/session_log.h"
 #include "run/ui/frm_indicator.h"
 #include "run/ui/frm_keika_time.h"
 #include "run/ui/frm_keikoku.h"
@@ -74,10 +79,60 @@ QByteArray MarkupRanking() {
   return bytes;
 }
 
+// A record of the wide desk: a slow run of even laps (100 % stability), under a twelve-byte name.
+TimeRecord WideRun(float seconds) {
+  TimeRecord run;
+  run.Name = u"ＷＷＷＷＷＷ"_qs;
+  run.Time = seconds;
+  run.Lap.fill(seconds / 8);
+  run.Misses = 99;
+  run.Date = u"26.12.14"_qs;
+  return run;
+}
+
+void WriteWideRecords(Desk& d) {
+  const QString folder = d.dir.path();
+  const QDate today = d.clock.now().date();
+  for (int mode = 0; mode < kModeCount; ++mode) {
+    TimeLog log;
+    // The best run four-digit fast, the slowest over 200 s.
+    for (int k = 0; k < TimeLog::kTopListSize; ++k) log[k] = WideRun(k == 0 ? 10.5f : 100 + float(k) * 1.125f);
+    for (int k = TimeLog::kTopSpeed10; k <= TimeLog::kFirstSpeed10 + 1; ++k) log[k].Lap.fill(2285.714f);
+    for (int k = TimeLog::kTopLap10; k <= TimeLog::kTopLap10 + 1; ++k) log[k].Lap.fill(12.5f);
+    log[TimeLog::kTopLap10 + 1].Name = u"ＷＷＷＷＷＷ"_qs;
+    EXPECT_TRUE(ReplaceFileContents(TimeLogPath(folder, mode), log.toBytes()).ok);
+  }
+  // A year of practice days, 300 runs a mode each, none of them fast.
+  PastLog past;
+  for (int k = 0; k < PastLog::kFoldedDays; ++k) {
+    DayRecord& day = past[k];
+    day.DayDate = today.addDays(-k).toString(u"yy.MM.dd"_qs);
+    for (ModeDay& m : day.Modes) m = ModeDay{212.0f, -1, 300};
+  }
+  EXPECT_TRUE(ReplaceFileContents(PastLogPath(folder), past.toBytes()).ok);
+  // A day of two hundred runs and of interrupted ones.
+  QStringList runs, escapes;
+  for (int k = 0; k < 200; ++k) {
+    const QDateTime at(today, QTime(8, 0).addSecs(k * 60));
+    runs << HistoryRecordLine(at, k % kModeCount, WideRun(212.0f), u"-"_qs, 99, 99);
+    escapes << HistoryEscapeLine(at, k % kModeCount, 399.999f, WideRun(212.0f).Lap);
+  }
+  EXPECT_TRUE(ReplaceFileContents(HistoryRecordPath(folder, today), ToCp932(runs.join(u"\r\n") + u"\r\n"_qs)).ok);
+  EXPECT_TRUE(ReplaceFileContents(HistoryEscapePath(folder, today), ToCp932(escapes.join(u"\r\n") + u"\r\n"_qs)).ok);
+  // Long sessions every day of the month.
+  for (int k = 0; k < 28; ++k) {
+    BootLineFields session{u"Dec.%1.26"_qs.arg(k + 1, 2, 10, QChar(u'0')), u"08:00:00"_qs,
+                           u"Dec.%1.26"_qs.arg(k + 1, 2, 10, QChar(u'0')), u"23:59:59"_qs, 57599, 99999, 99999, 99999, 99999};
+    EXPECT_TRUE(AppendBootLine(folder, today, session).ok);
+  }
+}
+
 }  // namespace
 
-Desk::Desk(bool markup) {
+Desk::Desk(DeskFiles files, int displaySize) : files(files) {
+  const bool markup = files == DeskFiles::Markup;
   SetWindowTestSettings(state, dir.path());
+  state.DisplaySize() = displaySize;
   state.FrameHeight = 900;
   test::WriteFixtureFolder(dir.path(), markup ? MarkupRanking() : test::RankingFixtureBytes());
   EXPECT_TRUE(ReplaceFileContents(TimeLogPath(dir.path(), 2), RecordFixture("TimeKNJ.log")).ok);
@@ -88,6 +143,7 @@ Desk::Desk(bool markup) {
     state.EntryName = kMarkup;
     state.EntryHandleName() = kMarkup;
   }
+  if (files == DeskFiles::Wide) WriteWideRecords(*this);
   services.ticks = &ticks;
   services.clock = &clock;
   services.builder = BuildSakuraText;
@@ -176,6 +232,16 @@ QWidget* OpenWeakDrill(Desk& d) {
   d.state.ModeIndex = 0;
   d.state.WeakThreshold = kDrillMargin;
   EXPECT_TRUE(WriteWeakWordRecords(d.dir.path()));
+  if (d.files == DeskFiles::Wide) {
+    // The weakest word has six romaji letters: at the best run's pace its limit is over 10 s.
+    WordStatsLog words = WordStatsLog::FromBytes(ReadWholeFile(WordStatsLogPath(d.dir.path(), 0)).value_or(QByteArray()));
+    WordEntry word;
+    int index = 0;
+    do GetModeWord(word, 0, ++index, 1);
+    while (word.WordRomaji.size() != 6);
+    for (int k = 0; k < 10; ++k) words.Records[size_t(index)].push(9.999f, 9.999f);
+    EXPECT_TRUE(ReplaceFileContents(WordStatsLogPath(d.dir.path(), 0), words.toBytes()).ok);
+  }
   // A word chosen, so that Start has something to start.
   QWidget* w = d.Show(std::make_unique<frmNigate>(d.state, d.main.get()));
   QTest::keyClick(w, Qt::Key_F1);
@@ -190,8 +256,9 @@ QWidget* OpenWarningBox(Desk& d) {
 
 // Twenty practice days: the calendar's page buttons are live.
 QWidget* OpenCalendar(Desk& d) {
-  PastLog log;
-  for (int k = 0; k < 20; ++k) AddRunToPastLog(log, QDate(2026, 11, 1).addDays(k).toString(u"yy.MM.dd"_qs), 60, 5, 0);
+  PastLog log = PastLog::FromBytes(ReadWholeFile(PastLogPath(d.dir.path())).value_or(QByteArray()));
+  if (d.files != DeskFiles::Wide)
+    for (int k = 0; k < 20; ++k) AddRunToPastLog(log, QDate(2026, 11, 1).addDays(k).toString(u"yy.MM.dd"_qs), 60, 5, 0);
   EXPECT_TRUE(ReplaceFileContents(PastLogPath(d.dir.path()), log.toBytes()).ok);
   return d.Show(LoadFrmRireki(nullptr, d.state));
 }

@@ -20,12 +20,21 @@
 
 namespace kt::testing_fixture {
 
-// The program's folder with records in every file a window reads (the kanji fixture logs, a
-// ranking file), the settings of a user, and the main window every other window opens over.
-// `markup`: every text those files and settings hold for people to read (names, dates, words,
-// levels) carries markup instead, as a hostile file would.
+// What the records of a desk hold.
+enum class DeskFiles {
+  Fixture,  // the kanji fixture logs and a ranking file
+  // Every text the files and settings hold for people to read (names, dates, words, levels)
+  // carries markup instead, as a hostile file would.
+  Markup,
+  // A year of records with the widest figures the fields hold: six-digit run totals, four-digit
+  // speeds, times of 100 s and more, 100 % figures, twelve-byte names.
+  Wide,
+};
+
+// The program's folder with records in every file a window reads, the settings of a user at a
+// display size, and the main window every other window opens over.
 struct Desk {
-  explicit Desk(bool markup = false);
+  explicit Desk(DeskFiles files = DeskFiles::Fixture, int displaySize = 4);
 
   // Keeps a window for the desk's life and shows it.
   template <class W>
@@ -36,6 +45,7 @@ struct Desk {
   }
   ResultAnchor Anchor() const;
 
+  const DeskFiles files;
   QStringList handedOver;  // whatever a window would hand to the desktop is only noted
 
   QTemporaryDir dir;

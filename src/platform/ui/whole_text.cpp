@@ -1,0 +1,80 @@
+#include "platform/ui/whole_text.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPointer>
+#include <algorithm>
+
+#include "platform/ui/design_controls.h"
+
+namespace kt {
+
+namespace {
+
+constexpr char kDesignedWidth[] = "ktDesignedWidth";
+constexpr char kKeptWhole[] = "ktKeptWhole";
+
+void FitChildren(QObject* container) {
+  for (QObject* child : container->children())
+    if (auto* label = qobject_cast<QLabel*>(child)) FitToText(label);
+}
+
+// A label's text or font changing asks its parent for a new layout; a part of the window shown
+// may hold texts set while it was hidden.
+class TextKeeper : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::LayoutRequest:
+      case QEvent::Show: FitChildren(watched); break;
+      case QEvent::ChildAdded: {
+        auto* added = static_cast<QChildEvent*>(event)->child();
+        if (added->isWidgetType()) added->installEventFilter(this);
+        break;
+      }
+      default: break;
+    }
+    return false;
+  }
+};
+
+}  // namespace
+
+void FitToText(QLabel* label) {
+  if (label->property(kDesignedWidth).toBool() || label->wordWrap() || label->text().isEmpty() ||
+      label->textFormat() == Qt::RichText || label->text().contains(u'\n'))
+    return;
+  const QRect g = label->geometry();
+  const int wanted = LabelTextRoom(label);
+  if (wanted <= g.width()) return;
+  const Qt::Alignment align = label->alignment();
+  int left = g.left();
+  if (align & Qt::AlignRight) left = g.right() + 1 - wanted;
+  else if (align & Qt::AlignHCenter) left = g.left() - (wanted - g.width()) / 2;
+  label->setGeometry(left, g.top(), wanted, g.height());
+  // A figure standing in a cell (a label without text of its own) widens its cell to the right,
+  // away from the caption before it.
+  auto* cell = qobject_cast<QLabel*>(label->parentWidget());
+  if (!cell || !cell->text().isEmpty()) return;
+  const int before = std::max(0, -left), after = std::max(0, left + wanted - cell->width());
+  if (before == 0 && after == 0) return;
+  cell->resize(cell->width() + before + after, cell->height());
+  label->move(left + before, g.top());
+}
+
+void KeepTextsWhole(QWidget* window) {
+  if (!window->property(kKeptWhole).toBool()) {
+    window->setProperty(kKeptWhole, true);
+    auto* keeper = new TextKeeper(window);
+    window->installEventFilter(keeper);
+    for (QWidget* w : window->findChildren<QWidget*>()) w->installEventFilter(keeper);
+  }
+  for (QLabel* label : window->findChildren<QLabel*>()) FitToText(label);
+}
+
+void KeepDesignedWidth(QLabel* label) { label->setProperty(kDesignedWidth, true); }
+
+}  // namespace kt

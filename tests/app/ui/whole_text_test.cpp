@@ -1,0 +1,212 @@
+// Every window at every display size, opened on records with the widest figures its fields can
+// hold: each visible label's and button's text fits its box in the font it is drawn with, inside
+// every box around it, and no two visible texts overlap unless the upper one is opaque and covers
+// the other whole. The windows are the table of program_windows.cpp.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+#include "app/ui/program_windows.h"
+
+namespace kt {
+namespace {
+
+using testing_fixture::Desk;
+using testing_fixture::DeskFiles;
+using testing_fixture::WindowCase;
+
+// Texts drawn cut or over another on purpose, as "window/control".
+const std::set<QString> kIntended = {
+};
+
+// Faults this check found that are not mended yet, as "window/control" (a name ending in "_": every
+// member of the array) at a display size (0: every size); each one is a text a user sees cut or
+// overprinted.
+struct KnownFault {
+  const char* where;
+  int size;
+};
+const KnownFault kNotYetMended[] = {
+    // Wrapped paragraphs run a line longer in the stand-in fonts than the designed boxes hold.
+    {"kt::frmSetting/Label1_0", 0}, {"kt::frmSetting/Label3_1", 2}, {"kt::frmIndicator/Label1", 0},
+    {"kt::FormSoufu/Label4", 0}, {"kt::FormSoufu/Label10", 0}, {"kt::FormSoufu/Label11_1", 0},
+    // The radio captions of size 1 stand lower than their boxes.
+    {"kt::frmSetting/Option1_0", 1}, {"kt::frmSetting/Option1_1", 1},
+    // The place caption's stars touch its text at size 1.
+    {"kt::frmDialog/Label3", 1},
+    // A lap of 10 s or more is a pixel or two wider than its column's box at sizes 1 and 4.
+    {"kt::FormT/lblLap1_", 0}, {"kt::FormT/lblLap2_", 0}, {"kt::FormT/lblLap3_", 0}, {"kt::FormT/lblLap4_", 0},
+    {"kt::FormT/lblLap5_", 0}, {"kt::FormT/lblLap6_", 0}, {"kt::FormT/lblLap7_", 0}, {"kt::FormT/lblLap8_", 0},
+    {"kt::FormT/lblLap10_", 1},
+    // The whole mail address at size 1 reaches into the notes beside it.
+    {"kt::FormSoufu/Label1", 1},
+};
+
+constexpr int kInkSlack = 2;  // pixels
+
+struct DrawnText {
+  QWidget* widget = nullptr;
+  QString where;
+  QRect text;     // where its text is drawn, window coordinates
+  QRect visible;  // the part of its box that is not clipped by a box around it
+  bool opaque = false;
+};
+
+QRect VisibleBox(QWidget* w, QWidget* window) {
+  QRect box(w->mapTo(window, QPoint(0, 0)), w->size());
+  for (QWidget* p = w->parentWidget(); p && p != window->parentWidget(); p = p->parentWidget())
+    box &= QRect(p == window ? QPoint(0, 0) : p->mapTo(window, QPoint(0, 0)), p->size());
+  return box;
+}
+
+// Where a text is drawn in `room`: across its lines' full advance, and from the top of its ink
+// to its bottom (the designed boxes are often lower than a line of the stand-in fonts, whose
+// glyphs stay inside them).
+QRect InkLines(const QFontMetrics& metrics, const QRect& room, int flags, const QString& text) {
+  const QRect lines = metrics.boundingRect(room, flags, text);
+  const QRect ink = metrics.tightBoundingRect(QString(text).remove(u'&').replace(u'\n', u' '));
+  const int above = std::max(0, metrics.ascent() + ink.top());
+  const int below = std::max(0, metrics.descent() - ink.bottom() - 1);
+  return lines.adjusted(0, above, 0, -below);
+}
+
+std::optional<DrawnText> Drawn(QWidget* w, QWidget* window) {
+  if (!w->isVisibleTo(window) || w->width() <= 0 || w->height() <= 0) return std::nullopt;
+  DrawnText d;
+  d.widget = w;
+  d.where = QString::fromLatin1(window->metaObject()->className()) + u'/' + w->objectName();
+  d.visible = VisibleBox(w, window);
+  const QPoint origin = w->mapTo(window, QPoint(0, 0));
+  if (auto* label = qobject_cast<QLabel*>(w)) {
+    if (label->text().isEmpty() || label->textFormat() == Qt::RichText) return std::nullopt;
+    label->ensurePolished();
+    QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+    int indent = label->indent();
+    if (indent < 0) indent = label->frameWidth() > 0 ? label->fontMetrics().horizontalAdvance(u'x') / 2 : 0;
+    const Qt::Alignment align = label->alignment();
+    if (align & Qt::AlignLeft) room.setLeft(room.left() + indent);
+    if (align & Qt::AlignRight) room.setRight(room.right() - indent);
+    int flags = int(align) | Qt::TextShowMnemonic;
+    if (label->wordWrap()) flags |= Qt::TextWordWrap;
+    // Where the text is drawn when it runs past its room: a label centres and aligns in its room
+    // whatever the text's size.
+    d.text = InkLines(label->fontMetrics(), room, flags, label->text()).translated(origin);
+    d.opaque = label->autoFillBackground();
+    return d;
+  }
+  if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+    if (button->text().isEmpty()) return std::nullopt;
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+    if (qobject_cast<QCheckBox*>(button)) contents = QStyle::SE_CheckBoxContents;
+    if (qobject_cast<QRadioButton*>(button)) contents = QStyle::SE_RadioButtonContents;
+    const QRect room = button->style()->subElementRect(contents, &option, button);
+    const int flags = (contents == QStyle::SE_PushButtonContents ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter) |
+                      Qt::TextShowMnemonic;
+    d.text = InkLines(button->fontMetrics(), room, flags, button->text()).translated(origin);
+    d.opaque = true;  // a button paints its face
+    return d;
+  }
+  return std::nullopt;
+}
+
+// Whether `a` is painted over `b`.
+bool PaintedOver(QWidget* a, QWidget* b) {
+  QList<QWidget*> chainA, chainB;
+  for (QWidget* w = a; w; w = w->parentWidget()) chainA.prepend(w);
+  for (QWidget* w = b; w; w = w->parentWidget()) chainB.prepend(w);
+  qsizetype i = 0;
+  while (i < chainA.size() && i < chainB.size() && chainA[i] == chainB[i]) ++i;
+  if (i == chainA.size()) return false;  // a holds b
+  if (i == chainB.size()) return true;   // b holds a
+  const QObjectList& siblings = chainA[i - 1]->children();
+  return siblings.indexOf(chainA[i]) > siblings.indexOf(chainB[i]);
+}
+
+bool Excused(const QString& where, int size) {
+  if (kIntended.count(where)) return true;
+  for (const KnownFault& f : kNotYetMended)
+    if ((f.size == 0 || f.size == size) &&
+        (where == QLatin1String(f.where) || (QByteArray(f.where).endsWith('_') && where.startsWith(QLatin1String(f.where)))))
+      return true;
+  return false;
+}
+
+QStringList TextFaults(QWidget* window, int size) {
+  std::vector<DrawnText> texts;
+  QList<QWidget*> widgets = window->findChildren<QWidget*>();
+  for (QWidget* w : widgets)
+    if (auto d = Drawn(w, window)) texts.push_back(*d);
+  QStringList faults;
+  for (const DrawnText& t : texts) {
+    if (Excused(t.where, size)) continue;
+    // Across, a text stays whole; down, its ink may touch the box's edge by a pixel or two, where
+    // the designed boxes are a little lower than a line of the stand-in fonts.
+    const QRect across(t.visible.left(), t.text.top(), t.visible.width(), t.text.height());
+    const QRect down = t.visible.adjusted(0, -kInkSlack, 0, kInkSlack);
+    if (!across.contains(t.text) || !down.contains(t.text))
+      faults << QStringLiteral("%1 \"%2\" cut: text %3,%4 %5x%6 in box %7,%8 %9x%10")
+                    .arg(t.where, t.widget->property("text").toString())
+                    .arg(t.text.x()).arg(t.text.y()).arg(t.text.width()).arg(t.text.height())
+                    .arg(t.visible.x()).arg(t.visible.y()).arg(t.visible.width()).arg(t.visible.height())
+;
+  }
+  for (size_t i = 0; i < texts.size(); ++i) {
+    for (size_t j = i + 1; j < texts.size(); ++j) {
+      const DrawnText& a = texts[i];
+      const DrawnText& b = texts[j];
+      if (Excused(a.where, size) || Excused(b.where, size)) continue;
+      if (a.widget->isAncestorOf(b.widget) || b.widget->isAncestorOf(a.widget)) continue;
+      const QRect shownA = a.text & a.visible, shownB = b.text & b.visible;
+      if (!shownA.intersects(shownB)) continue;
+      const DrawnText& upper = PaintedOver(a.widget, b.widget) ? a : b;
+      const DrawnText& lower = &upper == &a ? b : a;
+      if (upper.opaque && upper.visible.contains(lower.text & lower.visible)) continue;
+      faults << QStringLiteral("%1 \"%2\" overlaps %3 \"%4\"")
+                    .arg(a.where, a.widget->property("text").toString(), b.where, b.widget->property("text").toString());
+    }
+  }
+  return faults;
+}
+
+struct SizedWindow {
+  WindowCase window;
+  int size;
+};
+void PrintTo(const SizedWindow& c, std::ostream* os) { *os << c.window.name << " size " << c.size; }
+
+std::vector<SizedWindow> EveryWindowAtEverySize() {
+  std::vector<SizedWindow> all;
+  for (const WindowCase& c : testing_fixture::ProgramWindows())
+    for (int size = 1; size <= 5; ++size) all.push_back({c, size});
+  return all;
+}
+
+class WholeText : public testing::TestWithParam<SizedWindow> {};
+
+TEST_P(WholeText, EveryTextFitsItsBoxAndNoneDrawsOverAnother) {
+  const SizedWindow& c = GetParam();
+  Desk desk(DeskFiles::Wide, c.size);
+  QPointer<QWidget> window = c.window.open(desk);
+  ASSERT_TRUE(window);
+  QApplication::processEvents();
+  for (const QString& fault : TextFaults(window, c.size)) ADD_FAILURE() << fault.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, WholeText, testing::ValuesIn(EveryWindowAtEverySize()),
+                         [](const testing::TestParamInfo<SizedWindow>& info) {
+                           return std::string(info.param.window.name) + "_" + std::to_string(info.param.size);
+                         });
+
+}  // namespace
+}  // namespace kt

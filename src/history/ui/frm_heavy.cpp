@@ -149,7 +149,8 @@ void frmHeavy::BuildControls() {
   Command2 = new QPushButton(QStringLiteral("閉じる"), this);
   Command2->setObjectName(QStringLiteral("Command2"));
   connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
-  for (QPushButton* b : {Command1, Command2}) b->setAutoDefault(false);
+  // No default button, but Enter presses the focused one.
+  for (QPushButton* b : {Command1, Command2}) b->setAutoDefault(true);
 }
 
 void frmHeavy::ShowTable() {

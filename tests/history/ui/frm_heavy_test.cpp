@@ -166,6 +166,13 @@ TEST_F(FrmHeavyTest, EscClosesDuringTheLoadAndAfterIt) {
   EXPECT_FALSE(w->isVisible());
 }
 
+TEST_F(FrmHeavyTest, EnterOnTheFocusedCloseButtonClosesAfterTheLoad) {
+  auto w = Open();
+  LoadAndWait(*w);
+  QTest::keyClick(w->Command2, Qt::Key_Return);
+  EXPECT_FALSE(w->isVisible());
+}
+
 TEST_F(FrmHeavyTest, PressMoveAndReleaseOnEveryControlLeaveItWorking) {
   auto w = Open();
   const auto pokeAll = [&](bool skipButtons) {

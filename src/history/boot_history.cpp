@@ -71,10 +71,9 @@ void BootHistory::LoadText(const QString& text, const QString& fileName) {
   fileName_ = fileName;
   entries_.clear();
   int number = 0;
-  const QList<QStringView> lines = QStringView(text).split(u'\n');
+  const QList<QStringView> lines = TextLines(text);
   entries_.reserve(size_t(lines.size()));
   for (QStringView line : lines) {
-    if (line.endsWith(u'\r')) line.chop(1);
     ++number;
     if (line.isEmpty()) continue;
     if (std::optional<BootLineTexts> t = ReadBootLine(line))

@@ -52,8 +52,7 @@ void DayHistory::LoadText(const QString& text, const QString& fileName) {
   fileLabel_ = fileName.left(6) + (escape_ ? QStringLiteral("(Escape)") : QString());
   entries_.clear();
   skipped_ = 0;
-  for (QStringView line : QStringView(text).split(u'\n')) {
-    if (line.endsWith(u'\r')) line.chop(1);
+  for (QStringView line : TextLines(text)) {
     if (line.isEmpty()) continue;
     std::optional<HistoryLineTexts> t = ReadHistoryLine(line, escape_);
     if (!t) {

@@ -15,8 +15,7 @@ void ReadDayFile(const QString& path, QStringView modeShortName, HeavyListBuilde
   const std::optional<QByteArray> bytes = ReadWholeFile(path);
   if (!bytes) return;
   const QString text = FromCp932(*bytes);
-  for (QStringView line : QStringView(text).split(u'\n')) {
-    if (line.endsWith(u'\r')) line.chop(1);
+  for (QStringView line : TextLines(text)) {
     if (const std::optional<HistoryRun> run = ReadHistoryRun(line, modeShortName)) builder.AddRun(*run);
   }
 }

@@ -236,4 +236,11 @@ QString Cp932Left(const QString& text, int width) {
   return text.left(i);
 }
 
+QList<QStringView> TextLines(QStringView text) {
+  QList<QStringView> lines = text.split(u'\n');
+  for (QStringView& line : lines)
+    if (line.endsWith(u'\r')) line.chop(1);
+  return lines;
+}
+
 }  // namespace kt

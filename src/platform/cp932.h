@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QStringView>
+#include <QList>
 #include <QString>
 
 namespace kt {
@@ -19,5 +20,9 @@ int Cp932Width(const QString& text);
 
 // The longest prefix of text that fits in width bytes, without splitting a two-byte character.
 QString Cp932Left(const QString& text, int width);
+
+// The lines of a decoded text file: cut at each LF, a CR before it dropped. The piece after the
+// last LF counts (empty when the file ends with its line end). The views point into text.
+QList<QStringView> TextLines(QStringView text);
 
 }  // namespace kt

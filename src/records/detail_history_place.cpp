@@ -28,8 +28,7 @@ HistoryPlace PlaceAmongHistory(const QString& historyFolder, const QString& mode
     const std::optional<QByteArray> bytes = ReadWholeFile(folder.filePath(name));
     if (!bytes) continue;
     const QString text = FromCp932(*bytes);
-    for (QStringView line : QStringView(text).split(u'\n')) {
-      if (line.endsWith(u'\r')) line.chop(1);
+    for (QStringView line : TextLines(text)) {
       if (line.isEmpty()) continue;
       if (line.size() < 34) {
         ++result.skippedLines;

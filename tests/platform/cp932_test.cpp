@@ -5,6 +5,7 @@
 #include <array>
 #include <cerrno>
 #include <random>
+#include <vector>
 
 #include "platform/cp932.h"
 #include "platform/record_io.h"
@@ -124,6 +125,27 @@ TEST(Cp932, EveryUnitAndByteConvertsAsIconvOverTheWholeText) {
     QString text = FromCp932(bytes);
     if (round % 3 == 0) text += QChar(char16_t(0xD800 + random() % 0x800));  // a lone surrogate half
     ASSERT_EQ(ToCp932(text), ReferenceEncode(text)) << round;
+  }
+}
+
+TEST(Cp932, TextLinesCutAtLineFeedsAndDropTheCarriageReturn) {
+  struct Case {
+    const char16_t* text;
+    std::vector<const char16_t*> lines;
+  };
+  const Case cases[] = {
+      {u"", {u""}},
+      {u"a\r\nb\r\n", {u"a", u"b", u""}},                   // numbered lines keep their places
+      {u"a\nb", {u"a", u"b"}},                                 // bare LF, no end after the last
+      {u"a\r\r\n\r\nb\rc", {u"a\r", u"", u"b\rc"}},        // one CR per line end; a lone CR stays
+      {u"漢\r\n\r\n", {u"漢", u"", u""}},
+  };
+  for (const Case& c : cases) {
+    const QString text = QString::fromUtf16(c.text);
+    SCOPED_TRACE(text.toStdString());
+    const QList<QStringView> lines = TextLines(text);
+    ASSERT_EQ(size_t(lines.size()), c.lines.size());
+    for (size_t i = 0; i < c.lines.size(); ++i) EXPECT_EQ(lines[qsizetype(i)], QString::fromUtf16(c.lines[i])) << i;
   }
 }
 

@@ -211,7 +211,7 @@ void frmNigate::BuildControls() {
   Command1->setEnabled(false);
   Command3->setEnabled(false);
   connect(Command1, &QPushButton::clicked, this, &frmNigate::StartDrill);
-  connect(Command3, &QPushButton::clicked, this, [this] { Reselect(); });
+  connect(Command3, &QPushButton::clicked, this, [this] { Select(choice_.Reselect(List2->count(), ChosenRow())); });
   connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
 
   Timer1 = new QTimer(this);
@@ -307,28 +307,24 @@ int frmNigate::ChosenRow() const {
   return selected.isEmpty() ? -1 : selected.first().row();
 }
 
-void frmNigate::ChooseRow(int row) {
-  if (row < 0 || row >= List2->count()) return;
-  List2->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
-}
-
-void frmNigate::Reselect() {
-  // Esc and Retry: the same row chosen afresh, which prepares its drill again.
-  if (List2->count() == 0 || ChosenRow() < 0) return;
-  reselectRequest_ = true;
-  filling_ = true;
-  List2->clearSelection();
-  filling_ = false;
-  ChooseRow(selectedRow_);
+void frmNigate::Select(WeakRowChoice::KeyStep step) {
+  if (step.clearFirst) {
+    // Taken away quietly, so that selecting the row again chooses it afresh.
+    filling_ = true;
+    List2->clearSelection();
+    filling_ = false;
+  }
+  // The selection chooses the row, which prepares its drill; the row already chosen changes nothing.
+  if (step.select < 0 || step.select >= List2->count()) return;
+  List2->setCurrentRow(step.select, QItemSelectionModel::ClearAndSelect);
 }
 
 void frmNigate::PrepareDrill() {
   Timer1->stop();
   PlaceBox(DrillBoxRestTop(drillScale_));
-  if (!reselectRequest_) selectedRow_ = ChosenRow();
-  reselectRequest_ = false;
-  if (selectedRow_ < 0 || selectedRow_ >= int(list_->Rows.size())) return;
-  const WeakRow& row = list_->Rows[size_t(selectedRow_)];
+  const int selected = choice_.Choose(ChosenRow());
+  if (selected < 0 || selected >= int(list_->Rows.size())) return;
+  const WeakRow& row = list_->Rows[size_t(selected)];
   const size_t index = size_t(row.RowWordIndex);
 
   SetBackColor(Picture2, kButtonFace);
@@ -444,7 +440,7 @@ void frmNigate::DrillKeyPress(char16_t key) {
 
 void frmNigate::Overcome() {
   Timer1->stop();
-  const int row = selectedRow_;
+  const int row = choice_.SelectedRow();
   filling_ = true;
   delete List2->takeItem(row);
   filling_ = false;
@@ -452,7 +448,7 @@ void frmNigate::Overcome() {
   // The list is shown again from what the file now holds: without the word when it was saved, with
   // it when the save failed.
   ShowWeakList();
-  selectedRow_ = 0;
+  choice_.Overcome();
   if (saved.ok) {
     SetTextColor(Label16, kRed);
     Label16->setText(QStringLiteral("克服！リストから削除しました。"));
@@ -465,21 +461,9 @@ void frmNigate::Overcome() {
 }
 
 bool frmNigate::FormKeyDown(int key) {
-  reselectRequest_ = false;
-  switch (key) {
-    case Qt::Key_Escape:
-      Reselect();
-      return true;
-    case Qt::Key_F1:
-      if (selectedRow_ == 0 && List2->count() > 0) ChooseRow(0);
-      else if (selectedRow_ > 0) ChooseRow(selectedRow_ - 1);
-      return true;
-    case Qt::Key_F2:
-      if (selectedRow_ < List2->count() - 1) ChooseRow(selectedRow_ + 1);
-      return true;
-    default:
-      return false;
-  }
+  const WeakRowChoice::KeyStep step = choice_.KeyDown(key, List2->count(), ChosenRow());
+  Select(step);
+  return step.handled;
 }
 
 bool frmNigate::KeyEvent(QKeyEvent* event) {

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "history/weak_drill.h"
+#include "history/weak_row_choice.h"
 
 class QFrame;
 class QGroupBox;
@@ -52,7 +53,7 @@ class frmNigate : public QDialog {
   const WeakDrill& drill() const { return drill_; }
   float TargetSpeed() const { return targetSpeed_; }
   double DrillScale() const { return drillScale_; }
-  int SelectedRow() const { return selectedRow_; }
+  int SelectedRow() const { return choice_.SelectedRow(); }
   int WeakCount() const { return weakCount_; }
   bool ClockRunning() const;
   // The box's Top inside the drill frame, in twips, as last placed.
@@ -109,8 +110,7 @@ class frmNigate : public QDialog {
   void ShowIdleLook();
   void ShowSlowKana();
   int ChosenRow() const;
-  void ChooseRow(int row);
-  void Reselect();
+  void Select(WeakRowChoice::KeyStep step);
   void ShowCells();
   void ShowLetters();
   void ColourFirstCells(bool missed);
@@ -131,8 +131,7 @@ class frmNigate : public QDialog {
   float bestTime_ = 0;
   float targetSpeed_ = 0;
   double drillScale_ = 1;
-  int selectedRow_ = 0;
-  bool reselectRequest_ = false;
+  WeakRowChoice choice_;
   bool filling_ = false;  // the list is being filled or emptied: no row is chosen by it
   int weakCount_ = 0;
   double boxTop_ = 0;

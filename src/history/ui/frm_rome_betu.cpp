@@ -119,16 +119,17 @@ void frmRomeBetu::BuildControls() {
   Command2 = MakeButton(this, "Command2", QStringLiteral("ミス"));
   Command1 = MakeButton(this, "Command1", QStringLiteral("OK"));
   DropSpaceOn(Command1);  // typing cannot close the window
-  const auto thenOk = [this](void (frmRomeBetu::*action)()) {
+  const auto thenOk = [this](void (KanaResultsView::*action)()) {
     return [this, action] {
-      (this->*action)();
+      (view_.*action)();
+      Show();
       Command1->setFocus();
     };
   };
-  connect(Page1, &QPushButton::clicked, this, thenOk(&frmRomeBetu::PreviousPage));
-  connect(Page2, &QPushButton::clicked, this, thenOk(&frmRomeBetu::NextPage));
-  connect(Command2, &QPushButton::clicked, this, thenOk(&frmRomeBetu::MissView));
-  connect(Command3, &QPushButton::clicked, this, thenOk(&frmRomeBetu::NormalView));
+  connect(Page1, &QPushButton::clicked, this, thenOk(&KanaResultsView::PreviousPage));
+  connect(Page2, &QPushButton::clicked, this, thenOk(&KanaResultsView::NextPage));
+  connect(Command2, &QPushButton::clicked, this, thenOk(&KanaResultsView::ShowMiss));
+  connect(Command3, &QPushButton::clicked, this, thenOk(&KanaResultsView::ShowNormal));
   connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
 }
 
@@ -139,21 +140,15 @@ void frmRomeBetu::Load() {
   ApplyLayout(this, LayoutForSize(layout, size, {}), WindowFrame{});
   Label1[2]->adjustSize();
 
-  Page1->setEnabled(false);
-  Command3->setEnabled(false);
-
   modeIndex_ = state_.ModeIndex;
   setWindowTitle(KanaResultsTitle(modeIndex_));
   modeColor_ = state_.ModeColor.toUInt();
   const QString path = KanaStatsLogPath(state_.ProgramFolder, modeIndex_);
   const KanaStatsLog log = KanaStatsLog::FromBytes(path.isEmpty() ? QByteArray() : OpenRecordFile(path));
   results_ = KanaResultsOf(log);
-  Draw();
+  Show();
   Command1->setFocus();
 }
-
-int frmRomeBetu::PageShown() const { return Page1->isEnabled() ? 2 : 1; }
-bool frmRomeBetu::MissViewShown() const { return Command3->isEnabled(); }
 
 void frmRomeBetu::ShowEntry(QLabel* caption, QLabel* value, QFrame* bar, const EntryLook& look, bool fitValue) {
   value->setText(look.Value);
@@ -167,7 +162,11 @@ void frmRomeBetu::ShowEntry(QLabel* caption, QLabel* value, QFrame* bar, const E
   if (bar->width() != width) bar->resize(width, bar->height());
 }
 
-void frmRomeBetu::Draw() {
+void frmRomeBetu::Show() {
+  Page1->setEnabled(view_.PreviousEnabled());
+  Page2->setEnabled(view_.NextEnabled());
+  Command3->setEnabled(view_.NormalEnabled());
+  Command2->setEnabled(view_.MissEnabled());
   const KanaPageLook look = KanaPageLookOf(results_, modeIndex_, PageShown(), MissViewShown(), modeColor_, sizeScale_);
   for (size_t i = 0; i < 5; ++i) ShowEntry(Label2[i], lblTimeBoin[i], GraphBoin[i], look.Vowels[i], true);
   for (size_t j = 0; j < 15; ++j) ShowEntry(Label2[j + 10], lblTimeBoin[j + 5], GraphBoin[j + 5], look.Rows[j], true);
@@ -178,30 +177,6 @@ void frmRomeBetu::Draw() {
   SetTextColor(Label1[0], look.Page1Mark);
   SetTextColor(Label1[1], look.Page2Mark);
   SetTextColor(Label1[2], look.MissMark);
-}
-
-void frmRomeBetu::PreviousPage() {
-  Page1->setEnabled(false);
-  Page2->setEnabled(true);
-  Draw();
-}
-
-void frmRomeBetu::NextPage() {
-  Page1->setEnabled(true);
-  Page2->setEnabled(false);
-  Draw();
-}
-
-void frmRomeBetu::MissView() {
-  Command3->setEnabled(true);
-  Command2->setEnabled(false);
-  Draw();
-}
-
-void frmRomeBetu::NormalView() {
-  Command3->setEnabled(false);
-  Command2->setEnabled(true);
-  Draw();
 }
 
 void frmRomeBetu::keyPressEvent(QKeyEvent* event) {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "history/kana_results.h"
+#include "history/kana_results_view.h"
 
 class QFrame;
 class QGroupBox;
@@ -16,7 +17,7 @@ struct SharedState;
 
 // カナ別成績: for the current mode, seconds per keystroke (or miss loss per keystroke in the miss
 // view) of each vowel column, kana row and kana, as bars over two kana pages. It reads the mode's
-// per-kana statistics at opening and writes nothing; the enabled buttons are its page and view.
+// per-kana statistics at opening and writes nothing; the buttons show its page and view.
 class frmRomeBetu : public QDialog {
   Q_OBJECT
  public:
@@ -26,8 +27,8 @@ class frmRomeBetu : public QDialog {
   ~frmRomeBetu() override;
 
   const KanaResults& Results() const { return results_; }
-  int PageShown() const;     // 2 exactly when "前へ" is enabled
-  bool MissViewShown() const;  // exactly when "通常" is enabled
+  int PageShown() const { return view_.Page(); }
+  bool MissViewShown() const { return view_.MissView(); }
   float SizeScale() const { return sizeScale_; }
 
   QGroupBox* Frame1 = nullptr;  // 母音別
@@ -53,18 +54,16 @@ class frmRomeBetu : public QDialog {
  private:
   void BuildControls();
   void Load();
-  void Draw();
+  // The buttons for the page and view shown disabled, and everything drawn for them.
+  void Show();
   void ShowEntry(QLabel* caption, QLabel* value, QFrame* bar, const EntryLook& look, bool fitValue);
-  void PreviousPage();
-  void NextPage();
-  void MissView();
-  void NormalView();
 
   SharedState& state_;
   int modeIndex_ = 0;
   uint32_t modeColor_ = 0;
   float sizeScale_ = 1;
   KanaResults results_;
+  KanaResultsView view_;
 };
 
 // Loads the window for the menu, not yet shown: it covers the main window once placed at its corner.

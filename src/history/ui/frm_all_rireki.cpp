@@ -160,6 +160,13 @@ void frmAllRireki::BuildControls() {
     l->adjustSize();
     l->raise();
   }
+  // The column captions run wider in the stand-in font: one that would touch the next moves left,
+  // so that "Lvl" and "Lap1" read as two captions.
+  for (size_t c = Label2.size() - 1; c > 0; --c) {
+    QLabel* before = Label2[c - 1];
+    const int overlap = before->geometry().right() + 1 + before->fontMetrics().horizontalAdvance(u' ') / 2 - Label2[c]->x();
+    if (overlap > 0) before->move(before->x() - overlap, before->y());
+  }
   // The two choice lists hold all their entries: where the stand-in font's rows run taller than the
   // designed ones the list grows down, so no entry is cut or scrolled away by a click.
   for (QListWidget* l : {List2, List4}) {

@@ -14,6 +14,7 @@
 #include "platform/fonts.h"
 #include "platform/twips.h"
 #include "platform/ui/design_controls.h"
+#include "platform/ui/whole_text.h"
 #include "platform/ui/widget_colors.h"
 #include "records/record_files.h"
 
@@ -233,8 +234,11 @@ void frmRireki::FillPage() {
       time->setAlignment((cell.centred ? Qt::AlignHCenter : Qt::AlignRight) | Qt::AlignVCenter);
       SetTextColor(time, cell.color);
       // The stand-in fonts are wider than the designed ones: a time takes the room to its left in
-      // its column, so that "123.456" shows whole at every size.
-      GrowLeftToFit(time, Label6[size_t(m)]->x() + 2);
+      // its column, and is narrowed where even that is too little, so that "123.456" shows whole
+      // at every size and never over the column's line.
+      const int columnLeft = Label6[size_t(m)]->x() + 2;
+      NarrowToFit(time, time->geometry().right() + 1 - columnLeft);
+      GrowLeftToFit(time, columnLeft);
       level->setText(cell.level);
       QFont font = SpecFont(cell.levelFont, level->font().pointSizeF());
       if (font != level->font()) level->setFont(font);

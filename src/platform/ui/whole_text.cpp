@@ -1,6 +1,7 @@
 #include "platform/ui/whole_text.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPointer>
 #include <algorithm>
@@ -73,6 +74,19 @@ void KeepTextsWhole(QWidget* window) {
     for (QWidget* w : window->findChildren<QWidget*>()) w->installEventFilter(keeper);
   }
   for (QLabel* label : window->findChildren<QLabel*>()) FitToText(label);
+}
+
+void NarrowToFit(QLabel* label, int width) {
+  const auto textWidth = [&](const QFont& font) {
+    const QFontMetrics metrics(font);
+    return std::max(metrics.horizontalAdvance(label->text()), metrics.boundingRect(QRect(), 0, label->text()).width());
+  };
+  QFont font = label->font();
+  const int room = width - (LabelTextRoom(label) - textWidth(font));
+  font.setStretch(QFont::Unstretched);
+  for (int stretch = QFont::Unstretched; stretch > QFont::UltraCondensed && textWidth(font) > room; stretch -= 2)
+    font.setStretch(stretch - 2);
+  if (font != label->font()) label->setFont(font);
 }
 
 void KeepDesignedWidth(QLabel* label) { label->setProperty(kDesignedWidth, true); }

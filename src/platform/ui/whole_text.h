@@ -15,6 +15,10 @@ void FitToText(QLabel* label);
 // the window is shown. Installed once per window; the layouts apply it after every display size.
 void KeepTextsWhole(QWidget* window);
 
+// For a figure whose box cannot grow (a column's line beside it): the font is narrowed just enough
+// for the text to fit `width` pixels, and is back to its normal width when the text fits.
+void NarrowToFit(QLabel* label, int width);
+
 // For a label the design sizes smaller than its text on purpose: it keeps its box and clips.
 void KeepDesignedWidth(QLabel* label);
 

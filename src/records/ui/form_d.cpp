@@ -364,6 +364,9 @@ void FormD::FitCaptions() {
                     Label35, Label39, Label40}) {
     l->adjustSize();
   }
+  // The miss loss follows its caption with a gap, however wide the caption ran.
+  const int lossLeft = Label12->geometry().right() + 1 + Label12->fontMetrics().averageCharWidth() / 2;
+  if (Label15->x() < lossLeft) Label15->move(lossLeft, Label15->y());
 }
 
 void FormD::SetLevel(QLabel* label, float equivalentSeconds) {

@@ -16,6 +16,7 @@
 #include "layouts/ui/layout_apply.h"
 #include "platform/file_store.h"
 #include "platform/fonts.h"
+#include "platform/ui/whole_text.h"
 #include "platform/twips.h"
 #include "platform/ui/design_controls.h"
 #include "platform/ui/widget_colors.h"
@@ -269,7 +270,7 @@ void FormT::ApplySizeLayout() {
     QLabel* date = lblDate[i];
     date->resize(std::max(date->width(), date->parentWidget()->width() - 1 - date->x()), date->height());
   }
-  for (size_t k = 0; k < lblLap10.size(); ++k) widenLeft(lblLap10[k], lblLap[k]->x() + 1);
+  for (size_t k = 0; k < lblLap10.size(); ++k) widenLeft(lblLap10[k], lblLap[k]->x() + 2);
 }
 
 void FormT::Load() {
@@ -303,6 +304,8 @@ void FormT::Load() {
   ShowList();
   const PossibleFigure possible = PossibleOf(log_);
   Label10->setText(possible.time);
+  // Inside its box, never over the box's line.
+  NarrowToFit(Label10, Label10->geometry().right() + 1 - (Label8->x() + 2));
   Label11->setText(possible.level.text);
   SetFontName(Label11, possible.level.font);
   for (QLabel* band : {Label1[0], Label1[1], Label3, Label7}) SetBackColor(band, modeColor_);
@@ -334,6 +337,7 @@ void FormT::FillTop15Rows() {
       cell->setToolTip(row.lapTips[size_t(k)]);
       cell->setAlignment(Qt::AlignRight | Qt::AlignTop);
       SetFontName(cell, kPGothicFont.toString(), row.underlined[size_t(k)]);
+      NarrowToFit(cell, cell->width());  // a lap of 10 s or more stays inside its column's box
       SetTextColor(cell, modeColor_);
       MoveTop(cell, top);
     }
@@ -390,6 +394,7 @@ void FormT::ShowList() {
     value->setText(e.text);
     value->setAlignment((e.centred ? Qt::AlignHCenter : Qt::AlignRight) | Qt::AlignVCenter);
     SetFontName(value, e.font.isEmpty() ? proportional : e.font);
+    NarrowToFit(value, value->width());
     SetTextColor(value, e.red ? kRed : modeColor_);
     if (Label2[i]->text() != list.places()[i]) {
       Label2[i]->setText(list.places()[i]);

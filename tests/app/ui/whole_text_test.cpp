@@ -1,12 +1,14 @@
 // Every window at every display size, opened on records with the widest figures its fields can
 // hold: each visible label's and button's text fits its box in the font it is drawn with, inside
-// every box around it, and no two visible texts overlap unless the upper one is opaque and covers
-// the other whole. The windows are the table of program_windows.cpp.
+// every box around it, crosses no line of the design, and no two visible texts overlap or run into
+// each other unless the upper one is opaque and covers the other whole. The windows are the table
+// of program_windows.cpp.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFrame>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -42,15 +44,16 @@ const KnownFault kNotYetMended[] = {
     {"kt::frmSetting/Option1_0", 1}, {"kt::frmSetting/Option1_1", 1},
     // The place caption's stars touch its text at size 1.
     {"kt::frmDialog/Label3", 1},
-    // A lap of 10 s or more is a pixel or two wider than its column's box at sizes 1 and 4.
-    {"kt::FormT/lblLap1_", 0}, {"kt::FormT/lblLap2_", 0}, {"kt::FormT/lblLap3_", 0}, {"kt::FormT/lblLap4_", 0},
-    {"kt::FormT/lblLap5_", 0}, {"kt::FormT/lblLap6_", 0}, {"kt::FormT/lblLap7_", 0}, {"kt::FormT/lblLap8_", 0},
-    {"kt::FormT/lblLap10_", 1},
+    // The underscore of a gap spans its whole cell and meets a lap's line where size 3 rounds.
+    {"kt::FormD/Label1_", 3},
+    // The descender of "p" reaches the band's lower line at size 3.
+    {"kt::FormT/Label4_1", 3},
     // The whole mail address at size 1 reaches into the notes beside it.
     {"kt::FormSoufu/Label1", 1},
 };
 
 constexpr int kInkSlack = 2;  // pixels
+constexpr int kWordGap = 1;   // pixels
 
 struct DrawnText {
   QWidget* widget = nullptr;
@@ -133,6 +136,13 @@ bool PaintedOver(QWidget* a, QWidget* b) {
   return siblings.indexOf(chainA[i]) > siblings.indexOf(chainB[i]);
 }
 
+// Whether the part `part` of `w` is covered by `over` or an opaque box around it painted over `w`.
+bool Hidden(QWidget* w, const QRect& part, QWidget* over, QWidget* window) {
+  for (QWidget* a = over; a && a != window; a = a->parentWidget())
+    if (a->autoFillBackground() && PaintedOver(a, w) && VisibleBox(a, window).contains(part)) return true;
+  return false;
+}
+
 bool Excused(const QString& where, int size) {
   if (kIntended.count(where)) return true;
   for (const KnownFault& f : kNotYetMended)
@@ -142,11 +152,43 @@ bool Excused(const QString& where, int size) {
   return false;
 }
 
+// A line a text must not cross: a thin bar of the design, or the border of a framed box.
+struct FrameLine {
+  QWidget* widget;
+  QRect rect;  // window coordinates
+};
+
+std::vector<FrameLine> FrameLines(QWidget* window) {
+  std::vector<FrameLine> lines;
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    auto* frame = qobject_cast<QFrame*>(w);
+    if (!frame || !w->isVisibleTo(window)) continue;
+    const QRect box = VisibleBox(w, window);
+    if (box.isEmpty()) continue;
+    const auto* label = qobject_cast<QLabel*>(w);
+    const bool bare = !label || label->text().isEmpty();
+    if (bare && w->autoFillBackground() && w->children().isEmpty() && (box.width() <= 2 || box.height() <= 2)) {
+      lines.push_back({w, box});
+      continue;
+    }
+    const int edge = frame->frameShape() == QFrame::NoFrame ? 0 : frame->frameWidth();
+    if (edge <= 0) continue;
+    const QRect whole(w->mapTo(window, QPoint(0, 0)), w->size());
+    for (const QRect& strip : {QRect(whole.left(), whole.top(), edge, whole.height()),
+                               QRect(whole.right() + 1 - edge, whole.top(), edge, whole.height()),
+                               QRect(whole.left(), whole.top(), whole.width(), edge),
+                               QRect(whole.left(), whole.bottom() + 1 - edge, whole.width(), edge)})
+      if (!(strip & box).isEmpty()) lines.push_back({w, strip & box});
+  }
+  return lines;
+}
+
 QStringList TextFaults(QWidget* window, int size) {
   std::vector<DrawnText> texts;
   QList<QWidget*> widgets = window->findChildren<QWidget*>();
   for (QWidget* w : widgets)
     if (auto d = Drawn(w, window)) texts.push_back(*d);
+  const std::vector<FrameLine> lines = FrameLines(window);
   QStringList faults;
   for (const DrawnText& t : texts) {
     if (Excused(t.where, size)) continue;
@@ -158,8 +200,13 @@ QStringList TextFaults(QWidget* window, int size) {
       faults << QStringLiteral("%1 \"%2\" cut: text %3,%4 %5x%6 in box %7,%8 %9x%10")
                     .arg(t.where, t.widget->property("text").toString())
                     .arg(t.text.x()).arg(t.text.y()).arg(t.text.width()).arg(t.text.height())
-                    .arg(t.visible.x()).arg(t.visible.y()).arg(t.visible.width()).arg(t.visible.height())
-;
+                    .arg(t.visible.x()).arg(t.visible.y()).arg(t.visible.width()).arg(t.visible.height());
+    for (const FrameLine& line : lines) {
+      const QRect crossed = t.text & t.visible & line.rect;
+      if (line.widget == t.widget || crossed.isEmpty() || Hidden(line.widget, crossed, t.widget, window)) continue;
+      faults << QStringLiteral("%1 \"%2\" is drawn over a line of %3")
+                    .arg(t.where, t.widget->property("text").toString(), line.widget->objectName());
+    }
   }
   for (size_t i = 0; i < texts.size(); ++i) {
     for (size_t j = i + 1; j < texts.size(); ++j) {
@@ -168,7 +215,8 @@ QStringList TextFaults(QWidget* window, int size) {
       if (Excused(a.where, size) || Excused(b.where, size)) continue;
       if (a.widget->isAncestorOf(b.widget) || b.widget->isAncestorOf(a.widget)) continue;
       const QRect shownA = a.text & a.visible, shownB = b.text & b.visible;
-      if (!shownA.intersects(shownB)) continue;
+      // On one line, two texts closer than a gap read as one word.
+      if (!shownA.adjusted(-kWordGap, 0, kWordGap, 0).intersects(shownB)) continue;
       const DrawnText& upper = PaintedOver(a.widget, b.widget) ? a : b;
       const DrawnText& lower = &upper == &a ? b : a;
       if (upper.opaque && upper.visible.contains(lower.text & lower.visible)) continue;

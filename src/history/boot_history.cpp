@@ -1,6 +1,7 @@
 #include "history/boot_history.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStringBuilder>
 #include <algorithm>
 #include <charconv>
@@ -9,6 +10,7 @@
 #include "platform/cp932.h"
 #include "platform/file_store.h"
 #include "platform/number_format.h"
+#include "records/mode_records.h"
 
 namespace kt {
 namespace {
@@ -63,8 +65,21 @@ QString BootHistory::TimeText(const QString& seconds, bool session) {
   return text;
 }
 
-void BootHistory::Load(const QString& path, const QString& fileName) {
-  LoadText(FromCp932(ReadWholeFile(path).value_or(QByteArray())), fileName);
+BootHistory::Folder BootHistory::OpenFolder(const QString& programFolder, const QDate& today) {
+  Folder folder{JoinPath(programFolder, QString::fromUtf16(kBootLogFolder)), {}};
+  EnsureFolder(folder.path);
+  const QString thisMonth = BootLogPath(programFolder, today);
+  if (!QFileInfo::exists(thisMonth)) AppendToFile(thisMonth, {});
+  folder.files = MonthFiles(folder.path);
+  if (!folder.files.contains(QFileInfo(thisMonth).fileName()) && QFileInfo::exists(thisMonth))
+    folder.unreadable = UnreadableFileMessage(thisMonth);
+  return folder;
+}
+
+QString BootHistory::Load(const QString& folder, const QString& fileName) {
+  FileRead read = ReadFileForWindow(QDir(folder).filePath(fileName), false);
+  LoadText(FromCp932(read.bytes), fileName);
+  return read.unreadable;
 }
 
 void BootHistory::LoadText(const QString& text, const QString& fileName) {

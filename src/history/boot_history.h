@@ -1,4 +1,5 @@
 #pragma once
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -25,7 +26,19 @@ class BootHistory {
   // "HHhMMmSSs"; `session`: only the hours and minutes show "--" for zero.
   static QString TimeText(const QString& seconds, bool session);
 
-  void Load(const QString& path, const QString& fileName);
+  // The start-log folder as the browser opens it: the folder and this month's file are created when
+  // missing, then the month files are listed, newest first. What stands at this month's name
+  // without being a file is left out of the list and named in `unreadable`.
+  struct Folder {
+    QString path;
+    QStringList files;
+    QString unreadable;
+  };
+  static Folder OpenFolder(const QString& programFolder, const QDate& today);
+
+  // Reads the folder's file (code page 932); a missing or unreadable file has no sessions. Returns
+  // the message for a file that is there but could not be read, else nothing.
+  QString Load(const QString& folder, const QString& fileName);
   void LoadText(const QString& text, const QString& fileName);
 
   const std::vector<Entry>& Entries() const { return entries_; }

@@ -1,6 +1,7 @@
 #include "history/day_history.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStringBuilder>
 #include <algorithm>
 
@@ -9,6 +10,8 @@
 #include "platform/cp932.h"
 #include "platform/file_store.h"
 #include "platform/number_format.h"
+#include "records/mode_records.h"
+#include "records/record_files.h"
 
 namespace kt {
 namespace {
@@ -42,8 +45,20 @@ QString DayHistory::DayFileEntry(const QString& fileName) {
   return fileName.left(6) + (IsEscapeFile(fileName) ? QStringLiteral("Escape") : QStringLiteral("Record"));
 }
 
-void DayHistory::Load(const QString& path, const QString& fileName) {
-  LoadText(FromCp932(ReadWholeFile(path).value_or(QByteArray())), fileName);
+DayHistory::Folder DayHistory::OpenFolder(const QString& programFolder, const QDate& today) {
+  Folder folder{HistoryFolderPath(programFolder), {}, {}};
+  EnsureFolder(folder.path);
+  const QString todayPath = HistoryRecordPath(programFolder, today);
+  if (!QFileInfo::exists(todayPath)) AppendToFile(todayPath, {});
+  folder.todayName = QFileInfo(todayPath).fileName();
+  folder.files = DayFiles(folder.path);
+  return folder;
+}
+
+QString DayHistory::Load(const QString& folder, const QString& fileName) {
+  FileRead read = ReadFileForWindow(QDir(folder).filePath(fileName), false);
+  LoadText(FromCp932(read.bytes), fileName);
+  return read.unreadable;
 }
 
 void DayHistory::LoadText(const QString& text, const QString& fileName) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -41,8 +42,18 @@ class DayHistory {
   // The seventh character of the name decides: "e" or "E" is an interruption file.
   static bool IsEscapeFile(const QString& fileName);
 
-  // Reads the file (code page 932); a missing or unreadable file has no runs.
-  void Load(const QString& path, const QString& fileName);
+  // The history folder as the browser opens it: the folder and today's file are created when
+  // missing, then the day files are listed.
+  struct Folder {
+    QString path;
+    QStringList files;
+    QString todayName;
+  };
+  static Folder OpenFolder(const QString& programFolder, const QDate& today);
+
+  // Reads the folder's file (code page 932); a missing or unreadable file has no runs. Returns the
+  // message for a file that is there but could not be read, else nothing.
+  QString Load(const QString& folder, const QString& fileName);
   // From text already decoded, for the readers' tests.
   void LoadText(const QString& text, const QString& fileName);
 

@@ -4,6 +4,8 @@
 #include <functional>
 
 #include "platform/number_format.h"
+#include "records/mode_records.h"
+#include "records/record_files.h"
 
 namespace kt {
 
@@ -213,6 +215,13 @@ KanaPageLook KanaPageLookOf(const KanaResults& r, int modeIndex, int page, bool 
   look.Page2Mark = page2 ? kRed : kBlack;
   look.MissMark = missView ? kRed : kBlack;
   return look;
+}
+
+QString LoadKanaResults(KanaResults& results, const QString& programFolder, int modeIndex) {
+  KanaStatsLog log;
+  const QString unreadable = LoadRecordFile(log, KanaStatsLogPath(programFolder, modeIndex));
+  results = KanaResultsOf(log);
+  return unreadable;
 }
 
 }  // namespace kt

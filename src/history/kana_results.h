@@ -49,6 +49,10 @@ struct KanaResults {
 
 KanaResults KanaResultsOf(const KanaStatsLog& log);
 
+// The mode's results from its per-kana statistics file (a missing one is created empty). Returns
+// the message for a file that is there but could not be read, else nothing.
+QString LoadKanaResults(KanaResults& results, const QString& programFolder, int modeIndex);
+
 // Colour numbers of the window (0x00BBGGRR; 0x80000012 is the system's button text).
 namespace kana_colors {
 inline constexpr uint32_t kGrey = 0x808080;

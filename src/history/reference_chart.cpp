@@ -6,6 +6,8 @@
 #include "core/level.h"
 #include "core/mode_table.h"
 #include "platform/number_format.h"
+#include "records/mode_records.h"
+#include "records/record_files.h"
 #include "records/speed_lists.h"
 
 namespace kt {
@@ -171,6 +173,15 @@ ReferenceChart ReferenceChartOf(const TimeLog& time, const DetailLog& detail, in
   for (size_t i = 0; i < count; ++i)
     if (compared[i].second == highest) rows[size_t(compared[i].first)].underlined = true;
   return chart;
+}
+
+QString LoadReferenceChart(ReferenceChart& chart, const QString& programFolder, int modeIndex) {
+  TimeLog time;
+  DetailLog detail;
+  QString unreadable = LoadRecordFile(time, TimeLogPath(programFolder, modeIndex));
+  AddMessage(unreadable, LoadRecordFile(detail, DetailLogPath(programFolder, modeIndex)));
+  chart = ReferenceChartOf(time, detail, modeIndex);
+  return unreadable;
 }
 
 }  // namespace kt

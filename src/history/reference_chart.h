@@ -50,4 +50,8 @@ double ReferenceConvert(float s, double seconds, int misses);
 // "-" in the cells it spoils, never infinity or NaN.
 ReferenceChart ReferenceChartOf(const TimeLog& time, const DetailLog& detail, int modeIndex);
 
+// The chart of the mode from its time log and detail log (missing ones are created empty). Returns
+// the messages for files that are there but could not be read, else nothing.
+QString LoadReferenceChart(ReferenceChart& chart, const QString& programFolder, int modeIndex);
+
 }  // namespace kt

@@ -68,10 +68,19 @@ void FillWeakList(WeakList& list, int modeIndex, float bestTime, float weakThres
   }
 }
 
-void BuildWeakList(WeakList& list, const WeakListSource& source) {
-  const QString path = WordStatsLogPath(source.ProgramFolder, source.ModeIndex);
-  list.Stats.read(path.isEmpty() ? QByteArray() : OpenRecordFile(path));
+QString BuildWeakList(WeakList& list, const WeakListSource& source) {
+  const FileRead read = ReadFileForWindow(WordStatsLogPath(source.ProgramFolder, source.ModeIndex), true);
+  list.Stats.read(read.bytes);
   FillWeakList(list, source.ModeIndex, source.BestTime, source.WeakThreshold, source.SpellCha);
+  return read.unreadable;
+}
+
+QString OpenWeakList(WeakList& list, float& bestTime, const SharedState& state) {
+  TimeLog time;
+  QString unreadable = LoadRecordFile(time, TimeLogPath(state.ProgramFolder, state.ModeIndex));
+  bestTime = time[0].Time;
+  AddMessage(unreadable, BuildWeakList(list, WeakListSourceOf(state, bestTime)));
+  return unreadable;
 }
 
 SaveResult RemoveOvercomeWord(WeakList& list, int selectedRow, const WeakListSource& source) {

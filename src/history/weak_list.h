@@ -55,8 +55,12 @@ float WeakPaceLimit(float bestTime, float weakThreshold);
 void FillWeakList(WeakList& list, int modeIndex, float bestTime, float weakThreshold, int spellCha);
 
 // Reads "Poor<ModeCode>.log" of the mode (a missing file is created empty and reads as no samples)
-// and fills the list from it.
-void BuildWeakList(WeakList& list, const WeakListSource& source);
+// and fills the list from it. Returns the message for a file that is there but could not be read.
+QString BuildWeakList(WeakList& list, const WeakListSource& source);
+
+// The drill's list as its window opens: the best time from the mode's time log, then the list
+// (missing files are created empty). Returns the messages for files there that could not be read.
+QString OpenWeakList(WeakList& list, float& bestTime, const SharedState& state);
 
 // Wipes the statistics of the word of row `selectedRow`, writes the whole file atomically and then
 // rebuilds the list from the file. When the save fails the previous file, the in-memory statistics

@@ -1,5 +1,7 @@
 #include "records/detail_text.h"
 
+#include <QFile>
+
 #include "core/mode_table.h"
 #include "core/run_text.h"
 #include "core/shared_state.h"
@@ -61,5 +63,7 @@ SaveResult WriteDetailText(SharedState& state, const DetailLog& detail) {
   ClearReadOnly(path);
   return ReplaceFileContents(path, DetailText(detail[slot], state.ModeIndex, state.RomajiCase()));
 }
+
+void RemoveDetailText(const QString& programFolder) { QFile::remove(DetailTextPath(programFolder)); }
 
 }  // namespace kt

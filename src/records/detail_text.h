@@ -19,4 +19,7 @@ QByteArray DetailText(const DetailRecord& record, int modeIndex, int romajiCase)
 // just finished, as the end of the run leaves it at 0).
 SaveResult WriteDetailText(SharedState& state, const DetailLog& detail);
 
+// "Detail.txt" is a working copy for the user to open: it goes when the program ends.
+void RemoveDetailText(const QString& programFolder);
+
 }  // namespace kt

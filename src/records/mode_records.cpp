@@ -10,12 +10,39 @@
 
 namespace kt {
 
-QByteArray OpenRecordFile(const QString& path) {
+FileRead ReadFileForWindow(const QString& path, bool createMissing, qint64 maxBytes) {
   if (path.isEmpty()) return {};
-  if (auto bytes = ReadWholeFile(path)) return *bytes;
-  if (!QFileInfo::exists(path)) AppendToFile(path, {});
+  if (std::optional<QByteArray> bytes = ReadWholeFile(path, maxBytes)) return {std::move(*bytes), {}};
+  if (QFileInfo::exists(path)) return {{}, UnreadableFileMessage(path)};
+  if (createMissing) AppendToFile(path, {});
   return {};
 }
+
+QString UnreadableFileMessage(const QString& path) {
+  return QStringLiteral("%1 を読み込めませんでした。").arg(QFileInfo(path).fileName());
+}
+
+void AddMessage(QString& into, const QString& message) {
+  if (message.isEmpty()) return;
+  into = into.isEmpty() ? message : into + u'\n' + message;
+}
+
+std::optional<DetailWindowLogs> ReadReplayLogs(const QString& path) {
+  // Four records of real runs take some 35 KB: a larger file is no detail log.
+  constexpr qint64 kMaxDetailFileBytes = 4 * 1024 * 1024;
+  const std::optional<QByteArray> bytes = ReadWholeFile(path, kMaxDetailFileBytes);
+  if (!bytes) return std::nullopt;
+  return DetailWindowLogs{DetailLog::FromBytes(*bytes), std::nullopt};
+}
+
+std::optional<DetailWindowLogs> ReadModeDetailLogs(const QString& folder, int modeIndex) {
+  const FileRead detail = ReadFileForWindow(DetailLogPath(folder, modeIndex), true);
+  if (!detail.unreadable.isEmpty()) return std::nullopt;
+  const FileRead time = ReadFileForWindow(TimeLogPath(folder, modeIndex), false);
+  return DetailWindowLogs{DetailLog::FromBytes(detail.bytes), TimeLog::FromBytes(time.bytes)};
+}
+
+QByteArray OpenRecordFile(const QString& path) { return ReadFileForWindow(path, true).bytes; }
 
 void LoadModeRecords(ModeRecords& records, const QString& folder, int modeIndex) {
   records.Time = TimeLog::FromBytes(OpenRecordFile(TimeLogPath(folder, modeIndex)));
@@ -39,7 +66,7 @@ SaveResult SaveRecordFile(const QString& path, const QByteArray& bytes) {
 void AddFailure(SaveResult& into, const SaveResult& result) {
   if (result.ok) return;
   into.ok = false;
-  into.message = into.message.isEmpty() ? result.message : into.message + u'\n' + result.message;
+  AddMessage(into.message, result.message);
 }
 
 SaveResult SaveAll(SharedState& state, ModeRecords& records, double windowTopTwips, double windowLeftTwips) {

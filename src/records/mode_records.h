@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <optional>
 
 #include "platform/file_store.h"
 #include "records/detail_log.h"
@@ -25,6 +26,45 @@ struct ModeRecords {
 // a missing or short file reads as zeros), applies the in-memory defaults and takes the target and
 // the last name from the time log. Nothing else is written.
 void LoadModeRecords(ModeRecords& records, const QString& programFolder, int modeIndex);
+
+// A file as a window needs it: what could be read, and the message naming the file when it is
+// there but could not be read (not a regular file, no permission, a read error); empty otherwise.
+struct FileRead {
+  QByteArray bytes;
+  QString unreadable;
+};
+
+// The whole file. A missing one reads as no bytes and, with createMissing, is created empty.
+FileRead ReadFileForWindow(const QString& path, bool createMissing, qint64 maxBytes = -1);
+
+// The one message for a file that is there but could not be read.
+QString UnreadableFileMessage(const QString& path);
+
+// Adds a message to one that may already hold another, one per line.
+void AddMessage(QString& into, const QString& message);
+
+// Reads a record file into `log` for a window (a missing one is created empty and reads as
+// zeros). Returns the message for a file that is there but could not be read, else nothing.
+template <class Log>
+QString LoadRecordFile(Log& log, const QString& path) {
+  const FileRead read = ReadFileForWindow(path, true);
+  log = Log::FromBytes(read.bytes);
+  return read.unreadable;
+}
+
+// The detail window's logs: the detail log it shows and, of the mode's own records, the time log.
+struct DetailWindowLogs {
+  DetailLog detail;
+  std::optional<TimeLog> time;  // none for a replay file
+};
+
+// A replay file chosen outside: read as it is, never created, no larger than a detail log can be.
+// Nothing when it is missing or cannot be read.
+std::optional<DetailWindowLogs> ReadReplayLogs(const QString& path);
+
+// The mode's detail log (a missing one is created empty) and time log (read, never created).
+// Nothing when the detail log is there but cannot be read.
+std::optional<DetailWindowLogs> ReadModeDetailLogs(const QString& programFolder, int modeIndex);
 
 // The whole record file; a missing one is created empty and reads as no bytes (records of zeros).
 QByteArray OpenRecordFile(const QString& path);

@@ -1,7 +1,5 @@
 #include "history/ui/frm_all_rireki.h"
 
-#include <QDir>
-#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -11,9 +9,9 @@
 #include "layouts/daily_history_layout.h"
 #include "layouts/ui/layout_apply.h"
 #include "platform/date_format.h"
-#include "platform/file_store.h"
 #include "platform/fonts.h"
 #include "platform/ui/design_controls.h"
+#include "platform/ui/message_box.h"
 #include "platform/ui/widget_colors.h"
 #include "platform/wall_clock.h"
 #include "records/record_files.h"
@@ -193,20 +191,14 @@ bool frmAllRireki::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmAllRireki::Load() {
-  folder_ = HistoryFolderPath(state_.ProgramFolder);
-  EnsureFolder(folder_);
-  // Today's record file, created empty when missing.
-  const QDate today = clock_.now().date();
-  const QString todayPath = HistoryRecordPath(state_.ProgramFolder, today);
-  if (!QFile::exists(todayPath)) AppendToFile(todayPath, {});
-  const QString todayName = QFileInfo(todayPath).fileName();
-  day_.Load(todayPath, todayName);
-
+  DayHistory::Folder folder = DayHistory::OpenFolder(state_.ProgramFolder, clock_.now().date());
+  folder_ = std::move(folder.path);
+  files_ = std::move(folder.files);
+  const QString unreadable = day_.Load(folder_, folder.todayName);
   filling_ = true;
-  files_ = DayHistory::DayFiles(folder_);
   List5->clear();
   for (auto it = files_.crbegin(); it != files_.crend(); ++it) List5->addItem(DayHistory::DayFileEntry(*it));
-  const qsizetype todayIndex = files_.indexOf(todayName);
+  const qsizetype todayIndex = files_.indexOf(folder.todayName);
   if (todayIndex >= 0) List5->setCurrentRow(int(files_.size() - 1 - todayIndex));
   filling_ = false;
 
@@ -216,6 +208,7 @@ void frmAllRireki::Load() {
   ChooseOrder(saved == 1 ? 0 : saved == 2 ? 2 : 1);
   ChooseFilter(state_.AllRirekiFilter() == 0 ? 0 : std::clamp(int(state_.ModeIndex), 0, 3) + 1);
   Command1->setFocus();
+  ShowUnreadable(this, unreadable);
 }
 
 void frmAllRireki::PaintTitles(uint32_t color) {
@@ -261,8 +254,9 @@ void frmAllRireki::ChooseDay(int entry) {
   if (entry < 0 || entry >= int(files_.size())) return;
   const QString name = files_[files_.size() - entry - 1];
   if (name == day_.FileName()) return;
-  day_.Load(QDir(folder_).filePath(name), name);
+  const QString unreadable = day_.Load(folder_, name);
   BuildList();
+  ShowUnreadable(this, unreadable);
 }
 
 void frmAllRireki::ChooseFilter(int filter) {

@@ -1,7 +1,5 @@
 #include "history/ui/frm_kidou.h"
 
-#include <QDir>
-#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -11,9 +9,9 @@
 #include "core/shared_state.h"
 #include "layouts/start_log_layout.h"
 #include "layouts/ui/layout_apply.h"
-#include "platform/file_store.h"
 #include "platform/fonts.h"
 #include "platform/ui/design_controls.h"
+#include "platform/ui/message_box.h"
 #include "platform/ui/widget_colors.h"
 #include "platform/wall_clock.h"
 #include "run/session_log.h"
@@ -124,11 +122,9 @@ bool frmKidou::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmKidou::Load() {
-  folder_ = JoinPath(state_.ProgramFolder, QString::fromUtf16(kBootLogFolder));
-  EnsureFolder(folder_);
-  const QString thisMonth = BootLogPath(state_.ProgramFolder, clock_.now().date());
-  if (!QFile::exists(thisMonth)) AppendToFile(thisMonth, {});
-  files_ = BootHistory::MonthFiles(folder_);
+  BootHistory::Folder folder = BootHistory::OpenFolder(state_.ProgramFolder, clock_.now().date());
+  folder_ = std::move(folder.path);
+  files_ = std::move(folder.files);
   filling_ = true;
   List4->clear();
   for (const QString& name : files_) List4->addItem(BootHistory::MonthEntry(name));
@@ -140,14 +136,16 @@ void frmKidou::Load() {
   if (wanted > List4->width()) List4->setGeometry(List4->geometry().adjusted(List4->width() - wanted, 0, 0, 0));
   List4->setCurrentRow(0);
   Command1->setFocus();
+  ShowUnreadable(this, folder.unreadable);
 }
 
 void frmKidou::ChooseMonth(int entry) {
   if (entry < 0 || entry >= int(files_.size())) return;
-  month_.Load(QDir(folder_).filePath(files_[entry]), files_[entry]);
+  const QString unreadable = month_.Load(folder_, files_[entry]);
   const std::array<QString, 9> totals = month_.Totals();
   for (int k = 0; k < 9; ++k) Label5[size_t(k)]->setText(totals[size_t(k)]);
   BuildList();
+  ShowUnreadable(this, unreadable);
 }
 
 void frmKidou::BuildList() {

@@ -24,9 +24,6 @@
 #include "platform/ui/design_controls.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/widget_colors.h"
-#include "records/mode_records.h"
-#include "records/record_files.h"
-#include "records/time_log.h"
 
 namespace kt {
 
@@ -101,13 +98,14 @@ frmNigate::frmNigate(SharedState& state, QWidget* mainWindow, FrmNigateHooks hoo
   ApplySizeLayout();
   setWindowTitle(Caption(state_.ModeIndex));
 
-  bestTime_ = TimeLog::FromBytes(OpenRecordFile(TimeLogPath(state_.ProgramFolder, state_.ModeIndex)))[0].Time;
-  BuildWeakList();
+  const QString unreadable = OpenWeakList(*list_, bestTime_, state_);
+  ShowWeakList();
   targetSpeed_ = DrillTargetSpeed(bestTime_);
   SetFigure(lblNow, FormatNumber(targetSpeed_, u"#0.000"));
   for (QLabel* l : {lblMoku, lblMiss, lblLimit, Label12[1]}) l->setText(QStringLiteral("- "));
   ShowSlowKana();
   if (targetSpeed_ <= 0) Label16->setText(kNoBestText);
+  ShowUnreadable(this, unreadable);
 }
 
 frmNigate::~frmNigate() = default;
@@ -254,11 +252,6 @@ bool frmNigate::ClockRunning() const { return Timer1->isActive(); }
 
 WeakListSource frmNigate::ListSource() const {
   return WeakListSourceOf(state_, bestTime_);
-}
-
-void frmNigate::BuildWeakList() {
-  kt::BuildWeakList(*list_, ListSource());
-  ShowWeakList();
 }
 
 void frmNigate::ShowWeakList() {

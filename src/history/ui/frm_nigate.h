@@ -105,7 +105,6 @@ class frmNigate : public QDialog {
  private:
   void BuildControls();
   void ApplySizeLayout();
-  void BuildWeakList();
   void ShowWeakList();
   void ShowIdleLook();
   void ShowSlowKana();

@@ -13,9 +13,8 @@
 #include "platform/fonts.h"
 #include "platform/ui/design_controls.h"
 #include "platform/ui/drop_space.h"
+#include "platform/ui/message_box.h"
 #include "platform/ui/widget_colors.h"
-#include "records/mode_records.h"
-#include "records/record_files.h"
 
 namespace kt {
 namespace {
@@ -108,11 +107,10 @@ void frmReference::Load() {
   if (main_) {
     CentreFrameOn(this, main_->frameGeometry(), main_->size());
   }
-  const TimeLog time = TimeLog::FromBytes(OpenRecordFile(TimeLogPath(state_.ProgramFolder, state_.ModeIndex)));
-  const DetailLog detail = DetailLog::FromBytes(OpenRecordFile(DetailLogPath(state_.ProgramFolder, state_.ModeIndex)));
-  chart_ = ReferenceChartOf(time, detail, state_.ModeIndex);
+  const QString unreadable = LoadReferenceChart(chart_, state_.ProgramFolder, state_.ModeIndex);
   Fill();
   Command1->setFocus();
+  ShowUnreadable(this, unreadable);
 }
 
 void frmReference::Fill() {

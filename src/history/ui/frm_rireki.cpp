@@ -1,6 +1,5 @@
 #include "history/ui/frm_rireki.h"
 
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -10,12 +9,13 @@
 #include "core/shared_state.h"
 #include "layouts/practice_results_layout.h"
 #include "layouts/ui/layout_apply.h"
-#include "platform/file_store.h"
 #include "platform/fonts.h"
 #include "platform/twips.h"
 #include "platform/ui/design_controls.h"
+#include "platform/ui/message_box.h"
 #include "platform/ui/whole_text.h"
 #include "platform/ui/widget_colors.h"
+#include "records/mode_records.h"
 #include "records/record_files.h"
 
 namespace kt {
@@ -195,12 +195,7 @@ void frmRireki::ApplySizeLayout() {
 
 void frmRireki::Load() {
   ApplySizeLayout();
-  // A missing summary is created empty, as every reader of the record files does; an unreadable
-  // one shows as no practice day.
-  const QString path = PastLogPath(state_.ProgramFolder);
-  const std::optional<QByteArray> bytes = ReadWholeFile(path);
-  if (!bytes && !QFileInfo::exists(path)) AppendToFile(path, {});
-  log_ = PastLog::FromBytes(bytes.value_or(QByteArray()));
+  const QString unreadable = LoadRecordFile(log_, PastLogPath(state_.ProgramFolder));
   calendar_ = std::make_unique<PracticeCalendar>(log_);
   FillPage();
   SetButtonStates();
@@ -216,6 +211,7 @@ void frmRireki::Load() {
   GrowLeftToFit(Label2, Label1->geometry().right() + 2);
   lblBunshi[1]->setText(cal.TotalPagesText());
   Command1->setFocus();
+  ShowUnreadable(this, unreadable);
 }
 
 void frmRireki::FillPage() {

@@ -13,10 +13,8 @@
 #include "platform/twips.h"
 #include "platform/ui/design_controls.h"
 #include "platform/ui/drop_space.h"
+#include "platform/ui/message_box.h"
 #include "platform/ui/widget_colors.h"
-#include "records/kana_stats.h"
-#include "records/mode_records.h"
-#include "records/record_files.h"
 
 namespace kt {
 namespace {
@@ -143,11 +141,10 @@ void frmRomeBetu::Load() {
   modeIndex_ = state_.ModeIndex;
   setWindowTitle(KanaResultsTitle(modeIndex_));
   modeColor_ = state_.ModeColor.toUInt();
-  const QString path = KanaStatsLogPath(state_.ProgramFolder, modeIndex_);
-  const KanaStatsLog log = KanaStatsLog::FromBytes(path.isEmpty() ? QByteArray() : OpenRecordFile(path));
-  results_ = KanaResultsOf(log);
+  const QString unreadable = LoadKanaResults(results_, state_.ProgramFolder, modeIndex_);
   Show();
   Command1->setFocus();
+  ShowUnreadable(this, unreadable);
 }
 
 void frmRomeBetu::ShowEntry(QLabel* caption, QLabel* value, QFrame* bar, const EntryLook& look, bool fitValue) {

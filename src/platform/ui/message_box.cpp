@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <vector>
+#include <QWidget>
 
 #include "platform/shell.h"
 
@@ -38,6 +39,11 @@ void OpenOrShowWhere(QWidget* parent, const QString& fileOrUrl, std::function<vo
     ShowBox(owner, CannotOpenMessage(fileOrUrl), Qt::TextSelectableByMouse);
     if (afterFailure) afterFailure();
   });
+}
+
+void ShowUnreadable(QWidget* window, const QString& message) {
+  if (message.isEmpty()) return;
+  ShowMessage(window->isVisible() || !window->parentWidget() ? window : window->parentWidget(), message);
 }
 
 }  // namespace kt

@@ -1,7 +1,5 @@
 #include "records/ui/form_d.h"
 
-#include <QDir>
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -13,13 +11,12 @@
 #include "core/shared_state.h"
 #include "layouts/detail_window_layout.h"
 #include "layouts/ui/layout_apply.h"
-#include "platform/file_store.h"
 #include "platform/fonts.h"
 #include "platform/number_format.h"
 #include "platform/twips.h"
 #include "platform/ui/design_controls.h"
 #include "platform/ui/widget_colors.h"
-#include "records/record_files.h"
+#include "records/mode_records.h"
 #include "records/ui/detail_colors.h"
 #include "records/ui/detail_graph_box.h"
 #include "run/run_clock.h"
@@ -29,9 +26,6 @@ namespace kt {
 using namespace detail_colors;
 
 namespace {
-
-// A record file larger than this is no detail log: four records of real runs take some 35 KB.
-constexpr qint64 kMaxDetailFileBytes = 4 * 1024 * 1024;
 
 const QString kLabelFont = kGothicFont.toString();
 
@@ -299,10 +293,9 @@ bool FormD::ReadRecord() {
     setWindowTitle(QStringLiteral("最高記録詳細 〔 ") + (fileMode ? fileMode->ModeCaptionName : QString()) +
                    QStringLiteral(" 〕 - 外部リプレイファイル"));
     slot_ = DetailLog::kBestSlot;
-    // Outside input: read only, never created, and no larger than a detail log can be.
-    const std::optional<QByteArray> bytes = ReadWholeFile(state_.ReplayFilePath, kMaxDetailFileBytes);
-    if (!bytes) return false;
-    log_ = DetailLog::FromBytes(*bytes);
+    std::optional<DetailWindowLogs> logs = ReadReplayLogs(state_.ReplayFilePath);
+    if (!logs) return false;
+    log_ = std::move(logs->detail);
   } else {
     if (!mode) return false;
     struct Kind {
@@ -319,16 +312,10 @@ bool FormD::ReadRecord() {
     if (!kind) return false;
     slot_ = kind->slot;
     setWindowTitle(QString::fromUtf16(kind->caption) + QStringLiteral(" 〔 ") + mode->ModeCaptionName + QStringLiteral(" 〕"));
-    const QString path = DetailLogPath(state_.ProgramFolder, state_.ModeIndex);
-    std::optional<QByteArray> bytes = ReadWholeFile(path);
-    if (!bytes) {
-      if (QFileInfo::exists(path)) return false;
-      AppendToFile(path, {});  // a missing record file is created empty, as every reader does
-      bytes = QByteArray();
-    }
-    log_ = DetailLog::FromBytes(*bytes);
-    const QString timePath = TimeLogPath(state_.ProgramFolder, state_.ModeIndex);
-    timeLog_ = TimeLog::FromBytes(ReadWholeFile(timePath).value_or(QByteArray()));
+    std::optional<DetailWindowLogs> logs = ReadModeDetailLogs(state_.ProgramFolder, state_.ModeIndex);
+    if (!logs) return false;
+    log_ = std::move(logs->detail);
+    timeLog_ = std::move(logs->time);
   }
   state_.DetailKind = slot_;
   shown_ = log_[slot_];

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <QFileInfo>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
@@ -14,12 +13,13 @@
 #include "core/shared_state.h"
 #include "layouts/top15_window_layout.h"
 #include "layouts/ui/layout_apply.h"
-#include "platform/file_store.h"
 #include "platform/fonts.h"
 #include "platform/ui/whole_text.h"
 #include "platform/twips.h"
 #include "platform/ui/design_controls.h"
+#include "platform/ui/message_box.h"
 #include "platform/ui/widget_colors.h"
+#include "records/mode_records.h"
 #include "records/record_files.h"
 #include "records/ui/detail_window_open.h"
 
@@ -286,12 +286,7 @@ void FormT::Load() {
   Label5[1]->adjustSize();
   modeColor_ = state_.ModeColor.toUInt();
 
-  // A missing log is created empty, as every reader of the record files does; an unreadable
-  // one shows as a mode without runs.
-  const QString path = TimeLogPath(state_.ProgramFolder, modeIndex);
-  std::optional<QByteArray> bytes = ReadWholeFile(path);
-  if (!bytes && !QFileInfo::exists(path)) AppendToFile(path, {});
-  log_ = TimeLog::FromBytes(bytes.value_or(QByteArray()));
+  const QString unreadable = LoadRecordFile(log_, TimeLogPath(state_.ProgramFolder, modeIndex));
   log_.applyLoadDefaults();
   rows_ = Top15RowsOf(log_);
 
@@ -311,6 +306,7 @@ void FormT::Load() {
   for (QLabel* band : {Label1[0], Label1[1], Label3, Label7}) SetBackColor(band, modeColor_);
   Label12->setText(QString::number(Top15Points(modeIndex, log_[0].Time)));
   Command1->setFocus();
+  ShowUnreadable(this, unreadable);
 }
 
 void FormT::FillTop15Rows() {

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QScreen>
 
 #include "core/settings_file.h"
@@ -13,7 +12,7 @@
 #include "platform/twips.h"
 #include "platform/ui/message_box.h"
 #include "platform/wall_clock.h"
-#include "records/record_files.h"
+#include "records/detail_text.h"
 #include "records/save_temporaries.h"
 #include "run/session_log.h"
 #include "run/startup_steps.h"
@@ -117,7 +116,7 @@ void ProgramSession::ShutDown() {
   const SaveResult saved = AppendBootLine(state_.ProgramFolder, now.date(), line);
   if (!saved.ok) ShowMessage(window_.get(), saved.message);
   while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
-  QFile::remove(DetailTextPath(state_.ProgramFolder));
+  RemoveDetailText(state_.ProgramFolder);
 }
 
 }  // namespace kt

@@ -66,7 +66,6 @@ class FrmAllRirekiTest : public testing::Test {
 
 TEST_F(FrmAllRirekiTest, OpensOnTodaysNewFileAndListsEveryDay) {
   auto w = Open();
-  EXPECT_TRUE(QFile::exists(dir_.filePath(QStringLiteral("QZ全履歴/261214t.txt"))));
   ASSERT_EQ(w->List5->count(), 3);
   EXPECT_EQ(w->List5->item(0)->text(), "261214Record");
   EXPECT_EQ(w->List5->item(1)->text(), "261213Escape");

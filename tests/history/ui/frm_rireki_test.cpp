@@ -131,7 +131,6 @@ TEST_F(FrmRirekiTest, KeysAndButtonsPageAndLeaveTheFocusOnOk) {
 
 TEST_F(FrmRirekiTest, NoSummaryIsCreatedEmptyAndF1StaysOnTheOnlyPage) {
   auto w = Open();
-  EXPECT_TRUE(QFile::exists(PastLogPath(dir_.path())));
   EXPECT_EQ(w->lblDate[0]->text(), "-");
   EXPECT_EQ(w->lblBunshi[1]->text(), "0");
   for (QPushButton* b : w->cmdKuri) EXPECT_FALSE(b->isEnabled());

@@ -1,0 +1,177 @@
+// What the history windows load when they open: the files they create when missing, and the one
+// message for a file that is there but cannot be read, with what they show instead.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <functional>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "core/shared_state.h"
+#include "history/boot_history.h"
+#include "history/day_history.h"
+#include "history/kana_results.h"
+#include "history/reference_chart.h"
+#include "history/weak_list.h"
+#include "records/mode_records.h"
+#include "records/record_files.h"
+#include "run/session_log.h"
+#include "special_files.h"
+
+namespace kt {
+namespace {
+
+using testing_fixture::AllNoFiles;
+using testing_fixture::MakeNoFile;
+using testing_fixture::NameOf;
+using testing_fixture::NoFile;
+using testing_fixture::StillThere;
+
+const QDate kToday(2026, 12, 14);
+
+// One reader as its window calls it: the message it returns and whether it came back empty.
+struct Reader {
+  const char* what;
+  std::function<QString(const QString& folder)> path;
+  std::function<QString(const QString& folder, bool& empty)> load;
+};
+
+const std::vector<Reader>& Readers() {
+  static const std::vector<Reader> readers = {
+      {"start log", [](const QString& f) { return BootLogPath(f, kToday); },
+       [](const QString& f, bool& empty) {
+         // The browser opens on the newest month listed; what is no file is not listed.
+         const BootHistory::Folder folder = BootHistory::OpenFolder(f, kToday);
+         BootHistory month;
+         QString message = folder.unreadable;
+         if (!folder.files.isEmpty()) AddMessage(message, month.Load(folder.path, folder.files[0]));
+         empty = month.Entries().empty();
+         return message;
+       }},
+      {"today's day file", [](const QString& f) { return HistoryRecordPath(f, kToday); },
+       [](const QString& f, bool& empty) {
+         const DayHistory::Folder folder = DayHistory::OpenFolder(f, kToday);
+         DayHistory day;
+         const QString message = day.Load(folder.path, folder.todayName);
+         empty = day.Entries().empty();
+         return message;
+       }},
+      {"Poor file", [](const QString& f) { return WordStatsLogPath(f, 0); },
+       [](const QString& f, bool& empty) {
+         SharedState state;
+         state.ProgramFolder = f;
+         WeakList list;
+         float best = 0;
+         const QString message = OpenWeakList(list, best, state);
+         empty = list.Rows.empty() && list.WeakCount == 0;
+         return message;
+       }},
+  };
+  return readers;
+}
+
+QString Message(const QString& path) { return QFileInfo(path).fileName() + QStringLiteral(" を読み込めませんでした。"); }
+
+// Makes the folders a reader's file sits in.
+QString Prepared(const QTemporaryDir& dir, const Reader& reader) {
+  const QString path = reader.path(dir.path());
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  return path;
+}
+
+TEST(WindowLoaders, AMissingFileIsCreatedEmptyWithoutAWord) {
+  for (const Reader& reader : Readers()) {
+    SCOPED_TRACE(reader.what);
+    QTemporaryDir dir;
+    bool empty = false;
+    EXPECT_EQ(reader.load(dir.path(), empty), QString());
+    EXPECT_TRUE(empty);
+    EXPECT_TRUE(QFileInfo(reader.path(dir.path())).isFile());
+  }
+}
+
+TEST(WindowLoaders, WhatIsNoFileIsNamedAndLeftAndTheWindowShowsNothing) {
+  for (const Reader& reader : Readers()) {
+    for (NoFile kind : AllNoFiles()) {
+      SCOPED_TRACE(std::string(reader.what) + ", " + NameOf(kind));
+      QTemporaryDir dir;
+      const QString path = Prepared(dir, reader);
+      ASSERT_TRUE(MakeNoFile(kind, path));
+      bool empty = false;
+      EXPECT_EQ(reader.load(dir.path(), empty), Message(path));
+      EXPECT_TRUE(empty);
+      EXPECT_TRUE(StillThere(kind, path));
+    }
+  }
+}
+
+// Runs `check` as a user who may not read what root made; true when it held. Root reads every
+// file: it runs the check in a child that drops to nobody.
+bool AsUserWithoutRoot(const std::function<bool()>& check, bool& couldDrop) {
+  couldDrop = true;
+  if (geteuid() != 0) return check();
+  const pid_t child = fork();
+  if (child == 0) {
+    if (setgid(65534) != 0 || setuid(65534) != 0) _exit(2);
+    _exit(check() ? 0 : 1);
+  }
+  int status = 0;
+  if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return false;
+  couldDrop = WEXITSTATUS(status) != 2;
+  return WEXITSTATUS(status) == 0;
+}
+
+TEST(WindowLoaders, AFileTheUserMayNotReadIsNamed) {
+  for (const Reader& reader : Readers()) {
+    SCOPED_TRACE(reader.what);
+    QTemporaryDir dir;
+    const QString path = Prepared(dir, reader);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    // Others may walk the folders (the child runs as another user) but not read the file.
+    for (QString d = QFileInfo(path).absolutePath(); d.startsWith(dir.path()); d = QFileInfo(d).absolutePath())
+      QFile::setPermissions(d, QFileDevice::Permissions(0x7755));
+    QFile::setPermissions(path, QFileDevice::Permissions());
+    bool couldDrop = false;
+    const bool named = AsUserWithoutRoot(
+        [&] {
+          bool empty = false;
+          return reader.load(dir.path(), empty) == Message(path) && empty;
+        },
+        couldDrop);
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (!couldDrop) GTEST_SKIP() << "the test cannot run as a user without root";
+    EXPECT_TRUE(named);
+  }
+}
+
+// The windows that read the mode's record files name each file that they could not read.
+TEST(WindowLoaders, RecordFilesOfTheResultWindowsAreNamedOnePerLine) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(QDir().mkdir(TimeLogPath(dir.path(), 0)));
+  ASSERT_TRUE(QDir().mkdir(DetailLogPath(dir.path(), 0)));
+  ASSERT_TRUE(QDir().mkdir(KanaStatsLogPath(dir.path(), 0)));
+  ReferenceChart chart;
+  EXPECT_EQ(LoadReferenceChart(chart, dir.path(), 0),
+            Message(TimeLogPath(dir.path(), 0)) + u'\n' + Message(DetailLogPath(dir.path(), 0)));
+  KanaResults kana;
+  EXPECT_EQ(LoadKanaResults(kana, dir.path(), 0), Message(KanaStatsLogPath(dir.path(), 0)));
+  PastLog past;
+  ASSERT_TRUE(QDir().mkdir(PastLogPath(dir.path())));
+  EXPECT_EQ(LoadRecordFile(past, PastLogPath(dir.path())), Message(PastLogPath(dir.path())));
+  EXPECT_FALSE(ReadModeDetailLogs(dir.path(), 0));
+
+  // Missing ones are created empty and read as zeros.
+  QTemporaryDir fresh;
+  EXPECT_EQ(LoadReferenceChart(chart, fresh.path(), 0), QString());
+  EXPECT_EQ(LoadRecordFile(past, PastLogPath(fresh.path())), QString());
+  for (const QString& path : {TimeLogPath(fresh.path(), 0), DetailLogPath(fresh.path(), 0), PastLogPath(fresh.path())})
+    EXPECT_EQ(QFileInfo(path).size(), 0) << path.toStdString();
+}
+
+}  // namespace
+}  // namespace kt

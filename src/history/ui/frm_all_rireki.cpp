@@ -33,13 +33,6 @@ constexpr const char16_t* kColumnCaptions[] = {u"   No", u"Mode", u"Time", u"Lvl
 constexpr const char16_t* kGridTitles[] = {u"Time", u"Level", u"Miss", u"Stable", u"Lap1", u"Lap2", u"Lap3",
                                            u"Lap4", u"Lap5",  u"Lap6", u"Lap7",   u"Lap8", u"Rank"};
 
-QLabel* Label(QWidget* parent, const QString& name, const QString& text, QStringView font, double points,
-              Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
-  QLabel* l = MakeLabel(parent, name, SpecFont(font.toString(), points), text);
-  l->setAlignment(align);
-  return l;
-}
-
 QListWidget* List(QWidget* parent, const QString& name, QStringView font, double points) {
   auto* list = new QListWidget(parent);
   list->setObjectName(name);
@@ -67,10 +60,10 @@ frmAllRireki::~frmAllRireki() = default;
 void frmAllRireki::BuildControls() {
   const QStringView g = kGothicFont;
   const QStringView p = kPGothicFont;
-  Label1 = Label(this, QStringLiteral("Label1"), QString(), p, 9);
+  Label1 = MakeLabel(this, QStringLiteral("Label1"), QString(), p, 9);
   Label1->setAutoFillBackground(true);
   for (int c = 0; c < 14; ++c) {
-    Label2[size_t(c)] = Label(this, Indexed("Label2", c), QString::fromUtf16(kColumnCaptions[c]), g, 9);
+    Label2[size_t(c)] = MakeLabel(this, Indexed("Label2", c), QString::fromUtf16(kColumnCaptions[c]), g, 9);
     SetTextColor(Label2[size_t(c)], kWhite);
   }
   List1 = List(this, QStringLiteral("List1"), g, 9);
@@ -78,17 +71,17 @@ void frmAllRireki::BuildControls() {
     if (!filling_) ShowRun(row);
   });
 
-  Label12[0] = Label(this, QStringLiteral("Label12_0"), QStringLiteral("Average"), p, 9, Qt::AlignCenter);
+  Label12[0] = MakeLabel(this, QStringLiteral("Label12_0"), QStringLiteral("Average"), p, 9, Qt::AlignCenter);
   Label12[0]->setAutoFillBackground(true);
   SetTextColor(Label12[0], kWhite);
-  Label13 = Label(this, QStringLiteral("Label13"), QString(), p, 9);
+  Label13 = MakeLabel(this, QStringLiteral("Label13"), QString(), p, 9);
   Label13->setFrameShape(QFrame::Box);
   Label13->setAutoFillBackground(true);
   SetColors(Label13, kWindowText, kWindowBack);
   for (int k = 0; k < 11; ++k)
-    Label14[size_t(k)] = Label(this, Indexed("Label14", k), QStringLiteral("   -  "), g, 9, Qt::AlignRight | Qt::AlignVCenter);
+    Label14[size_t(k)] = MakeLabel(this, Indexed("Label14", k), QStringLiteral("   -  "), g, 9, Qt::AlignRight | Qt::AlignVCenter);
 
-  Label5 = Label(this, QStringLiteral("Label5"), QStringLiteral("日別履歴ファイル"), p, 9);
+  Label5 = MakeLabel(this, QStringLiteral("Label5"), QStringLiteral("日別履歴ファイル"), p, 9);
   List5 = List(this, QStringLiteral("List5"), g, 9.75);
   connect(List5, &QListWidget::currentRowChanged, this, [this](int row) {
     if (!filling_) ChooseDay(row);
@@ -112,22 +105,22 @@ void frmAllRireki::BuildControls() {
     if (!filling_ && row >= 0) ChooseOrder(row);
   });
 
-  Label7[0] = Label(this, QStringLiteral("Label7_0"), QString(), p, 9);
+  Label7[0] = MakeLabel(this, QStringLiteral("Label7_0"), QString(), p, 9);
   Label7[0]->setAutoFillBackground(true);
   SetBackColor(Label7[0], kHeadingBack);
-  Label6 = Label(this, QStringLiteral("Label6"), QString(), g, 9.75);
+  Label6 = MakeLabel(this, QStringLiteral("Label6"), QString(), g, 9.75);
   SetTextColor(Label6, kHeading);
   for (int k = 0; k < 2; ++k) {
-    QLabel* l = Label(this, Indexed("Label8", k), QStringLiteral("-"), g, 9.75, Qt::AlignCenter);
+    QLabel* l = MakeLabel(this, Indexed("Label8", k), QStringLiteral("-"), g, 9.75, Qt::AlignCenter);
     l->setAutoFillBackground(true);
     SetColors(l, kWindowText, kWindowBack);
     Label8[size_t(k)] = l;
   }
   for (int pair = 0; pair < 13; ++pair) {
-    QLabel* title = Label(this, Indexed("Label4", 2 * pair), QString::fromUtf16(kGridTitles[pair]), p, 9, Qt::AlignCenter);
+    QLabel* title = MakeLabel(this, Indexed("Label4", 2 * pair), QString::fromUtf16(kGridTitles[pair]), p, 9, Qt::AlignCenter);
     title->setAutoFillBackground(true);
     SetColors(title, kWhite, kBlack);
-    QLabel* cell = Label(this, Indexed("Label4", 2 * pair + 1), QString(), p, 9.75);
+    QLabel* cell = MakeLabel(this, Indexed("Label4", 2 * pair + 1), QString(), p, 9.75);
     cell->setAutoFillBackground(true);
     SetColors(cell, kWindowText, kWindowBack);
     Label4[size_t(2 * pair)] = title;
@@ -135,7 +128,7 @@ void frmAllRireki::BuildControls() {
   }
   // The values stand in the white cells of their titles.
   const auto value = [&](const QString& name, int pair) {
-    return Label(Label4[size_t(2 * pair + 1)], name, QString(), g, 9.75, Qt::AlignRight | Qt::AlignVCenter);
+    return MakeLabel(Label4[size_t(2 * pair + 1)], name, QString(), g, 9.75, Qt::AlignRight | Qt::AlignVCenter);
   };
   Label10[0] = value(QStringLiteral("Label10_0"), 0);
   for (int k = 1; k <= 8; ++k) Label10[size_t(k)] = value(Indexed("Label10", k), 3 + k);
@@ -143,7 +136,7 @@ void frmAllRireki::BuildControls() {
   Label11[1] = value(QStringLiteral("Label11_1"), 12);
   Label11[2] = value(QStringLiteral("Label11_2"), 2);
   Label11[3] = value(QStringLiteral("Label11_3"), 3);
-  Label3 = Label(this, QStringLiteral("Label3"), QStringLiteral("記録達成時順位"), p, 9);
+  Label3 = MakeLabel(this, QStringLiteral("Label3"), QStringLiteral("記録達成時順位"), p, 9);
   SetTextColor(Label3, kPlaceCaption);
 
   Command1 = new QPushButton(QStringLiteral("OK"), this);

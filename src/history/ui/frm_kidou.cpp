@@ -30,12 +30,6 @@ constexpr const char16_t* kTitles[] = {u"平均使用時間", u"総起動回数"
                                        u"総打切時間 m", u"平均Esc回数",  u"総Esc回数",   u"総Esc時間 m"};
 constexpr int kOrderOfEntry[] = {1, 0, 2, 3, 4};  // KidouOrder of each entry of the order list
 
-QLabel* Label(QWidget* parent, const QString& name, const QString& text, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
-  QLabel* l = MakeLabel(parent, name, SpecFont(kGothicFont.toString(), 9), text);
-  l->setAlignment(align);
-  return l;
-}
-
 QListWidget* List(QWidget* parent, const QString& name) {
   auto* list = new QListWidget(parent);
   list->setObjectName(name);
@@ -62,11 +56,11 @@ frmKidou::frmKidou(SharedState& state, const WallClock& clock, QWidget* parent)
 frmKidou::~frmKidou() = default;
 
 void frmKidou::BuildControls() {
-  Label1 = Label(this, QStringLiteral("Label1"), QString());
+  Label1 = MakeLabel(this, QStringLiteral("Label1"), QString(), kGothicFont, 9);
   Label1->setAutoFillBackground(true);
   SetBackColor(Label1, kBlack);
   for (int c = 0; c < 8; ++c) {
-    label2[size_t(c)] = Label(this, Indexed("label2", c), QString::fromUtf16(kCaptions[c]));
+    label2[size_t(c)] = MakeLabel(this, Indexed("label2", c), QString::fromUtf16(kCaptions[c]), kGothicFont, 9);
     SetTextColor(label2[size_t(c)], kWhite);
   }
   List1 = List(this, QStringLiteral("List1"));
@@ -79,10 +73,10 @@ void frmKidou::BuildControls() {
     if (!filling_ && row >= 0) ChooseOrder(row);
   });
   for (int k = 0; k < 9; ++k) {
-    QLabel* title = Label(this, Indexed("Label3", k), QString::fromUtf16(kTitles[k]), Qt::AlignCenter);
+    QLabel* title = MakeLabel(this, Indexed("Label3", k), QString::fromUtf16(kTitles[k]), kGothicFont, 9, Qt::AlignCenter);
     title->setAutoFillBackground(true);
     SetColors(title, kWhite, kBlack);
-    QLabel* value = Label(this, Indexed("Label5", k), QString(), Qt::AlignRight | Qt::AlignVCenter);
+    QLabel* value = MakeLabel(this, Indexed("Label5", k), QString(), kGothicFont, 9, Qt::AlignRight | Qt::AlignVCenter);
     value->setAutoFillBackground(true);
     value->setFrameShape(QFrame::Box);
     SetColors(value, kWindowText, kWindowBack);

@@ -35,17 +35,9 @@ constexpr const char16_t* kModeHeaders[] = {u"基本常用語", u"カタカナ�
 constexpr const char16_t* kPageTips[] = {u"一番古い実績へ [F1]", u"ひとつ前の実績へ [F2]", u"次の実績へ [F3]",
                                          u"一番新しい実績へ [F4]"};
 
-QLabel* Label(QWidget* parent, const QString& name, const QString& text, double points,
-              Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop, bool bold = false) {
-  QLabel* l = MakeLabel(parent, name, SpecFont(kPGothicFont.toString(), points, bold), text);
-  l->setTextFormat(Qt::PlainText);
-  l->setAlignment(align);
-  return l;
-}
-
 // A boxed label in the window colour: the frames and the figures.
 QLabel* Boxed(QWidget* parent, const QString& name, double points = 9) {
-  QLabel* l = Label(parent, name, QString(), points, Qt::AlignRight | Qt::AlignVCenter);
+  QLabel* l = MakeLabel(parent, name, QString(), kPGothicFont, points, Qt::AlignRight | Qt::AlignVCenter);
   l->setFrameShape(QFrame::Box);
   // A figure stands two pixels off the border, as the design's boxes draw it, not half an "x".
   l->setIndent(2);
@@ -108,22 +100,21 @@ void frmRireki::BuildControls() {
 
   // The header band.
   for (int c = 0; c < 5; ++c) {
-    QLabel* box = Label(this, Indexed("Label3", c), QString(), 9);
+    QLabel* box = MakeLabel(this, Indexed("Label3", c), QString(), kPGothicFont, 9, Qt::AlignLeft | Qt::AlignTop);
     box->setAutoFillBackground(true);
     SetColors(box, kWhite, c == 0 ? kDateHeader : kModeColors[c - 1]);
     Label3[size_t(c)] = box;
   }
   for (int c = 0; c < kModes; ++c) {
-    Label9[size_t(c)] = Label(this, Indexed("Label9", c), QString::fromUtf16(kModeHeaders[c]), 9,
-                              Qt::AlignHCenter | Qt::AlignTop, true);
+    Label9[size_t(c)] = MakeLabel(this, Indexed("Label9", c), QString::fromUtf16(kModeHeaders[c]), kPGothicFont, 9, Qt::AlignHCenter | Qt::AlignTop, true);
     SetTextColor(Label9[size_t(c)], kWhite);
   }
-  Label9[4] = Label(this, QStringLiteral("Label9_4"), QStringLiteral("日付"), 9);
+  Label9[4] = MakeLabel(this, QStringLiteral("Label9_4"), QStringLiteral("日付"), kPGothicFont, 9, Qt::AlignLeft | Qt::AlignTop);
   SetTextColor(Label9[4], kWhite);
   for (int c = 0; c < kModes; ++c) {
-    Label4[size_t(c)] = Label(this, Indexed("Label4", c), QStringLiteral("Time"), 9);
-    Label4[size_t(c + 4)] = Label(this, Indexed("Label4", c + 4), QStringLiteral("Lv"), 9);
-    Label16[size_t(c)] = Label(this, Indexed("Label16", c), QStringLiteral("No"), 9);
+    Label4[size_t(c)] = MakeLabel(this, Indexed("Label4", c), QStringLiteral("Time"), kPGothicFont, 9, Qt::AlignLeft | Qt::AlignTop);
+    Label4[size_t(c + 4)] = MakeLabel(this, Indexed("Label4", c + 4), QStringLiteral("Lv"), kPGothicFont, 9, Qt::AlignLeft | Qt::AlignTop);
+    Label16[size_t(c)] = MakeLabel(this, Indexed("Label16", c), QStringLiteral("No"), kPGothicFont, 9, Qt::AlignLeft | Qt::AlignTop);
   }
   for (QLabel* l : Label4) SetTextColor(l, kWhite);
   for (QLabel* l : Label16) SetTextColor(l, kWhite);
@@ -132,10 +123,10 @@ void frmRireki::BuildControls() {
   const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
   const Qt::Alignment centre = Qt::AlignHCenter | Qt::AlignVCenter;
   for (int r = 0; r < kRows; ++r) {
-    lblDate[size_t(r)] = Label(this, Indexed("lblDate", r), QStringLiteral("-"), 11.25, centre);
+    lblDate[size_t(r)] = MakeLabel(this, Indexed("lblDate", r), QStringLiteral("-"), kPGothicFont, 11.25, centre);
     for (int m = 0; m < kModes; ++m) {
-      lblTime[size_t(m)][size_t(r)] = Label(this, Indexed(kTimeNames[m], r), QStringLiteral("-"), 11.25, centre);
-      lblLebel[size_t(m)][size_t(r)] = Label(this, Indexed(kLevelNames[m], r), QStringLiteral("-"), 11.25, centre);
+      lblTime[size_t(m)][size_t(r)] = MakeLabel(this, Indexed(kTimeNames[m], r), QStringLiteral("-"), kPGothicFont, 11.25, centre);
+      lblLebel[size_t(m)][size_t(r)] = MakeLabel(this, Indexed(kLevelNames[m], r), QStringLiteral("-"), kPGothicFont, 11.25, centre);
       QLabel* count = Boxed(this, Indexed(kCountNames[m], r), 9.75);
       count->hide();
       lblHoshi[size_t(m)][size_t(r)] = count;
@@ -143,15 +134,15 @@ void frmRireki::BuildControls() {
   }
 
   // The totals band and the bottom line.
-  Label10[0] = Label(this, QStringLiteral("Label10_0"), QStringLiteral("日数"), 9);
-  for (int c = 1; c <= kModes; ++c) Label10[size_t(c)] = Label(this, Indexed("Label10", c), QStringLiteral("通算回数"), 9);
+  Label10[0] = MakeLabel(this, QStringLiteral("Label10_0"), QStringLiteral("日数"), kPGothicFont, 9, Qt::AlignLeft | Qt::AlignTop);
+  for (int c = 1; c <= kModes; ++c) Label10[size_t(c)] = MakeLabel(this, Indexed("Label10", c), QStringLiteral("通算回数"), kPGothicFont, 9, Qt::AlignLeft | Qt::AlignTop);
   Label12 = Boxed(this, QStringLiteral("Label12"), 9.75);
   for (int m = 0; m < kModes; ++m) ModeTotals[size_t(m)] = Boxed(this, QLatin1String(kModeTotalNames[m]), 9.75);
-  Label1 = Label(this, QStringLiteral("Label1"), QStringLiteral("総通算回数"), 9);
+  Label1 = MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("総通算回数"), kPGothicFont, 9, Qt::AlignLeft | Qt::AlignTop);
   Label2 = Boxed(this, QStringLiteral("Label2"), 11.25);
-  lblBunshi[0] = Label(this, QStringLiteral("lblBunshi_0"), QString(), 9, right);
-  Label17 = Label(this, QStringLiteral("Label17"), QStringLiteral("/"), 9);
-  lblBunshi[1] = Label(this, QStringLiteral("lblBunshi_1"), QString(), 9, right);
+  lblBunshi[0] = MakeLabel(this, QStringLiteral("lblBunshi_0"), QString(), kPGothicFont, 9, right);
+  Label17 = MakeLabel(this, QStringLiteral("Label17"), QStringLiteral("/"), kPGothicFont, 9, Qt::AlignLeft | Qt::AlignTop);
+  lblBunshi[1] = MakeLabel(this, QStringLiteral("lblBunshi_1"), QString(), kPGothicFont, 9, right);
   for (int k = 0; k < 4; ++k) {
     auto* button = new QPushButton(this);
     button->setObjectName(Indexed("cmdKuri", k));

@@ -35,18 +35,11 @@ constexpr uint32_t kGrey = 0x808080;
 QFont PFont(double points, bool bold = false) { return SpecFont(kPGothicFont.toString(), points, bold); }
 QFont GFont(double points) { return SpecFont(kGothicFont.toString(), points); }
 
-QLabel* Make(QWidget* parent, const QString& name, const QFont& font, const QString& text = QString(),
-             Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop) {
-  QLabel* label = MakeLabel(parent, name, font, text);
-  label->setTextFormat(Qt::PlainText);
-  label->setAlignment(align);
-  return label;
-}
-
 // A bordered box in the window background.
 QLabel* MakeBox(QWidget* parent, const QString& name, const QFont& font = PFont(9),
                 Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop) {
-  QLabel* box = Make(parent, name, font, QString(), align);
+  QLabel* box = MakeLabel(parent, name, font);
+  box->setAlignment(align);
   box->setFrameShape(QFrame::Box);
   box->setAutoFillBackground(true);
   SetColors(box, kWindowText, kWindowBack);
@@ -98,36 +91,36 @@ void frmSougou::BuildControls() {
   Frame1->setFont(PFont(9));
 
   // The mode columns: boxes under the figures, header bars under the names.
-  Label14 = Make(Frame2, QStringLiteral("Label14_1"), PFont(9), QStringLiteral(" [F2]で通常⇔ミス１％以内⇔ノーミス切替 "));
+  Label14 = MakeLabel(Frame2, QStringLiteral("Label14_1"), QStringLiteral(" [F2]で通常⇔ミス１％以内⇔ノーミス切替 "), kPGothicFont, 9, Qt::AlignLeft | Qt::AlignTop);
   for (int m = 0; m < kModeCount; ++m) {
     const size_t i = size_t(m);
     const PracticeMode& mode = ModeTable()[i];
-    Label2[i] = Make(Frame2, Indexed("Label2", m), PFont(9));
+    Label2[i] = MakeLabel(Frame2, Indexed("Label2", m), QString(), kPGothicFont, 9, Qt::AlignLeft | Qt::AlignTop);
     Label2[i]->setFrameShape(QFrame::Box);
     Label2[i]->setAutoFillBackground(true);
     SetColors(Label2[i], kWindowText, mode.ModeColor);
-    Label2[i + 4] = Make(Frame2, Indexed("Label2", m + 4), PFont(9));
+    Label2[i + 4] = MakeLabel(Frame2, Indexed("Label2", m + 4), QString(), kPGothicFont, 9, Qt::AlignLeft | Qt::AlignTop);
     Label2[i + 4]->setFrameShape(QFrame::Box);
-    Label2[i + 8] = Make(Frame2, Indexed("Label2", m + 8), GFont(9), mode.ModeCaptionName, Qt::AlignHCenter | Qt::AlignTop);
+    Label2[i + 8] = MakeLabel(Frame2, Indexed("Label2", m + 8), mode.ModeCaptionName, kGothicFont, 9, Qt::AlignHCenter | Qt::AlignTop);
     SetTextColor(Label2[i + 8], kWhite);
 
-    lblTopTime[i] = Make(Frame2, Indexed("lblTopTime", m), PFont(11.25), QString(), Qt::AlignRight | Qt::AlignTop);
-    Label3[i] = Make(Frame2, Indexed("Label3", m), PFont(9.75), QStringLiteral("秒"));
-    lblTopLevel[i] = Make(Frame2, Indexed("lblTopLevel", m), PFont(11.25), QString(), Qt::AlignHCenter | Qt::AlignTop);
+    lblTopTime[i] = MakeLabel(Frame2, Indexed("lblTopTime", m), QString(), kPGothicFont, 11.25, Qt::AlignRight | Qt::AlignTop);
+    Label3[i] = MakeLabel(Frame2, Indexed("Label3", m), QStringLiteral("秒"), kPGothicFont, 9.75, Qt::AlignLeft | Qt::AlignTop);
+    lblTopLevel[i] = MakeLabel(Frame2, Indexed("lblTopLevel", m), QString(), kPGothicFont, 11.25, Qt::AlignHCenter | Qt::AlignTop);
     for (QLabel* l : {lblTopTime[i], Label3[i], lblTopLevel[i]}) SetTextColor(l, mode.ModeColor);
-    Label4[i] = Make(Frame2, Indexed("Label4", m), PFont(9), QStringLiteral("ポイント"));
+    Label4[i] = MakeLabel(Frame2, Indexed("Label4", m), QStringLiteral("ポイント"), kPGothicFont, 9, Qt::AlignLeft | Qt::AlignTop);
     lblPoint[i] = MakeBox(Frame2, Indexed("lblPoint", m), PFont(9.75), Qt::AlignRight | Qt::AlignVCenter);
-    lblDate[i] = Make(Frame2, Indexed("lblDate", m), PFont(9), QString(), Qt::AlignHCenter | Qt::AlignTop);
+    lblDate[i] = MakeLabel(Frame2, Indexed("lblDate", m), QString(), kPGothicFont, 9, Qt::AlignHCenter | Qt::AlignTop);
     SetTextColor(lblDate[i], kDateGrey);
   }
 
   // The overall frame.
   Label5 = MakeBox(Frame1, QStringLiteral("Label5"));
-  Label4[4] = Make(Frame1, QStringLiteral("Label4_4"), PFont(9), QStringLiteral("【ポイント】"));
+  Label4[4] = MakeLabel(Frame1, QStringLiteral("Label4_4"), QStringLiteral("【ポイント】"), kPGothicFont, 9, Qt::AlignLeft | Qt::AlignTop);
   Label1 = MakeBox(Frame1, QStringLiteral("Label1_0"), PFont(11.25, true), Qt::AlignRight | Qt::AlignVCenter);
-  Label13 = Make(Frame1, QStringLiteral("Label13"), PFont(9));
-  Label12 = Make(Frame1, QStringLiteral("Label12"), PFont(9), QStringLiteral("【レベル】"));
-  Label10 = Make(Frame1, QStringLiteral("Label10"), GFont(9), OverallNeedsAllModesNote());
+  Label13 = MakeLabel(Frame1, QStringLiteral("Label13"), QString(), kPGothicFont, 9, Qt::AlignLeft | Qt::AlignTop);
+  Label12 = MakeLabel(Frame1, QStringLiteral("Label12"), QStringLiteral("【レベル】"), kPGothicFont, 9, Qt::AlignLeft | Qt::AlignTop);
+  Label10 = MakeLabel(Frame1, QStringLiteral("Label10"), OverallNeedsAllModesNote(), kGothicFont, 9, Qt::AlignLeft | Qt::AlignTop);
   Label10->setWordWrap(true);
   SetTextColor(Label10, kMaroon);
 
@@ -138,21 +131,21 @@ void frmSougou::BuildControls() {
   for (int k = 0; k < 2; ++k) {
     const size_t i = size_t(k);
     lblTopLevel[5 + i] =
-        Make(Frame1, Indexed("lblTopLevel", 5 + k), PFont(11.25, true), QString(), Qt::AlignHCenter | Qt::AlignTop);
+        MakeLabel(Frame1, Indexed("lblTopLevel", 5 + k), QString(), kPGothicFont, 11.25, Qt::AlignHCenter | Qt::AlignTop, true);
     SetTextColor(lblTopLevel[5 + i], kDarkNavy);
     Label9[i] = MakeBox(Frame1, Indexed("Label9", k));
     lblSougoLebel[i] =
-        Make(Frame1, Indexed("lblSougoLebel", k), PFont(12, true), QString(), Qt::AlignHCenter | Qt::AlignVCenter);
+        MakeLabel(Frame1, Indexed("lblSougoLebel", k), QString(), kPGothicFont, 12, Qt::AlignHCenter | Qt::AlignVCenter, true);
   }
-  Label6 = Make(Frame1, QStringLiteral("Label6_0"), PFont(11.25), QStringLiteral("▼"));
+  Label6 = MakeLabel(Frame1, QStringLiteral("Label6_0"), QStringLiteral("▼"), kPGothicFont, 11.25, Qt::AlignLeft | Qt::AlignTop);
   SetTextColor(Label6, kRed);
-  Label7 = Make(Frame1, QStringLiteral("Label7_0"), PFont(9), QStringLiteral("上のレベルまであと"));
+  Label7 = MakeLabel(Frame1, QStringLiteral("Label7_0"), QStringLiteral("上のレベルまであと"), kPGothicFont, 9, Qt::AlignLeft | Qt::AlignTop);
   Label8[0] = MakeBox(Frame1, QStringLiteral("Label8_0"), PFont(9.75), Qt::AlignRight | Qt::AlignVCenter);
-  Label8[1] = Make(Frame1, QStringLiteral("Label8_1"), PFont(9), QStringLiteral("ポイント"));
+  Label8[1] = MakeLabel(Frame1, QStringLiteral("Label8_1"), QStringLiteral("ポイント"), kPGothicFont, 9, Qt::AlignLeft | Qt::AlignTop);
 
   const char* classes[] = {"Machine", "Genius", "Professional", "Amateur"};
   for (int k = 0; k < 4; ++k) {
-    QLabel* l = Make(this, Indexed("Label11", k), PFont(9), QLatin1String(classes[k]), Qt::AlignHCenter | Qt::AlignTop);
+    QLabel* l = MakeLabel(this, Indexed("Label11", k), QLatin1String(classes[k]), kPGothicFont, 9, Qt::AlignHCenter | Qt::AlignTop);
     SetTextColor(l, kClassColor);
     QPalette pal = l->palette();
     pal.setColor(QPalette::Disabled, QPalette::WindowText, ColorFromBgr(kGrey));

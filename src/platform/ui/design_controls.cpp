@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QWidget>
 
+#include "platform/fonts.h"
 #include "platform/ui/widget_colors.h"
 
 namespace kt {
@@ -23,6 +24,13 @@ QString Indexed(const char* name, int i) { return QStringLiteral("%1_%2").arg(QL
 
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QFont& font, const QString& text, bool opaque) {
   return DressLabel(new QLabel(text, parent), name, font, opaque);
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QStringView fontName, double points,
+                  Qt::Alignment align, bool bold) {
+  QLabel* label = MakeLabel(parent, name, SpecFont(fontName.toString(), points, bold), text);
+  label->setAlignment(align);
+  return label;
 }
 
 QFrame* MakeBar(QWidget* parent, const QString& name, uint32_t color) {

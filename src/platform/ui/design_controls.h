@@ -1,5 +1,7 @@
 #pragma once
 #include <QString>
+#include <QStringView>
+#include <Qt>
 #include <cstdint>
 
 class QFont;
@@ -16,6 +18,9 @@ namespace kt {
 QLabel* DressLabel(QLabel* label, const QString& name, const QFont& font, bool opaque = false);
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QFont& font, const QString& text = QString(),
                   bool opaque = false);
+// The same in a font of the design by its stored name, size and weight (SpecFont), aligned as given.
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QStringView fontName, double points,
+                  Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter, bool bold = false);
 
 // The object name of element `i` of a control array of the design ("Label2_3").
 QString Indexed(const char* name, int i);

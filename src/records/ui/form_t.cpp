@@ -54,16 +54,6 @@ constexpr uint32_t kMaroon = 0x000080;
 constexpr uint32_t kPossibleColor = 0x400040;
 constexpr uint32_t kPointsColor = 0x400000;
 
-QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QStringView font, double points,
-                  Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop, bool bold = false) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(name);
-  label->setTextFormat(Qt::PlainText);  // names and dates from the time log
-  label->setFont(SpecFont(font.toString(), points, bold));
-  label->setAlignment(align);
-  return label;
-}
-
 QFrame* MakeBox(QWidget* parent, const QString& name) {
   auto* box = new QFrame(parent);
   box->setObjectName(name);
@@ -75,7 +65,7 @@ QFrame* MakeBox(QWidget* parent, const QString& name) {
 }
 
 QLabel* MakeBand(QWidget* parent, const QString& name) {
-  auto* band = MakeLabel(parent, name, QString(), kPGothicFont, 15.75);
+  auto* band = MakeLabel(parent, name, QString(), kPGothicFont, 15.75, Qt::AlignLeft | Qt::AlignTop);
   band->setFrameShape(QFrame::Box);
   band->setAutoFillBackground(true);
   return band;
@@ -124,19 +114,18 @@ void FormT::BuildControls() {
   connect(Command1, &QPushButton::clicked, this, &FormT::OkClicked);
 
   // The title block.
-  Label3 = MakeLabel(this, QStringLiteral("Label3"), QString(), p, 9);
+  Label3 = MakeLabel(this, QStringLiteral("Label3"), QString(), p, 9, Qt::AlignLeft | Qt::AlignTop);
   Label3->setAutoFillBackground(true);
   Label1[0] = MakeBand(this, QStringLiteral("Label1_0"));
-  Label4[0] = MakeLabel(this, QStringLiteral("Label4_0"), QStringLiteral("TOP 15  RANKING"), p, 14.25,
-                        Qt::AlignLeft | Qt::AlignVCenter, true);
+  Label4[0] = MakeLabel(this, QStringLiteral("Label4_0"), QStringLiteral("TOP 15  RANKING"), p, 14.25, Qt::AlignLeft | Qt::AlignVCenter, true);
   Label5[0] = MakeLabel(this, QStringLiteral("Label5_0"), QString(), p, 11.25, Qt::AlignLeft | Qt::AlignVCenter);
-  Label13 = MakeLabel(this, QStringLiteral("Label13"), QStringLiteral("[F1]"), p, 9);
+  Label13 = MakeLabel(this, QStringLiteral("Label13"), QStringLiteral("[F1]"), p, 9, Qt::AlignLeft | Qt::AlignTop);
   Command2 = MakeButton(this, QStringLiteral("Command2"));
 
   const char16_t* headers[] = {u"Rk", u"Name etc.", u"Time", u"Lv", u"1", u"2", u"3", u"4",
                                u"5",  u"6",         u"7",    u"8",  u"Ms", u"Date"};
   for (int n = 0; n < 14; ++n)
-    Label6[size_t(n)] = MakeLabel(this, Indexed("Label6", n), QString::fromUtf16(headers[n]), p, 9);
+    Label6[size_t(n)] = MakeLabel(this, Indexed("Label6", n), QString::fromUtf16(headers[n]), p, 9, Qt::AlignLeft | Qt::AlignTop);
 
   // The column band; the lap boxes overlap by their border, so each is raised over the last.
   QFrame* rankBox = MakeBox(this, QStringLiteral("Picture2"));
@@ -152,7 +141,7 @@ void FormT::BuildControls() {
   for (int r = 0; r < 15; ++r) {
     const size_t i = size_t(r);
     lblJuni[i] = MakeLabel(rankBox, Indexed("lblJuni", r), QString::number(r + 1), p, 11.25, centre);
-    lblName[i] = MakeLabel(nameBox, Indexed("lblName", r), QString(), kGothicFont, 11.25);
+    lblName[i] = MakeLabel(nameBox, Indexed("lblName", r), QString(), kGothicFont, 11.25, Qt::AlignLeft | Qt::AlignTop);
     lblTime[i] = MakeLabel(timeBox, Indexed("lblTime", r), QString(), p, 11.25, right, true);
     lblLebel[i] = MakeLabel(levelBox, Indexed("lblLebel", r), QString(), p, 11.25, centre);
     for (int k = 0; k < 8; ++k) {
@@ -160,7 +149,7 @@ void FormT::BuildControls() {
       lblLapN[size_t(k)][i] = MakeLabel(lapBoxes[size_t(k)], name, QString(), p, 11.25, right);
     }
     lblMiss[i] = MakeLabel(missBox, Indexed("lblMiss", r), QString(), p, 11.25, right);
-    lblDate[i] = MakeLabel(dateBox, Indexed("lblDate", r), QString(), p, 11.25);
+    lblDate[i] = MakeLabel(dateBox, Indexed("lblDate", r), QString(), p, 11.25, Qt::AlignLeft | Qt::AlignTop);
     for (QLabel* l : RowCells(r)) SetTextColor(l, kNavy);
     SetTextColor(lblMiss[i], kMaroon);
     SetTextColor(lblTime[i], kWindowText);
@@ -169,30 +158,29 @@ void FormT::BuildControls() {
   // The lower block.
   Label1[1] = MakeBand(this, QStringLiteral("Label1_1"));
   Label1[1]->setFont(SpecFont(p.toString(), 12));
-  Label4[1] = MakeLabel(this, QStringLiteral("Label4_1"), QStringLiteral("TOP Lap 10"), p, 12,
-                        Qt::AlignLeft | Qt::AlignVCenter, true);
-  Label5[1] = MakeLabel(this, QStringLiteral("Label5_1"), QString(), p, 9.75);
-  Label14 = MakeLabel(this, QStringLiteral("Label14"), QStringLiteral("[F2]"), p, 9);
+  Label4[1] = MakeLabel(this, QStringLiteral("Label4_1"), QStringLiteral("TOP Lap 10"), p, 12, Qt::AlignLeft | Qt::AlignVCenter, true);
+  Label5[1] = MakeLabel(this, QStringLiteral("Label5_1"), QString(), p, 9.75, Qt::AlignLeft | Qt::AlignTop);
+  Label14 = MakeLabel(this, QStringLiteral("Label14"), QStringLiteral("[F2]"), p, 9, Qt::AlignLeft | Qt::AlignTop);
   Command3 = MakeButton(this, QStringLiteral("Command3"));
-  Label15 = MakeLabel(this, QStringLiteral("Label15"), QStringLiteral("[F3]"), p, 9);
+  Label15 = MakeLabel(this, QStringLiteral("Label15"), QStringLiteral("[F3]"), p, 9, Qt::AlignLeft | Qt::AlignTop);
   Command4 = MakeButton(this, QStringLiteral("Command4"));
   for (QLabel* l : {Label4[0], Label5[0], Label13, Label4[1], Label5[1], Label14, Label15}) SetTextColor(l, kWhite);
-  Label7 = MakeLabel(this, QStringLiteral("Label7"), QString(), p, 9);
+  Label7 = MakeLabel(this, QStringLiteral("Label7"), QString(), p, 9, Qt::AlignLeft | Qt::AlignTop);
   Label7->setAutoFillBackground(true);
 
   for (int k = 0; k < 10; ++k) {
-    lblLap[size_t(k)] = MakeLabel(this, Indexed("lblLap", k), QString(), p, 9.75);
+    lblLap[size_t(k)] = MakeLabel(this, Indexed("lblLap", k), QString(), p, 9.75, Qt::AlignLeft | Qt::AlignTop);
     lblLap[size_t(k)]->setFrameShape(QFrame::Box);
     lblLap[size_t(k)]->setAutoFillBackground(true);
     SetColors(lblLap[size_t(k)], kWindowText, kWindowBack);
   }
   for (int k = 0; k < 10; ++k) {
     lblLap10[size_t(k)] = MakeLabel(this, Indexed("lblLap10", k), QString(), p, 9.75, Qt::AlignRight | Qt::AlignVCenter);
-    Label2[size_t(k)] = MakeLabel(this, Indexed("Label2", k), QString::number(k + 1), p, 9);
+    Label2[size_t(k)] = MakeLabel(this, Indexed("Label2", k), QString::number(k + 1), p, 9, Qt::AlignLeft | Qt::AlignTop);
   }
-  Label2[10] = MakeLabel(this, QStringLiteral("Label2_10"), QStringLiteral("Possible"), p, 9);
-  Label8 = MakeLabel(this, QStringLiteral("Label8"), QString(), p, 9.75);
-  Label9 = MakeLabel(this, QStringLiteral("Label9"), QString(), p, 9);
+  Label2[10] = MakeLabel(this, QStringLiteral("Label2_10"), QStringLiteral("Possible"), p, 9, Qt::AlignLeft | Qt::AlignTop);
+  Label8 = MakeLabel(this, QStringLiteral("Label8"), QString(), p, 9.75, Qt::AlignLeft | Qt::AlignTop);
+  Label9 = MakeLabel(this, QStringLiteral("Label9"), QString(), p, 9, Qt::AlignLeft | Qt::AlignTop);
   for (QLabel* box : {Label8, Label9}) {
     box->setFrameShape(QFrame::Box);
     box->setAutoFillBackground(true);

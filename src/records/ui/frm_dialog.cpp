@@ -12,6 +12,7 @@
 #include "layouts/place_dialog_layout.h"
 #include "layouts/ui/layout_apply.h"
 #include "platform/fonts.h"
+#include "platform/ui/design_controls.h"
 #include "platform/twips.h"
 #include "platform/ui/drop_space.h"
 #include "platform/ui/widget_colors.h"
@@ -25,15 +26,6 @@ constexpr uint32_t kPlaceBlue = 0xC00000;
 constexpr uint32_t kGreeting = 0x61370A;
 constexpr uint32_t kWindowBack = 0x80000005;
 constexpr uint32_t kButtonFace = 0x8000000F;
-
-QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QStringView font, double points,
-                  bool bold = false) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(name);
-  label->setTextFormat(Qt::PlainText);
-  label->setFont(SpecFont(font.toString(), points, bold));
-  return label;
-}
 
 }  // namespace
 
@@ -68,8 +60,7 @@ void frmDialog::BuildControls() {
   for (int i = 0; i < 2; ++i) {
     lblHoshi[size_t(i)] = MakeLabel(this, QStringLiteral("lblHoshi_%1").arg(i), QStringLiteral("☆"), pGothic, 11.25);
   }
-  Label1 = MakeLabel(this, QStringLiteral("Label1"), QString(), pGothic, 14.25, true);
-  Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  Label1 = MakeLabel(this, QStringLiteral("Label1"), QString(), pGothic, 14.25, Qt::AlignRight | Qt::AlignVCenter, true);
   SetTextColor(Label1, kPlaceBlue);
   Label2 = MakeLabel(this, QStringLiteral("Label2"), QString(), pGothic, 12);
   Label2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

@@ -52,6 +52,11 @@ void AppendTimeText(QString& out, const QString& seconds, bool session) {
 
 }  // namespace
 
+int32_t BootHistory::OrderOfEntry(int entry) {
+  constexpr int32_t kOrderOfEntry[] = {1, 0, 2, 3, 4};
+  return kOrderOfEntry[std::clamp(entry, 0, kOrders - 1)];
+}
+
 QStringList BootHistory::MonthFiles(const QString& folder) {
   QStringList names = QDir(folder).entryList(QDir::Files, QDir::Name);
   std::sort(names.begin(), names.end(), std::greater<>());

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "run/session_log.h"
@@ -14,6 +15,9 @@ namespace kt {
 class BootHistory {
  public:
   static constexpr int kOrders = 5;  // KidouOrder: 日付降順, 日付昇順, 使用時間順, 打切回数順, Esc回数順
+
+  // The KidouOrder of each entry of the order list, which starts with 日付昇順.
+  static int32_t OrderOfEntry(int entry);
 
   struct Entry {
     QString rowNo;  // the line's number in the file, right-aligned in 4

@@ -7,6 +7,7 @@
 
 #include "core/level.h"
 #include "core/mode_table.h"
+#include "layouts/daily_history_layout.h"
 #include "platform/cp932.h"
 #include "platform/file_store.h"
 #include "platform/number_format.h"
@@ -16,11 +17,8 @@
 namespace kt {
 namespace {
 
-constexpr const char16_t* kFilterNames[] = {u"全種目", u"基本常用語", u"カタカナ語", u"漢字", u"慣用句・ことわざ"};
 constexpr const char16_t* kOrderNames[] = {u"時刻昇順リスト", u"時刻降順リスト", u"タイム順リスト"};
 const QString kNoAverage = QStringLiteral("   -  ");
-// Line number, mode, total, level, eight laps, misses and place with a blank between them.
-constexpr int kRowWidth = 4 + 5 + 1 + 7 + 1 + 2 + 8 * (1 + 6) + 1 + 2 + 1 + 2;
 
 // The leading number of a text, blanks skipped; 0 when there is none ("-" of a lap not reached).
 double Value(const QString& text) {
@@ -30,6 +28,27 @@ double Value(const QString& text) {
 }
 
 }  // namespace
+
+QStringList DayHistory::FilterEntries() {
+  QStringList entries{QStringLiteral("全　種目")};
+  for (const PracticeMode& mode : ModeTable()) entries << mode.ModeShortName;
+  return entries;
+}
+
+uint32_t DayHistory::FilterColor(int filter) {
+  return filter >= 1 && filter <= kModeCount ? ModeTable()[size_t(filter - 1)].ModeColor : 0x000000;
+}
+
+int DayHistory::FilterEntryOf(int32_t setting, int modeIndex) {
+  return setting == 0 ? 0 : std::clamp(modeIndex, 0, kModeCount - 1) + 1;
+}
+
+int DayHistory::OrderEntryOf(int32_t setting) { return setting == 1 ? 0 : setting == 2 ? 2 : 1; }
+
+int32_t DayHistory::OrderSettingOf(int entry) {
+  constexpr int32_t kSettings[] = {1, 0, 2};
+  return kSettings[std::clamp(entry, 0, kOrders - 1)];
+}
 
 QStringList DayHistory::DayFiles(const QString& historyFolder) {
   QStringList names = QDir(historyFolder).entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
@@ -102,7 +121,7 @@ DayHistory::List DayHistory::Build(int filter, int order) const {
     const HistoryLineTexts& t = e.texts;
     // A day of many runs lists each in every order and filter: one allocation per row.
     QString row;
-    row.reserve(kRowWidth);
+    row.reserve(RunRowCells());  // no character takes less than a cell
     row.append(e.lineNo).append(t.mode).append(u' ').append(t.total).append(u' ').append(t.level);
     for (const QString& lap : t.laps) row.append(u' ').append(lap);
     row.append(u' ').append(t.misses).append(u' ').append(t.place);
@@ -112,8 +131,8 @@ DayHistory::List DayHistory::Build(int filter, int order) const {
     for (int k = 0; k < 8; ++k) sums[size_t(k + 1)] += float(Value(t.laps[size_t(k)]));
     misses += int32_t(Value(t.misses));
   }
-  list.caption = QStringLiteral("日別練習履歴 - ") % fileLabel_ % QStringView(kFilterNames[filter]) %
-                 QStringView(kOrderNames[order]);
+  const QString filterName = filter == 0 ? QStringLiteral("全種目") : ModeTable()[size_t(filter - 1)].ModeName;
+  list.caption = QStringLiteral("日別練習履歴 - ") % fileLabel_ % filterName % QStringView(kOrderNames[order]);
   if (escape_ || kept.empty()) {
     list.averages.fill(kNoAverage);
     return list;

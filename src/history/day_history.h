@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "records/history_lines.h"
@@ -34,6 +35,18 @@ class DayHistory {
     QString date, clock;
     QString heading;               // "個別記録　Record No. n / m"
   };
+
+  // The filter list: all modes, then each mode by its short name; the titles take the filter's
+  // colour (black, or the mode's).
+  static QStringList FilterEntries();
+  static uint32_t FilterColor(int filter);
+  // The remembered filter (AllRirekiFilter: 0 all modes, else the current mode) and its entry.
+  static int FilterEntryOf(int32_t setting, int modeIndex);
+  static int32_t FilterSettingOf(int entry) { return entry == 0 ? 0 : 1; }
+  // The remembered order (AllRirekiOrder: 0 時刻降順, 1 時刻昇順, 2 タイム順) and the order list's
+  // entry (時刻昇順, 時刻降順, タイム順); any other stored value opens on 時刻降順.
+  static int OrderEntryOf(int32_t setting);
+  static int32_t OrderSettingOf(int entry);
 
   // The "*.txt" files of the history folder (the extension in any case), in ascending name order.
   static QStringList DayFiles(const QString& historyFolder);

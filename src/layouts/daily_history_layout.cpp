@@ -14,10 +14,9 @@ struct Placed {
 constexpr int kCell = 90;
 constexpr int kListText = 345;
 
-// The first cell of each column of a row: "   No", "Mode", "Time", "Lvl", "Lap1".."Lap8", "Mis",
-// "Ju" (line number 4, mode 9, total 7, level 2, laps 6, misses 2, place 2, one blank between).
-constexpr int kColumnCell[] = {0, 5, 14, 22, 25, 32, 39, 46, 53, 60, 67, 74, 81, 84};
-constexpr int kColumnCells[] = {4, 9, 7, 2, 6, 6, 6, 6, 6, 6, 6, 6, 2, 2};  // of the averages
+// The captions "   No", "Mode", "Time", "Lvl", "Lap1".."Lap8", "Mis", "Ju" stand over the row's
+// columns.
+static_assert(RunRowColumnStart(2) == 14 && RunRowColumnStart(13) == 84);
 
 // clang-format off
 const Placed kPlaced[] = {
@@ -59,15 +58,15 @@ WindowLayout Build() {
   for (const Placed& p : kPlaced) s.push_back(PlaceStep{{p.name, p.index}, -1, Same(p.rect), {Same(p.font)}});
   for (int c = 0; c < 14; ++c) {
     s.push_back(PlaceStep{{"Label2", c}, -1,
-                          Same(TwipsRect{kListText + kCell * kColumnCell[c], 345, kKeep, kKeep}),
+                          Same(TwipsRect{kListText + kCell * RunRowColumnStart(c), 345, kKeep, kKeep}),
                           {Same(9.0)}});
   }
   // The averages under Time (0), the laps (1..8), Lvl (9) and Mis (10).
   const int averageColumn[] = {2, 4, 5, 6, 7, 8, 9, 10, 11, 3, 12};
   for (int k = 0; k < 11; ++k) {
     const int c = averageColumn[k];
-    const int width = kCell * kColumnCells[c];
-    s.push_back(PlaceStep{{"Label14", k}, -1, Same(TwipsRect{kListText + kCell * kColumnCell[c] - 60, 3390, width + 60, 225}),
+    const int width = kCell * kRunRowColumnCells[size_t(c)];
+    s.push_back(PlaceStep{{"Label14", k}, -1, Same(TwipsRect{kListText + kCell * RunRowColumnStart(c) - 60, 3390, width + 60, 225}),
                           {Same(9.0)}});
   }
   // Time, Level, Miss, Stable; Lap1..Lap4; Lap5..Lap8; Rank, each a title and its value.

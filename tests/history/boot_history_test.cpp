@@ -87,5 +87,10 @@ TEST(BootHistory, TotalsAndAveragesOfAMonth) {
   EXPECT_EQ(BootHistory::MonthEntry(QStringLiteral("2401Boot.txt")), "2401log");
 }
 
+TEST(BootHistory, OrderListEntriesMapToTheRememberedOrder) {
+  const int32_t expected[] = {1, 0, 2, 3, 4};
+  for (int entry = 0; entry < BootHistory::kOrders; ++entry) EXPECT_EQ(BootHistory::OrderOfEntry(entry), expected[entry]);
+}
+
 }  // namespace
 }  // namespace kt

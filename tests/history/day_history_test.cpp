@@ -114,5 +114,25 @@ TEST(DayHistory, AnInterruptionFileShowsItsRunsWithoutAverages) {
   EXPECT_EQ(DayHistory::DayFileEntry(QStringLiteral("261214t.txt")), "261214Record");
 }
 
+// The remembered cells and the list entries they open on, both ways.
+TEST(DayHistory, RememberedFilterAndOrderMapToTheirEntries) {
+  const struct {
+    int32_t setting;
+    int entry;
+  } orders[] = {{0, 1}, {1, 0}, {2, 2}, {3, 1}, {-1, 1}};
+  for (const auto& c : orders) EXPECT_EQ(DayHistory::OrderEntryOf(c.setting), c.entry) << c.setting;
+  for (int entry = 0; entry < DayHistory::kOrders; ++entry)
+    EXPECT_EQ(DayHistory::OrderEntryOf(DayHistory::OrderSettingOf(entry)), entry);
+  EXPECT_EQ(DayHistory::FilterEntryOf(0, 2), 0);
+  EXPECT_EQ(DayHistory::FilterEntryOf(1, 2), 3);
+  EXPECT_EQ(DayHistory::FilterEntryOf(7, 9), 4);  // a hand-edited mode stays within the list
+  EXPECT_EQ(DayHistory::FilterSettingOf(0), 0);
+  EXPECT_EQ(DayHistory::FilterSettingOf(3), 1);
+  EXPECT_EQ(DayHistory::FilterEntries(),
+            (QStringList{"全　種目", "基本常用", "カタカナ", "漢　　字", "慣用こと"}));
+  EXPECT_EQ(DayHistory::FilterColor(0), 0x000000u);
+  EXPECT_EQ(DayHistory::FilterColor(4), 0x580122u);
+}
+
 }  // namespace
 }  // namespace kt

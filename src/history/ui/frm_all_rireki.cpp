@@ -26,7 +26,6 @@ constexpr uint32_t kBlack = 0x000000;
 constexpr uint32_t kHeading = 0x400000;
 constexpr uint32_t kHeadingBack = 0xE0E0E0;
 constexpr uint32_t kPlaceCaption = 0x404040;
-constexpr uint32_t kFilterColors[] = {0x000000, 0x800000, 0x61370A, 0x4A4000, 0x580122};
 
 constexpr const char16_t* kColumnCaptions[] = {u"   No", u"Mode", u"Time", u"Lvl",  u"Lap1", u"Lap2", u"Lap3",
                                                u"Lap4",  u"Lap5", u"Lap6", u"Lap7", u"Lap8", u"Mis",  u"Ju"};
@@ -91,8 +90,7 @@ void frmAllRireki::BuildControls() {
   Command2->setAutoDefault(false);
   connect(Command2, &QPushButton::clicked, this, &frmAllRireki::ShowHelp);
   List2 = List(this, QStringLiteral("List2"), g, 9);
-  List2->addItems({QStringLiteral("全　種目"), QStringLiteral("基本常用"), QStringLiteral("カタカナ"),
-                   QStringLiteral("漢　　字"), QStringLiteral("慣用こと")});
+  List2->addItems(DayHistory::FilterEntries());
   // A click on the chosen entry chooses it again, as the list boxes of the design do.
   connect(List2, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { ChooseFilter(List2->row(item)); });
   connect(List2, &QListWidget::currentRowChanged, this, [this](int row) {
@@ -197,9 +195,8 @@ void frmAllRireki::Load() {
 
   PaintTitles(kBlack);
   filter_ = 0;
-  const int saved = state_.AllRirekiOrder();
-  ChooseOrder(saved == 1 ? 0 : saved == 2 ? 2 : 1);
-  ChooseFilter(state_.AllRirekiFilter() == 0 ? 0 : std::clamp(int(state_.ModeIndex), 0, 3) + 1);
+  ChooseOrder(DayHistory::OrderEntryOf(state_.AllRirekiOrder()));
+  ChooseFilter(DayHistory::FilterEntryOf(state_.AllRirekiFilter(), state_.ModeIndex));
   Command1->setFocus();
   ShowUnreadable(this, unreadable);
 }
@@ -258,8 +255,8 @@ void frmAllRireki::ChooseFilter(int filter) {
   filling_ = true;
   List2->setCurrentRow(filter);
   filling_ = false;
-  PaintTitles(kFilterColors[filter]);
-  state_.AllRirekiFilter() = filter == 0 ? 0 : 1;
+  PaintTitles(DayHistory::FilterColor(filter));
+  state_.AllRirekiFilter() = DayHistory::FilterSettingOf(filter);
   BuildList();
 }
 
@@ -269,8 +266,7 @@ void frmAllRireki::ChooseOrder(int order) {
   filling_ = true;
   List4->setCurrentRow(order);
   filling_ = false;
-  const int saved[] = {1, 0, 2};
-  state_.AllRirekiOrder() = saved[order];
+  state_.AllRirekiOrder() = DayHistory::OrderSettingOf(order);
   BuildList();
 }
 

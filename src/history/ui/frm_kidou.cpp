@@ -28,7 +28,6 @@ constexpr const char16_t* kCaptions[] = {u"   No",    u"起動日",  u"起動時
                                          u"終了時刻", u"使用時間", u"打切時間計・回数", u"Esc時間計・回数"};
 constexpr const char16_t* kTitles[] = {u"平均使用時間", u"総起動回数", u"総使用時間 m", u"平均打切回数", u"総打切回数",
                                        u"総打切時間 m", u"平均Esc回数",  u"総Esc回数",   u"総Esc時間 m"};
-constexpr int kOrderOfEntry[] = {1, 0, 2, 3, 4};  // KidouOrder of each entry of the order list
 
 QListWidget* List(QWidget* parent, const QString& name) {
   auto* list = new QListWidget(parent);
@@ -151,7 +150,7 @@ void frmKidou::BuildList() {
 
 void frmKidou::ChooseOrder(int entry) {
   if (entry < 0 || entry >= BootHistory::kOrders) return;
-  state_.KidouOrder() = kOrderOfEntry[entry];
+  state_.KidouOrder() = BootHistory::OrderOfEntry(entry);
   BuildList();
 }
 

@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include "core/mode_table.h"
 #include "core/shared_state.h"
 #include "layouts/practice_results_layout.h"
 #include "layouts/ui/layout_apply.h"
@@ -25,13 +26,11 @@ using namespace system_colors;
 
 constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr uint32_t kDateHeader = 0x404040;
-constexpr uint32_t kModeColors[] = {0x800000, 0x61370A, 0x4A4000, 0x580122};
 
 constexpr const char* kTimeNames[] = {"lblTime15", "lblTimeA", "lblTimeG", "lblTimeQ"};
 constexpr const char* kLevelNames[] = {"lblLebel15", "lblLebelA", "llblLebelG", "lblLebelQ"};
 constexpr const char* kCountNames[] = {"lnlHoshi15", "lblHoshiA", "lblHoshiG", "lblHishiQ"};
 constexpr const char* kModeTotalNames[] = {"Label11", "Label13", "Label14", "Label15"};
-constexpr const char16_t* kModeHeaders[] = {u"基本常用語", u"カタカナ語", u"漢　字", u"慣用句・ことわざ"};
 constexpr const char16_t* kPageTips[] = {u"一番古い実績へ [F1]", u"ひとつ前の実績へ [F2]", u"次の実績へ [F3]",
                                          u"一番新しい実績へ [F4]"};
 
@@ -102,11 +101,11 @@ void frmRireki::BuildControls() {
   for (int c = 0; c < 5; ++c) {
     QLabel* box = MakeLabel(this, Indexed("Label3", c), QString(), kPGothicFont, 9, Qt::AlignLeft | Qt::AlignTop);
     box->setAutoFillBackground(true);
-    SetColors(box, kWhite, c == 0 ? kDateHeader : kModeColors[c - 1]);
+    SetColors(box, kWhite, c == 0 ? kDateHeader : ModeTable()[size_t(c - 1)].ModeColor);
     Label3[size_t(c)] = box;
   }
   for (int c = 0; c < kModes; ++c) {
-    Label9[size_t(c)] = MakeLabel(this, Indexed("Label9", c), QString::fromUtf16(kModeHeaders[c]), kPGothicFont, 9, Qt::AlignHCenter | Qt::AlignTop, true);
+    Label9[size_t(c)] = MakeLabel(this, Indexed("Label9", c), ModeTable()[size_t(c)].ModeCaptionName, kPGothicFont, 9, Qt::AlignHCenter | Qt::AlignTop, true);
     SetTextColor(Label9[size_t(c)], kWhite);
   }
   Label9[4] = MakeLabel(this, QStringLiteral("Label9_4"), QStringLiteral("日付"), kPGothicFont, 9, Qt::AlignLeft | Qt::AlignTop);

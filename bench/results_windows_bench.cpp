@@ -40,13 +40,13 @@ struct ResultFiles {
     for (int i = 0; i < kt::KanaStatsLog::kRowCount; ++i) fill(kana.Rows[size_t(i)], i);
     kanaBytes = kana.toBytes();
     for (int m = 0; m < 4; ++m) {
-      kt::SaveRecordFile(kt::KanaStatsLogPath(dir.path(), m), kanaBytes);
+      kt::ReplaceFileKeepingTail(kt::KanaStatsLogPath(dir.path(), m), kanaBytes);
       kt::TimeLog times;
       for (int k = 0; k < 100; ++k) {
         times[k].Time = 45 + float(m) * 5 + k * 0.25f;
         times[k].Date = QStringLiteral("26.12.14");
       }
-      kt::SaveRecordFile(kt::TimeLogPath(dir.path(), m), times.toBytes());
+      kt::ReplaceFileKeepingTail(kt::TimeLogPath(dir.path(), m), times.toBytes());
       kt::DetailLog detail;
       for (int s = 0; s < 4; ++s) {
         kt::DetailRecord& r = detail[s];
@@ -59,7 +59,7 @@ struct ResultFiles {
         r.Time = 50 + float(m) * 5 + float(s);
         r.PlaceOrDay = kt::DateSerial(QDate(2026, 12, 1 + s));
       }
-      kt::SaveRecordFile(kt::DetailLogPath(dir.path(), m), detail.toBytes());
+      kt::ReplaceFileKeepingTail(kt::DetailLogPath(dir.path(), m), detail.toBytes());
     }
   }
 };

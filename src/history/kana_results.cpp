@@ -13,12 +13,10 @@ EntrySummary SummaryOf(std::span<const float> timeHist, std::span<const float> l
   EntrySummary s;
   float timeSum = 0;
   float lossSum = 0;
-  const size_t n = std::min(timeHist.size(), lossHist.size());
-  size_t count = 0;
-  while (count < n && timeHist[count] != 0) {
-    timeSum += timeHist[count];
-    lossSum += lossHist[count];
-    ++count;
+  const int count = HistorySampleCount(timeHist, lossHist);
+  for (int i = 0; i < count; ++i) {
+    timeSum += timeHist[size_t(i)];
+    lossSum += lossHist[size_t(i)];
   }
   if (count == 0) return s;
   s.SampleCount = int32_t(count);

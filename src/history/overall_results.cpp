@@ -39,9 +39,9 @@ std::array<ModeRun, kModeCount> ReadModeRuns(const QString& programFolder, Overa
   std::array<ModeRun, kModeCount> runs;
   for (int m = 0; m < kModeCount; ++m) {
     if (view == OverallView::Normal)
-      runs[size_t(m)] = ModeRunOf(TimeLog::FromBytes(OpenRecordFile(TimeLogPath(programFolder, m))));
+      runs[size_t(m)] = ModeRunOf(ReadRecordFile<TimeLog>(TimeLogPath(programFolder, m)));
     else
-      runs[size_t(m)] = ModeRunOf(view, DetailLog::FromBytes(OpenRecordFile(DetailLogPath(programFolder, m))));
+      runs[size_t(m)] = ModeRunOf(view, ReadRecordFile<DetailLog>(DetailLogPath(programFolder, m)));
   }
   return runs;
 }

@@ -89,13 +89,15 @@ QString KanaCaption(int modeIndex, int cell, const KanaSpelling& s) {
 std::array<float, kSlowKanaCells> KanaAverageTimes(const KanaStatsLog& log) {
   std::array<float, kSlowKanaCells> avg{};
   for (int c = 0; c < kSlowKanaCells; ++c) {
-    const auto& hist = log.Cells[size_t(c)].TimeHist;
-    if (hist[0] == 0) continue;
+    const KanaCell& cell = log.Cells[size_t(c)];
+    const int n = cell.samples();
+    if (n == 0) continue;
     float sum = 0;
-    int n = 0;
-    while (n < KanaCell::kLength && hist[size_t(n)] != 0) sum += hist[size_t(n++)];
+    for (int i = 0; i < n; ++i) sum += cell.TimeHist[size_t(i)];
     // A full history divides by its length even when a gap cut the sum short.
-    avg[size_t(c)] = sum / float(hist[KanaCell::kLength - 1] != 0 ? KanaCell::kLength : n);
+    constexpr size_t kLast = KanaCell::kLength - 1;
+    const bool full = IsHistorySample(cell.TimeHist[kLast], cell.LossHist[kLast]);
+    avg[size_t(c)] = sum / float(full ? KanaCell::kLength : n);
   }
   return avg;
 }
@@ -126,7 +128,7 @@ std::array<QString, kSlowKanaCount> SlowKanaCaptions(const KanaStatsLog& log, in
 std::array<QString, kSlowKanaCount> ShowSlowKana(const QString& programFolder, int modeIndex,
                                                  const KanaSpelling& spelling) {
   const QString path = KanaStatsLogPath(programFolder, modeIndex);
-  const KanaStatsLog log = path.isEmpty() ? KanaStatsLog{} : KanaStatsLog::FromBytes(OpenRecordFile(path));
+  const KanaStatsLog log = ReadRecordFile<KanaStatsLog>(path);
   return SlowKanaCaptions(log, modeIndex, spelling);
 }
 

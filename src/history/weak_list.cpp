@@ -33,16 +33,15 @@ void FillWeakList(WeakList& list, int modeIndex, float bestTime, float weakThres
   const int32_t count = std::min<int32_t>(WeakList::kIndexCount, int32_t(list.Stats.Records.size()));
   for (int32_t i = 0; i < count; ++i) {
     const WordStats& r = list.Stats.Records[size_t(i)];
-    if (!(r.TimeHist[0] > 0)) continue;
+    const int n = r.samples();
+    if (n == 0) continue;
     // A damaged file may hold samples where the mode's list has no word: they belong to nothing.
     if (!FindWordRow(modeIndex, i)) continue;
-    int n = 0;
     float time = 0;
     float loss = 0;
-    while (n < WordStats::kLength && r.TimeHist[size_t(n)] != 0) {
-      time += r.TimeHist[size_t(n)];
-      if (r.LossHist[size_t(n)] > 0) loss += r.LossHist[size_t(n)];
-      ++n;
+    for (int k = 0; k < n; ++k) {
+      time += r.TimeHist[size_t(k)];
+      loss += r.LossHist[size_t(k)];
     }
     const float avg = time / float(n);
     list.WordAvgTime[size_t(i)] = avg;
@@ -69,10 +68,9 @@ void FillWeakList(WeakList& list, int modeIndex, float bestTime, float weakThres
 }
 
 QString BuildWeakList(WeakList& list, const WeakListSource& source) {
-  const FileRead read = ReadFileForWindow(WordStatsLogPath(source.ProgramFolder, source.ModeIndex), true);
-  list.Stats.read(read.bytes);
+  const QString unreadable = LoadRecordFile(list.Stats, WordStatsLogPath(source.ProgramFolder, source.ModeIndex));
   FillWeakList(list, source.ModeIndex, source.BestTime, source.WeakThreshold, source.SpellCha);
-  return read.unreadable;
+  return unreadable;
 }
 
 QString OpenWeakList(WeakList& list, float& bestTime, const SharedState& state) {
@@ -90,7 +88,7 @@ SaveResult RemoveOvercomeWord(WeakList& list, int selectedRow, const WeakListSou
   WordStats& record = list.Stats.Records[size_t(list.Rows[size_t(selectedRow)].RowWordIndex)];
   const WordStats kept = record;
   record.clear();
-  SaveResult saved = SaveRecordFile(path, list.Stats.toBytes());
+  SaveResult saved = ReplaceFileKeepingTail(path, list.Stats.toBytes());
   if (!saved.ok) {
     record = kept;
     saved.message = QStringLiteral("苦手語句の記録を保存できなかったため、リストから削除していません。\n") + saved.message;

@@ -66,16 +66,44 @@ bool IsRegularFile(const QString& path) {
   return ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+bool OpenFileForReading(QFile& file) { return OpenRegular(file, O_RDONLY, QIODevice::ReadOnly); }
+
 std::optional<QByteArray> ReadWholeFile(const QString& path, qint64 maxBytes) {
   QFile file(path);
-  if (!OpenRegular(file, O_RDONLY, QIODevice::ReadOnly)) return std::nullopt;
+  if (!OpenFileForReading(file)) return std::nullopt;
   if (maxBytes < 0) return file.readAll();
   QByteArray bytes = file.read(maxBytes + 1);
   if (bytes.size() > maxBytes) return std::nullopt;
   return bytes;
 }
 
-SaveResult ReplaceFileContents(const QString& path, const QByteArray& bytes) {
+namespace {
+
+// Copies the bytes of `from` past `start` to the same places in `to`, a piece at a time. Holes of a
+// sparse file are skipped, not read: they stay holes and read as the zeros they were.
+bool CopyTail(QFile& from, QFileDevice& to, qint64 start) {
+  constexpr qint64 kPiece = qint64(1) << 20;
+  const int fd = from.handle();
+  const qint64 end = from.size();
+  QByteArray piece(kPiece, Qt::Uninitialized);
+  for (qint64 at = start; at < end;) {
+    off_t data = ::lseek(fd, off_t(at), SEEK_DATA);
+    if (data < 0 && errno == ENXIO) break;  // a hole to the end
+    if (data < 0) data = off_t(at);         // a file system that does not tell: copy everything
+    off_t hole = ::lseek(fd, data, SEEK_HOLE);
+    if (hole < 0) hole = off_t(end);
+    for (at = data; at < qint64(hole);) {
+      const qint64 want = std::min(kPiece, qint64(hole) - at);
+      const ssize_t got = ::pread(fd, piece.data(), size_t(want), off_t(at));
+      if (got <= 0 || !to.seek(at) || to.write(piece.constData(), got) != got) return got == 0 && at >= end;
+      at += got;
+    }
+  }
+  // A hole at the end is no write: the length says where the file ends.
+  return to.size() >= end || to.resize(end);
+}
+
+SaveResult Replace(const QString& path, const QByteArray& bytes, bool keepTail) {
   QSaveFile file(path);
   // A read-only target would make the rename fail; the record files are ours to rewrite.
   ClearReadOnly(path);
@@ -92,7 +120,13 @@ SaveResult ReplaceFileContents(const QString& path, const QByteArray& bytes) {
   errno = 0;
   if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return failed();
   errno = 0;
-  if (file.write(bytes) != bytes.size() || file.size() != bytes.size()) {
+  bool written = file.write(bytes) == bytes.size() && file.size() == bytes.size();
+  if (written && keepTail) {
+    QFile old(path);
+    if (OpenRegular(old, O_RDONLY, QIODevice::ReadOnly) && old.size() > bytes.size())
+      written = CopyTail(old, file, bytes.size()) && file.size() == old.size();
+  }
+  if (!written) {
     const SaveResult result = failed();
     file.cancelWriting();  // the temporary file goes; the old file is untouched
     return result;
@@ -102,6 +136,12 @@ SaveResult ReplaceFileContents(const QString& path, const QByteArray& bytes) {
   return {};
 }
 
+}  // namespace
+
+SaveResult ReplaceFileContents(const QString& path, const QByteArray& bytes) { return Replace(path, bytes, false); }
+
+SaveResult ReplaceFileKeepingTail(const QString& path, const QByteArray& bytes) { return Replace(path, bytes, true); }
+
 SaveResult AppendToFile(const QString& path, const QByteArray& bytes) {
   QFile file(path);
   auto failed = [&] {
@@ -109,12 +149,19 @@ SaveResult AppendToFile(const QString& path, const QByteArray& bytes) {
     return SaveResult{false, QStringLiteral("%1 に書き込めませんでした。（%2）")
                                  .arg(QFileInfo(path).fileName(), Reason(path, file, err, false))};
   };
+  constexpr QIODevice::OpenMode kMode = QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered;
   errno = 0;
-  if (!OpenRegular(file, O_WRONLY | O_APPEND | O_CREAT, QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
-    return failed();
+  // Read access lets the last byte be looked at; a file that may only be written is appended blind.
+  const bool readable = OpenRegular(file, O_RDWR | O_APPEND | O_CREAT, kMode);
+  if (!readable && (errno != EACCES || !OpenRegular(file, O_WRONLY | O_APPEND | O_CREAT, kMode))) return failed();
   const qint64 before = file.size();
+  // A last line without its line end (a half-copied backup) would swallow the new line.
+  QByteArray text = bytes;
+  char last = '\n';
+  if (readable && !bytes.isEmpty() && before > 0 && ::pread(file.handle(), &last, 1, before - 1) == 1 && last != '\n')
+    text.prepend(last == '\r' ? "\n" : "\r\n");
   errno = 0;
-  if (file.write(bytes) != bytes.size()) {
+  if (file.write(text) != text.size()) {
     const SaveResult result = failed();
     // A part of a line would shift every fixed-width line after it.
     file.resize(before);

@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -15,6 +16,9 @@ struct SaveResult {
 // device, a folder, or a link to one of them) or, with maxBytes, larger than that.
 std::optional<QByteArray> ReadWholeFile(const QString& path, qint64 maxBytes = -1);
 
+// Opens the file named by `file` for reading when it is a regular file (see ReadWholeFile).
+bool OpenFileForReading(QFile& file);
+
 // A regular file, or a link to one: the only kind the program opens.
 bool IsRegularFile(const QString& path);
 
@@ -22,8 +26,13 @@ bool IsRegularFile(const QString& path);
 // crash or a full disk mid-save never destroys the previous file.
 SaveResult ReplaceFileContents(const QString& path, const QByteArray& bytes);
 
-// Appends to a text file (history lines, start logs); creates it when missing. Both writers refuse,
-// with a message, a name held by anything but a regular file.
+// The same for a record file, which is never shortened: the old file's bytes past the new content's
+// end stay behind it, copied through a piece at a time, never held in memory whole.
+SaveResult ReplaceFileKeepingTail(const QString& path, const QByteArray& bytes);
+
+// Appends to a text file (history lines, start logs, the memo); creates it when missing. When the
+// file's last line lacks its line end, the line end goes first so the new text starts a line. Both
+// writers refuse, with a message, a name held by anything but a regular file.
 SaveResult AppendToFile(const QString& path, const QByteArray& bytes);
 
 // Makes a file writable again (the record files may have been made read-only by hand).

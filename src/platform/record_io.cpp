@@ -1,11 +1,14 @@
 #include "platform/record_io.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QtEndian>
 #include <algorithm>
 #include <bit>
 #include <cstring>
 
 #include "platform/cp932.h"
+#include "platform/file_store.h"
 
 namespace kt {
 namespace {
@@ -59,7 +62,25 @@ void RecordWriter::putFixedString(const QString& text, int width) {
   bytes_.append(raw);
 }
 
+bool RecordReader::fill(qint64 end) {
+  // Whole pieces: a file of many short fields is not read a few bytes at a time.
+  constexpr qint64 kPiece = 64 * 1024;
+  while (bytes_.size() < end) {
+    const qsizetype at = bytes_.size();
+    const qint64 want = std::max(end - at, kPiece);
+    bytes_.resize(at + qsizetype(want));
+    const qint64 got = source_->read(bytes_.data() + at, want);
+    bytes_.resize(at + qsizetype(std::max<qint64>(got, 0)));
+    if (got <= 0) {
+      source_ = nullptr;
+      return false;
+    }
+  }
+  return true;
+}
+
 void RecordReader::take(void* out, int n) {
+  holds(n);
   std::memset(out, 0, size_t(n));
   int available = std::max(0, std::min(n, int(bytes_.size()) - pos_));
   if (available > 0) std::memcpy(out, bytes_.constData() + pos_, size_t(available));
@@ -69,7 +90,7 @@ void RecordReader::take(void* out, int n) {
 template <typename T>
 T RecordReader::takeLittle() {
   // Read where the bytes are; only a field cut by the end of the data needs the zero-filled copy.
-  if (pos_ <= int(bytes_.size()) - int(sizeof(T))) {
+  if (holds(int(sizeof(T)))) {
     const T v = qFromLittleEndian<T>(bytes_.constData() + pos_);
     pos_ += int(sizeof(T));
     return v;
@@ -81,6 +102,7 @@ T RecordReader::takeLittle() {
 
 float RecordReader::getSingle() { return std::bit_cast<float>(takeLittle<uint32_t>()); }
 void RecordReader::getSingles(std::span<float> out) {
+  holds(int(out.size_bytes()));
   const int whole = std::clamp((int(bytes_.size()) - pos_) / 4, 0, int(out.size()));
   if (whole > 0) qFromLittleEndian<uint32_t>(bytes_.constData() + pos_, whole, out.data());
   pos_ += whole * 4;
@@ -98,6 +120,7 @@ void RecordReader::getSingles(std::span<float> out) {
 int32_t RecordReader::getLong() { return takeLittle<int32_t>(); }
 
 void RecordReader::getLongs(std::span<int32_t> out) {
+  holds(int(out.size_bytes()));
   const int whole = std::clamp((int(bytes_.size()) - pos_) / 4, 0, int(out.size()));
   if (whole > 0) qFromLittleEndian<int32_t>(bytes_.constData() + pos_, whole, out.data());
   pos_ += whole * 4;
@@ -111,6 +134,7 @@ int16_t RecordReader::getInteger() { return takeLittle<int16_t>(); }
 uint8_t RecordReader::getByte() { return takeLittle<uint8_t>(); }
 
 QByteArrayView RecordReader::takeBytes(int n) {
+  holds(n);
   const int start = pos_;
   pos_ += n;
   if (pos_ <= int(bytes_.size())) return QByteArrayView(bytes_.constData() + start, n);
@@ -123,5 +147,19 @@ QByteArrayView RecordReader::getStringBytes() { return takeBytes(takeLittle<uint
 QString RecordReader::getString() { return FromCp932(getStringBytes()); }
 
 QString RecordReader::getFixedString(int width) { return FromCp932(takeBytes(std::max(width, 0))); }
+
+bool ReadRecordFile(const QString& path, const std::function<void(RecordReader&)>& read, bool createMissing) {
+  QFile file(path);
+  if (!path.isEmpty() && OpenFileForReading(file)) {
+    RecordReader in(file);
+    read(in);
+    return true;
+  }
+  const bool missing = path.isEmpty() || !QFileInfo::exists(path);
+  if (!path.isEmpty() && missing && createMissing) AppendToFile(path, {});
+  RecordReader none{QByteArray()};
+  read(none);
+  return missing;
+}
 
 }  // namespace kt

@@ -1,9 +1,11 @@
 #pragma once
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QIODevice>
 #include <QString>
 #include <QStringView>
 #include <cstdint>
+#include <functional>
 #include <span>
 
 namespace kt {
@@ -39,6 +41,9 @@ class RecordWriter {
 class RecordReader {
  public:
   explicit RecordReader(QByteArray bytes) : bytes_(std::move(bytes)) {}
+  // Reads an open file a piece at a time, only as far as the fields ask: a file far longer than its
+  // records (a damaged copy) costs no more than they do.
+  explicit RecordReader(QIODevice& source) : source_(&source) {}
 
   float getSingle();
   void getSingles(std::span<float> out);
@@ -53,12 +58,16 @@ class RecordReader {
   QString getFixedString(int width);
 
   int pos() const { return pos_; }
+  // The bytes read so far.
   QByteArrayView data() const { return bytes_; }
   void seek(int pos) { pos_ = pos < 0 ? 0 : pos; }
-  bool atEnd() const { return pos_ >= bytes_.size(); }
+  bool atEnd() { return !holds(1); }
   int size() const { return int(bytes_.size()); }
 
  private:
+  // True when the data holds n bytes from the current position, read from the source if need be.
+  bool holds(int n) { return pos_ <= int(bytes_.size()) - n || (source_ && fill(qint64(pos_) + n)); }
+  bool fill(qint64 end);
   // Copies n bytes from the current position, zero-filled past the end, and advances.
   void take(void* out, int n);
   // The n bytes from the current position that the data holds, and advances by n.
@@ -68,21 +77,21 @@ class RecordReader {
 
   QByteArray bytes_;
   int pos_ = 0;
+  QIODevice* source_ = nullptr;  // none once it has run dry
 };
 
-// A record file as a fixed array of records, each with read(RecordReader&) and write(RecordWriter&),
-// read in turn from the first byte.
-template <typename Records>
-void ReadRecords(Records& records, const QByteArray& bytes) {
-  RecordReader in(bytes);
-  for (auto& record : records) record.read(in);
-}
+// Reads a record file from its first byte with `read`, as far as the records reach: a stale or
+// damaged tail, however long, is never read. A missing file is created empty; it and a file that
+// cannot be read give zeros and empty strings. An empty path (a mode without files) reads as zeros.
+// False only when the file is there but cannot be read. Without createMissing nothing is created.
+bool ReadRecordFile(const QString& path, const std::function<void(RecordReader&)>& read, bool createMissing = true);
 
+// The same into a fresh value of a record file type with read(RecordReader&).
 template <typename Records>
-QByteArray WriteRecords(const Records& records) {
-  RecordWriter out;
-  for (const auto& record : records) record.write(out);
-  return out.bytes();
+Records ReadRecordFile(const QString& path) {
+  Records records;
+  ReadRecordFile(path, [&](RecordReader& in) { records.read(in); });
+  return records;
 }
 
 }  // namespace kt

@@ -58,7 +58,7 @@ bool EntryData::HasRecord() const {
 EntryLogs ReadEntryLogs(const QString& programFolder) {
   EntryLogs logs;
   for (int m = 0; m < kEntryModeCount; ++m)
-    logs[size_t(m)] = TimeLog::FromBytes(OpenRecordFile(TimeLogPath(programFolder, m)));
+    logs[size_t(m)] = ReadRecordFile<TimeLog>(TimeLogPath(programFolder, m));
   return logs;
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/level.h"
 #include "platform/file_store.h"
+#include "platform/record_io.h"
 #include "platform/number_format.h"
 #include "records/record_files.h"
 
@@ -170,7 +171,7 @@ RankingData BuildRankingData(const RankingFile& file, const std::array<TimeLog, 
 std::array<TimeLog, kModeCount> ReadTimeLogs(const QString& programFolder) {
   std::array<TimeLog, kModeCount> logs;
   for (int m = 0; m < kModeCount; ++m)
-    logs[size_t(m)] = TimeLog::FromBytes(ReadWholeFile(TimeLogPath(programFolder, m)).value_or(QByteArray()));
+    logs[size_t(m)] = ReadRecordFile<TimeLog>(TimeLogPath(programFolder, m));
   return logs;
 }
 

@@ -32,8 +32,13 @@ void DetailRecord::write(RecordWriter& out) const {
 
 DetailLog DetailLog::FromBytes(const QByteArray& bytes) {
   DetailLog log;
-  ReadRecords(log.records, bytes);
+  RecordReader in(bytes);
+  log.read(in);
   return log;
+}
+
+void DetailLog::read(RecordReader& in) {
+  for (DetailRecord& record : records) record.read(in);
 }
 
 QByteArray DetailLog::toBytes() const {

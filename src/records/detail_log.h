@@ -46,6 +46,7 @@ struct DetailLog {
   const DetailRecord& operator[](int i) const { return records[static_cast<size_t>(i)]; }
 
   static DetailLog FromBytes(const QByteArray& bytes);
+  void read(RecordReader& in);
   QByteArray toBytes() const;
 };
 

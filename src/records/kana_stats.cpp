@@ -94,10 +94,14 @@ bool IsVowel(char c) { return c == 'a' || c == 'i' || c == 'u' || c == 'e' || c 
 KanaStatsLog KanaStatsLog::FromBytes(const QByteArray& bytes) {
   KanaStatsLog log;
   RecordReader in(bytes);
-  for (auto& r : log.Cells) r.read(in);
-  for (auto& r : log.Columns) r.read(in);
-  for (auto& r : log.Rows) r.read(in);
+  log.read(in);
   return log;
+}
+
+void KanaStatsLog::read(RecordReader& in) {
+  for (auto& r : Cells) r.read(in);
+  for (auto& r : Columns) r.read(in);
+  for (auto& r : Rows) r.read(in);
 }
 
 QByteArray KanaStatsLog::toBytes() const {
@@ -173,13 +177,13 @@ SaveResult UpdateKanaStats(const QString& programFolder, int modeIndex, const Ru
                            const DetailRecord& lastRun) {
   const QString path = KanaStatsLogPath(programFolder, modeIndex);
   if (path.isEmpty()) return {};
-  KanaStatsLog log = KanaStatsLog::FromBytes(OpenRecordFile(path));
+  KanaStatsLog log = ReadRecordFile<KanaStatsLog>(path);
   constexpr size_t n = RunText::RunLength;
   AddKanaSamples(log, modeIndex,
                  CutKanaUnits(std::string_view(text.RunRomaji.data(), n), std::string_view(text.RunPattern.data(), n),
                               std::span(text.ZSpelled).first(n), std::span(lastRun.KeyInterval).first(n),
                               std::span(lastRun.MissLoss).first(n)));
-  return SaveRecordFile(path, log.toBytes());
+  return ReplaceFileKeepingTail(path, log.toBytes());
 }
 
 }  // namespace kt

@@ -39,6 +39,7 @@ struct KanaStatsLog {
 
   // A short or missing file reads as empty histories from its end on.
   static KanaStatsLog FromBytes(const QByteArray& bytes);
+  void read(RecordReader& in);
   QByteArray toBytes() const;
   bool operator==(const KanaStatsLog&) const = default;
 };

@@ -36,31 +36,21 @@ std::optional<DetailWindowLogs> ReadReplayLogs(const QString& path) {
 }
 
 std::optional<DetailWindowLogs> ReadModeDetailLogs(const QString& folder, int modeIndex) {
-  const FileRead detail = ReadFileForWindow(DetailLogPath(folder, modeIndex), true);
-  if (!detail.unreadable.isEmpty()) return std::nullopt;
-  const FileRead time = ReadFileForWindow(TimeLogPath(folder, modeIndex), false);
-  return DetailWindowLogs{DetailLog::FromBytes(detail.bytes), TimeLog::FromBytes(time.bytes)};
+  DetailWindowLogs logs{DetailLog(), TimeLog()};
+  if (!ReadRecordFile(DetailLogPath(folder, modeIndex), [&](RecordReader& in) { logs.detail.read(in); }))
+    return std::nullopt;
+  ReadRecordFile(TimeLogPath(folder, modeIndex), [&](RecordReader& in) { logs.time->read(in); }, false);
+  return logs;
 }
 
-QByteArray OpenRecordFile(const QString& path) { return ReadFileForWindow(path, true).bytes; }
-
 void LoadModeRecords(ModeRecords& records, const QString& folder, int modeIndex) {
-  records.Time = TimeLog::FromBytes(OpenRecordFile(TimeLogPath(folder, modeIndex)));
+  records.Time = ReadRecordFile<TimeLog>(TimeLogPath(folder, modeIndex));
   records.Time.applyLoadDefaults();
-  records.Detail = DetailLog::FromBytes(OpenRecordFile(DetailLogPath(folder, modeIndex)));
-  records.Past = PastLog::FromBytes(OpenRecordFile(PastLogPath(folder)));
+  records.Detail = ReadRecordFile<DetailLog>(DetailLogPath(folder, modeIndex));
+  records.Past = ReadRecordFile<PastLog>(PastLogPath(folder));
   records.LapTarget = records.Time.lapTarget();
   records.TargetKind = records.Time.targetKind();
   records.LastEntryName = records.Time.lastEntryName();
-}
-
-SaveResult SaveRecordFile(const QString& path, const QByteArray& bytes) {
-  // The old file is read only when it has bytes beyond the new content to keep.
-  if (QFileInfo(path).size() > bytes.size()) {
-    if (auto old = ReadWholeFile(path); old && old->size() > bytes.size())
-      return ReplaceFileContents(path, bytes + old->mid(bytes.size()));
-  }
-  return ReplaceFileContents(path, bytes);
 }
 
 void AddFailure(SaveResult& into, const SaveResult& result) {
@@ -82,8 +72,8 @@ SaveResult SaveAll(SharedState& state, ModeRecords& records, double windowTopTwi
   SaveResult result;
   const QString timePath = TimeLogPath(state.ProgramFolder, state.ModeIndex);
   const QString detailPath = DetailLogPath(state.ProgramFolder, state.ModeIndex);
-  if (!timePath.isEmpty()) AddFailure(result, SaveRecordFile(timePath, records.Time.toBytes()));
-  if (!detailPath.isEmpty()) AddFailure(result, SaveRecordFile(detailPath, records.Detail.toBytes()));
+  if (!timePath.isEmpty()) AddFailure(result, ReplaceFileKeepingTail(timePath, records.Time.toBytes()));
+  if (!detailPath.isEmpty()) AddFailure(result, ReplaceFileKeepingTail(detailPath, records.Detail.toBytes()));
   AddFailure(result, WriteSettingsFile(state));
   return result;
 }

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/file_store.h"
+#include "platform/record_io.h"
 #include "records/detail_log.h"
 #include "records/past_log.h"
 #include "records/time_log.h"
@@ -47,9 +48,8 @@ void AddMessage(QString& into, const QString& message);
 // zeros). Returns the message for a file that is there but could not be read, else nothing.
 template <class Log>
 QString LoadRecordFile(Log& log, const QString& path) {
-  const FileRead read = ReadFileForWindow(path, true);
-  log = Log::FromBytes(read.bytes);
-  return read.unreadable;
+  if (ReadRecordFile(path, [&](RecordReader& in) { log.read(in); })) return {};
+  return UnreadableFileMessage(path);
 }
 
 // The detail window's logs: the detail log it shows and, of the mode's own records, the time log.
@@ -65,13 +65,6 @@ std::optional<DetailWindowLogs> ReadReplayLogs(const QString& path);
 // The mode's detail log (a missing one is created empty) and time log (read, never created).
 // Nothing when the detail log is there but cannot be read.
 std::optional<DetailWindowLogs> ReadModeDetailLogs(const QString& programFolder, int modeIndex);
-
-// The whole record file; a missing one is created empty and reads as no bytes (records of zeros).
-QByteArray OpenRecordFile(const QString& path);
-
-// Rewrites a record file whole. A shorter new content keeps the old file's bytes beyond it, as a
-// record file is never shortened; readers never look past their records.
-SaveResult SaveRecordFile(const QString& path, const QByteArray& bytes);
 
 // Adds a failure to a result that may already hold one; the messages are kept one per line.
 void AddFailure(SaveResult& into, const SaveResult& result);

@@ -28,12 +28,19 @@ void DayRecord::write(RecordWriter& out) const {
 PastLog PastLog::FromBytes(const QByteArray& bytes) {
   PastLog log;
   RecordReader in(bytes);
+  log.read(in);
+  return log;
+}
+
+void PastLog::read(RecordReader& in) {
   // Past the end a record reads as zeros and an empty date, which is what a new record already holds.
-  for (DayRecord& record : log.records) {
-    if (in.atEnd()) break;
+  for (DayRecord& record : records) {
+    if (in.atEnd()) {
+      record = DayRecord();
+      continue;
+    }
     record.read(in);
   }
-  return log;
 }
 
 QByteArray PastLog::toBytes() const {

@@ -42,6 +42,7 @@ struct PastLog {
   static constexpr int64_t kMaxFoldedDays = 999'999'999'999;
 
   static PastLog FromBytes(const QByteArray& bytes);
+  void read(RecordReader& in);
   QByteArray toBytes() const;
 
   // The folded-day count of record 360: the leading decimal digits of its text (blanks around it

@@ -35,8 +35,13 @@ void TimeRecord::write(RecordWriter& out) const {
 
 TimeLog TimeLog::FromBytes(const QByteArray& bytes) {
   TimeLog log;
-  ReadRecords(log.records, bytes);
+  RecordReader in(bytes);
+  log.read(in);
   return log;
+}
+
+void TimeLog::read(RecordReader& in) {
+  for (TimeRecord& record : records) record.read(in);
 }
 
 QByteArray TimeLog::toBytes() const {

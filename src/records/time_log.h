@@ -43,6 +43,7 @@ struct TimeLog {
 
   // Reads 110 records from the first byte; what the bytes lack reads as zeros.
   static TimeLog FromBytes(const QByteArray& bytes);
+  void read(RecordReader& in);
   QByteArray toBytes() const;
 
   // In-memory defaults of a new or short file (never written by the load itself).

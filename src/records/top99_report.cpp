@@ -160,7 +160,7 @@ SaveResult WriteTop99Report(const SharedState& state, const WallClock& clock,
   const int mode = state.ModeIndex <= 2 ? state.ModeIndex : 3;
   const QString folder = state.ProgramFolder;
   EnsureFolder(Top99FolderPath(folder));
-  const TimeLog log = TimeLog::FromBytes(OpenRecordFile(TimeLogPath(folder, mode)));
+  const TimeLog log = ReadRecordFile<TimeLog>(TimeLogPath(folder, mode));
   const QString path = Top99ReportPath(folder, mode, state.Top99PerDate, clock.now().date());
   ClearReadOnly(path);
   const SaveResult result = ReplaceFileContents(path, Top99ReportText(log, ModeTable()[size_t(mode)].ModeCaptionName));

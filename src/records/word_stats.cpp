@@ -1,7 +1,6 @@
 #include "records/word_stats.h"
 
-#include <cstring>
-#include <type_traits>
+#include <algorithm>
 
 #include "core/run_text.h"
 #include "records/detail_log.h"
@@ -12,17 +11,16 @@ namespace kt {
 
 WordStatsLog WordStatsLog::FromBytes(const QByteArray& bytes) {
   WordStatsLog log;
-  log.read(bytes);
+  RecordReader in(bytes);
+  log.read(in);
   return log;
 }
 
-void WordStatsLog::read(const QByteArray& bytes) {
-  RecordReader in(bytes);
+void WordStatsLog::read(RecordReader& in) {
   // Records wholly past the end are empty: cleared at once rather than read field by field.
-  const size_t held = std::min(Records.size(), size_t(bytes.size() + WordStats::kBytes - 1) / WordStats::kBytes);
-  for (size_t i = 0; i < held; ++i) Records[i].read(in);
-  static_assert(std::is_trivially_copyable_v<WordStats>);
-  if (held < Records.size()) std::memset(&Records[held], 0, (Records.size() - held) * sizeof(WordStats));
+  size_t held = 0;
+  while (held < Records.size() && !in.atEnd()) Records[held++].read(in);
+  std::fill(Records.begin() + ptrdiff_t(held), Records.end(), WordStats{});
 }
 
 QByteArray WordStatsLog::toBytes() const {
@@ -74,11 +72,11 @@ SaveResult UpdateWordStats(const QString& programFolder, int modeIndex, const Ru
                            const DetailRecord& lastRun) {
   const QString path = WordStatsLogPath(programFolder, modeIndex);
   if (path.isEmpty()) return {};
-  WordStatsLog log = WordStatsLog::FromBytes(OpenRecordFile(path));
+  WordStatsLog log = ReadRecordFile<WordStatsLog>(path);
   constexpr size_t n = RunText::RunLength;
   AddWordSamples(log, std::span(text.PosWord).first(n), text.RunWordIndex, std::span(lastRun.KeyInterval).first(n),
                  std::span(lastRun.MissLoss).first(n));
-  return SaveRecordFile(path, log.toBytes());
+  return ReplaceFileKeepingTail(path, log.toBytes());
 }
 
 }  // namespace kt

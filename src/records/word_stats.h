@@ -25,7 +25,7 @@ struct WordStatsLog {
   // A short or missing file reads as empty histories from its end on.
   static WordStatsLog FromBytes(const QByteArray& bytes);
   // The same into these records, which are all overwritten: no second array of the file's size.
-  void read(const QByteArray& bytes);
+  void read(RecordReader& in);
   QByteArray toBytes() const;
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "history/results_fixture.h"
 
@@ -40,6 +41,42 @@ TEST(KanaResults, AnAverageStopsAtTheFirstEmptySlot) {
   // The sums are single precision, added newest first.
   std::array<float, 3> t{0.1f, 0.2f, 0.3f}, l{};
   EXPECT_EQ(SummaryOf(t, l).AvgTime, ((0.1f + 0.2f) + 0.3f) / 3.0f);
+}
+
+// Figures no keystroke gives (a damaged file) end the history as an empty slot does: they neither
+// print as numbers nor become the scale that every other bar is measured by.
+TEST(KanaResults, AnImpossibleFigureEndsTheHistory) {
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  const struct {
+    const char* what;
+    float time, loss;
+    int count;
+  } cases[] = {
+      {"not a number", kNaN, 0, 1},          {"infinite", kInf, 0, 1},
+      {"minus infinite", -kInf, 0, 1},       {"negative", -0.2f, 0, 1},
+      {"1e30 seconds", 1e30f, 0, 1},         {"just over a lap's limit", 99.91f, 0, 1},
+      {"a lap's limit", 99.9f, 0, 3},        {"loss not a number", 0.2f, kNaN, 1},
+      {"loss infinite", 0.2f, kInf, 1},      {"loss negative", 0.2f, -0.1f, 1},
+      {"loss 1e30", 0.2f, 1e30f, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    KanaStatsLog log;
+    FillHistory(log.Cells[1], {0.2f, c.time, 0.2f}, {0, c.loss, 0});
+    FillHistory(log.Cells[2], {0.1f});
+    const KanaResults r = KanaResultsOf(log);
+    EXPECT_EQ(r.Kana[1].SampleCount, c.count);
+    if (c.count == 1) {
+      EXPECT_EQ(r.Kana[1].AvgTime, 0.2f);
+      EXPECT_EQ(r.Kana[1].AvgLoss, 0.0f);
+      // The valid 0.200 is the group's largest: its bar is full, the 0.100 one half.
+      const KanaPageLook look = KanaPageLookOf(r, 0, 1, false, kModeColor, 1);
+      EXPECT_EQ(look.Kana[1].Value, QStringLiteral("0.200"));
+      EXPECT_DOUBLE_EQ(look.Kana[1].BarTwips, 885);
+      EXPECT_DOUBLE_EQ(look.Kana[2].BarTwips, 885 / 2.0);
+    }
+  }
 }
 
 TEST(KanaResults, VowelAndRowHighlightsGoToTheLowerIndexOnTies) {

@@ -31,7 +31,7 @@ inline void WriteBestTime(const QString& folder, int mode, float time, const QSt
     log[0].Lap[0] = time / 8;
     log[0].Date = date;
   }
-  SaveRecordFile(TimeLogPath(folder, mode), log.toBytes());
+  ReplaceFileKeepingTail(TimeLogPath(folder, mode), log.toBytes());
 }
 
 // Writes the mode's detail log with these no-miss and 1-4-miss bests (0 = none) on these days.
@@ -42,7 +42,7 @@ inline void WriteDetailBests(const QString& folder, int mode, float noMiss, floa
   log[DetailLog::kNoMissBestSlot].PlaceOrDay = noMiss != 0 ? DateSerial(noMissDay) : 0;
   log[DetailLog::kFewMissBestSlot].Time = fewMiss;
   log[DetailLog::kFewMissBestSlot].PlaceOrDay = fewMiss != 0 ? DateSerial(fewMissDay) : 0;
-  SaveRecordFile(DetailLogPath(folder, mode), log.toBytes());
+  ReplaceFileKeepingTail(DetailLogPath(folder, mode), log.toBytes());
 }
 
 }  // namespace kt::testing_fixture

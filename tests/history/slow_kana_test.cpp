@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <initializer_list>
+#include <limits>
 
 #include "platform/file_store.h"
 #include "records/record_files.h"
@@ -37,6 +38,26 @@ TEST(KanaAverageTimes, AFullHistoryDividesByFiftyEvenPastAGap) {
   EXPECT_FLOAT_EQ(avg[3], 0.3f);
   EXPECT_FLOAT_EQ(avg[4], 0.1f);
   EXPECT_EQ(avg[5], 0.0f);
+}
+
+// A damaged slot ends a cell's history like an empty one: an infinite figure does not make its
+// kana the slowest, and a damaged last slot does not make a history full.
+TEST(KanaAverageTimes, AnImpossibleFigureEndsTheHistory) {
+  for (float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(), -0.4f, 1e30f}) {
+    SCOPED_TRACE(bad);
+    KanaStatsLog log;
+    SetCell(log, 3, {0.2f, bad, 0.9f});
+    SetCell(log, 6, {bad});
+    auto& full = log.Cells[4];
+    full.TimeHist.fill(0.5f);
+    full.TimeHist[10] = 0;
+    full.TimeHist[49] = bad;  // not a sample: the history is not full
+    const auto avg = KanaAverageTimes(log);
+    EXPECT_FLOAT_EQ(avg[3], 0.2f);
+    EXPECT_FLOAT_EQ(avg[4], 0.5f);
+    EXPECT_EQ(avg[6], 0.0f);
+    EXPECT_EQ(SlowKanaCaptions(log, 0, {}), Expected({"o", "e"}));
+  }
 }
 
 TEST(SlowKanaCaptions, SlowestFirstTiesToTheLowerCellDashesForTheRest) {

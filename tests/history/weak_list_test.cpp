@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 
 #include "file_size_limit.h"
 #include "platform/file_store.h"
@@ -46,18 +47,50 @@ TEST(WeakPaceLimit, BestPacePlusMarginRoundedOnce) {
 TEST(FillWeakList, AveragesCountOnlyTheSlotsBeforeTheFirstEmptyOne) {
   WeakList list;
   SetSamples(list.Stats, 5, {0.3f, 0.4f, 0.0f, 0.9f}, {0.2f, 0.0f, 0.0f, 0.5f});
-  SetSamples(list.Stats, 6, {0.2f, 0.2f, 0.2f, 0.2f}, {0.4f, -0.1f, 0.0f, 0.4f});
+  SetSamples(list.Stats, 6, {0.2f, 0.2f, 0.2f, 0.2f}, {0.4f, 0.0f, 0.0f, 0.4f});
   SetSamples(list.Stats, 7, {0.0f, 0.9f});  // slot 0 empty: no sample at all
   FillWeakList(list, kKhjy, 60, 0, 0);
 
   EXPECT_FLOAT_EQ(list.WordAvgTime[5], 0.35f);
   EXPECT_FLOAT_EQ(list.WordAvgLoss[5], 0.1f);
   EXPECT_EQ(list.WordSamples[5], 2);
-  // Losses of 0 and below count in the divisor only.
+  // Losses of 0 count in the divisor only.
   EXPECT_FLOAT_EQ(list.WordAvgLoss[6], 0.2f);
   EXPECT_EQ(list.WordSamples[6], 4);
   EXPECT_EQ(list.WordAvgTime[7], 0.0f);
   EXPECT_EQ(list.WordSamples[7], 0);
+}
+
+// Figures no keystroke gives (a damaged file) end a word's history as an empty slot does: an
+// infinite average never heads the list, a damaged newest slot leaves the word without samples.
+TEST(FillWeakList, AnImpossibleFigureEndsTheHistory) {
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  const struct {
+    const char* what;
+    float time, loss;
+  } cases[] = {
+      {"not a number", kNaN, 0}, {"infinite", kInf, 0},       {"minus infinite", -kInf, 0},
+      {"negative", -0.5f, 0},    {"1e30 seconds", 1e30f, 0},  {"over a lap's limit", 100.0f, 0},
+      {"loss infinite", 0.9f, kInf}, {"loss negative", 0.9f, -0.5f}, {"loss not a number", 0.9f, kNaN},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    WeakList list;
+    SetSamples(list.Stats, 5, {0.4f, c.time, 0.9f}, {0.1f, c.loss, 0.1f});
+    SetSamples(list.Stats, 6, {c.time, 0.4f}, {c.loss, 0});
+    SetSamples(list.Stats, 7, {0.3f});
+    FillWeakList(list, kKhjy, 60, 0, 0);
+    EXPECT_EQ(list.WordSamples[5], 1);
+    EXPECT_FLOAT_EQ(list.WordAvgTime[5], 0.4f);
+    EXPECT_FLOAT_EQ(list.WordAvgLoss[5], 0.1f);
+    EXPECT_EQ(list.WordSamples[6], 0);
+    EXPECT_EQ(list.WordAvgTime[6], 0.0f);
+    EXPECT_EQ(list.WeakCount, 2);
+    ASSERT_EQ(list.Rows.size(), 2u);
+    EXPECT_EQ(list.Rows[0].RowWordIndex, 5);
+    EXPECT_EQ(list.Rows[1].RowWordIndex, 7);
+  }
 }
 
 TEST(FillWeakList, AWordExactlyAtTheLimitIsNotWeak) {

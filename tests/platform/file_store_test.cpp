@@ -6,6 +6,8 @@
 #include <QFile>
 #include <unistd.h>
 #include <QTemporaryDir>
+#include <initializer_list>
+#include <utility>
 
 #include "file_size_limit.h"
 #include "special_files.h"
@@ -60,6 +62,93 @@ TEST(FileStore, AppendThatRunsOutOfRoomLeavesTheFileAsItWas) {
   EXPECT_EQ(last.message, QStringLiteral("140112t.txt に書き込めませんでした。（ディスクの空きが足りません）"));
   EXPECT_EQ(expected.size(), 7 * 126);
   EXPECT_EQ(ReadWholeFile(path), expected);
+}
+
+// Bytes "at" offsets of a file of `size` bytes, the rest holes (zeros that take no room).
+void WriteSparse(const QString& path, qint64 size, std::initializer_list<std::pair<qint64, QByteArray>> pieces) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  for (const auto& [at, bytes] : pieces) ASSERT_TRUE(file.seek(at) && file.write(bytes) == bytes.size());
+  ASSERT_TRUE(file.resize(size));
+}
+
+// A record file is never shortened: a shorter rewrite keeps the old bytes past its end exactly,
+// holes and all, copied through in pieces; a longer one leaves nothing of the old.
+TEST(FileStore, ReplaceKeepingTheTailCopiesItThroughByteForByte) {
+  constexpr qint64 kMiB = qint64(1) << 20;
+  const QByteArray piece = QByteArray(3 * kMiB / 2, 'd');  // crosses the copy's pieces
+  const struct {
+    const char* what;
+    qint64 size;
+    std::initializer_list<std::pair<qint64, QByteArray>> pieces;
+  } cases[] = {
+      {"nothing past the new end", 4, {{0, "old!"}}},
+      {"a short tail", 12, {{0, "old-content!"}}},
+      {"data between holes", 5 * kMiB, {{0, "old-"}, {kMiB, "middle"}, {2 * kMiB + 7, piece}}},
+      {"a hole at the end", 3 * kMiB, {{0, "old-"}, {10, "x"}}},
+      {"data at the very end", 2 * kMiB, {{0, "old-"}, {2 * kMiB - 1, "z"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("BptnKHJY.log"));
+    WriteSparse(path, c.size, c.pieces);
+    QByteArray expected = *ReadWholeFile(path);
+    expected.replace(0, 4, "new!");
+    ASSERT_TRUE(ReplaceFileKeepingTail(path, "new!").ok);
+    EXPECT_TRUE(ReadWholeFile(path) == expected);
+    ASSERT_TRUE(ReplaceFileKeepingTail(path, QByteArray(c.size + 3, 'L')).ok);
+    EXPECT_EQ(ReadWholeFile(path), QByteArray(c.size + 3, 'L'));
+  }
+  // The disk fills up while the tail is copied: the save fails and the old file stays whole.
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("PoorKHJY.log"));
+  WriteSparse(path, 3 * kMiB, {{0, "old-"}, {2 * kMiB, "tail"}});
+  const QByteArray old = *ReadWholeFile(path);
+  SaveResult r;
+  {
+    testing_fixture::FileSizeLimit limit(kMiB);
+    ASSERT_TRUE(limit.ok());
+    r = ReplaceFileKeepingTail(path, "new!");
+  }
+  EXPECT_FALSE(r.ok);
+  EXPECT_TRUE(ReadWholeFile(path) == old);
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("PoorKHJY.log")});
+}
+
+// A last line cut before its line end (a half-copied backup) gets it back before the appended line,
+// which would otherwise be glued to it and lost to every reader of lines.
+TEST(FileStore, AppendStartsOnANewLine) {
+  const struct {
+    QByteArray before, appended, after;
+  } cases[] = {
+      {"", "b\r\n", "b\r\n"},
+      {"a\r\n", "b\r\n", "a\r\nb\r\n"},
+      {"a", "b\r\n", "a\r\nb\r\n"},
+      {"a\r", "b\r\n", "a\r\nb\r\n"},
+      {"a\n", "b\r\n", "a\nb\r\n"},
+      {"a", "", "a"},  // creating an empty file adds nothing
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.before.toStdString());
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("2402Boot.txt"));
+    if (!c.before.isEmpty()) {
+      ASSERT_TRUE(ReplaceFileContents(path, c.before).ok);
+    }
+    ASSERT_TRUE(AppendToFile(path, c.appended).ok);
+    EXPECT_EQ(ReadWholeFile(path), c.after);
+  }
+  // A file that may be written but not read is still appended to.
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("QZmemo.txt"));
+  ASSERT_TRUE(ReplaceFileContents(path, "a").ok);
+  ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::WriteOwner));
+  EXPECT_TRUE(AppendToFile(path, "b\r\n").ok);
+  ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+  if (geteuid() != 0) {
+    EXPECT_EQ(ReadWholeFile(path), QByteArray("ab\r\n"));
+  }
 }
 
 // A pipe, a device or a folder at a file's name is refused at once and left as it is: opening a

@@ -2,7 +2,10 @@
 // never read outside the data, and past the end every field is zero or empty.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+
 #include <bit>
+#include <cstring>
 #include <random>
 #include <vector>
 
@@ -57,6 +60,45 @@ TEST(RecordReaderFuzz, RandomBytesAndFieldSequences) {
     EXPECT_TRUE(reader.getString().isEmpty());
     EXPECT_TRUE(reader.getFixedString(12).isEmpty());
     EXPECT_TRUE(reader.atEnd());
+  }
+}
+
+// A reader fed from a file a piece at a time reads every field as the reader of the whole bytes
+// does, and stops where the data stops.
+TEST(RecordReaderFuzz, AFileReadsAsItsBytesDo) {
+  std::mt19937_64 random(77);
+  auto draw = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+  for (int round = 0; round < 300; ++round) {
+    QByteArray bytes(draw(0, round % 2 ? 300 : 200000), '\0');
+    for (char& b : bytes) b = char(draw(0, 255));
+    QBuffer file(&bytes);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    RecordReader whole(bytes);
+    RecordReader pieces(file);
+    for (int field = draw(0, 400); field > 0; --field) {
+      switch (draw(0, 6)) {
+        case 0: EXPECT_EQ(std::bit_cast<uint32_t>(whole.getSingle()), std::bit_cast<uint32_t>(pieces.getSingle())); break;
+        case 1: EXPECT_EQ(whole.getLong(), pieces.getLong()); break;
+        case 2: EXPECT_EQ(whole.getInteger(), pieces.getInteger()); break;
+        case 3: EXPECT_EQ(whole.getStringBytes(), pieces.getStringBytes()); break;
+        case 4: {
+          const int width = draw(0, 70);
+          EXPECT_EQ(whole.getFixedString(width), pieces.getFixedString(width));
+          break;
+        }
+        case 5: {
+          std::vector<float> a(size_t(draw(0, 3000))), b(a.size());
+          whole.getSingles(a);
+          pieces.getSingles(b);
+          EXPECT_EQ(0, std::memcmp(a.data(), b.data(), a.size() * sizeof(float)));
+          break;
+        }
+        case 6: EXPECT_EQ(whole.atEnd(), pieces.atEnd()); break;
+      }
+      ASSERT_EQ(whole.pos(), pieces.pos());
+    }
+    // What was asked for and not much more: a piece past the last field at the most.
+    EXPECT_LE(pieces.size(), std::min<qsizetype>(bytes.size(), std::max(pieces.pos(), 0) + 64 * 1024));
   }
 }
 

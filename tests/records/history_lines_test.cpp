@@ -215,6 +215,17 @@ TEST_F(HistoryFiles, ReadOnlyDayFileIsMadeWritableFirst) {
   EXPECT_TRUE(f.permissions() & QFileDevice::WriteOwner);
 }
 
+TEST_F(HistoryFiles, ALineAfterACutLastLineStartsALineOfItsOwn) {
+  const TimeRecord run = MakeRun(50.5f, {6, 6, 6, 6, 6, 6, 7, 7.5f}, 2);
+  LevelOf(state_, run.Time);
+  const QByteArray line = ToCp932(HistoryRecordLine(kNow, 1, run, QStringLiteral("XI"), 100, 0));
+  ASSERT_TRUE(QDir().mkpath(dir_.filePath(QStringLiteral("QZ全履歴"))));
+  ASSERT_TRUE(ReplaceFileContents(dir_.filePath(QStringLiteral("QZ全履歴/140112t.txt")), line).ok);
+  state_.JuniIndex = 100;
+  ASSERT_TRUE(AppendDayLine(state_, run, clock_).ok);
+  EXPECT_EQ(file("140112t.txt"), line + "\r\n" + line + "\r\n");
+}
+
 TEST_F(HistoryFiles, AFailedAppendIsReportedNotHidden) {
   // The day's file name is taken by a folder: the line cannot be written.
   ASSERT_TRUE(QDir().mkpath(dir_.filePath(QStringLiteral("QZ全履歴/140112t.txt"))));

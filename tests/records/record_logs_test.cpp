@@ -8,10 +8,12 @@
 #include "platform/file_store.h"
 #include "platform/record_io.h"
 #include "records/detail_log.h"
+#include "records/kana_stats.h"
 #include "records/mode_records.h"
 #include "records/past_log.h"
 #include "records/record_files.h"
 #include "records/time_log.h"
+#include "records/word_stats.h"
 #include "records/record_fixture.h"
 
 namespace kt {
@@ -141,8 +143,50 @@ TEST(RecordFormats, FixturesRoundTripByteForByte) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QLatin1String(c.name));
     ASSERT_TRUE(ReplaceFileContents(path, fixture).ok);
-    ASSERT_TRUE(SaveRecordFile(path, written).ok);
+    ASSERT_TRUE(ReplaceFileKeepingTail(path, written).ok);
     EXPECT_EQ(ReadWholeFile(path)->toHex(), fixture.toHex());
+  }
+}
+
+// A damaged copy: sound records followed by 1 GiB of zeros (sparse: the disk holds none of them).
+// Every reader takes its records and reads no further; a save keeps the length and the records
+// beyond it.
+TEST(RecordFormats, ARecordFileWithAGigabyteTailReadsItsRecordsAndKeepsItsLength) {
+  constexpr qint64 kGiB = qint64(1) << 30;
+  QTemporaryDir dir;
+  TimeLog time;
+  time.applyLoadDefaults();
+  time[0].Name = QStringLiteral("NAME");
+  const DetailLog detail = DetailLog::FromBytes(RecordFixture("DtldKNJ.log"));
+  const PastLog past = PastLog::FromBytes(RecordFixture("Past.Log"));
+  KanaStatsLog kana;
+  kana.Cells[3].push(0.25f, 0.125f);
+  WordStatsLog words;
+  words.Records[3500].push(0.5f, 0);
+  const struct {
+    const char* name;
+    QByteArray records;
+    QByteArray (*readBack)(const QString& path);
+  } cases[] = {
+      {"TimeKHJY.log", time.toBytes(), [](const QString& p) { return ReadRecordFile<TimeLog>(p).toBytes(); }},
+      {"DtldKHJY.log", detail.toBytes(), [](const QString& p) { return ReadRecordFile<DetailLog>(p).toBytes(); }},
+      {"Past.Log", past.toBytes(), [](const QString& p) { return ReadRecordFile<PastLog>(p).toBytes(); }},
+      {"BptnKHJY.log", kana.toBytes(), [](const QString& p) { return ReadRecordFile<KanaStatsLog>(p).toBytes(); }},
+      {"PoorKHJY.log", words.toBytes(), [](const QString& p) { return ReadRecordFile<WordStatsLog>(p).toBytes(); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = dir.filePath(QLatin1String(c.name));
+    ASSERT_TRUE(ReplaceFileContents(path, c.records + "tail").ok);
+    ASSERT_TRUE(QFile(path).resize(kGiB));
+    EXPECT_EQ(c.readBack(path), c.records);
+    ASSERT_TRUE(ReplaceFileKeepingTail(path, c.records).ok);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.size(), kGiB);
+    EXPECT_EQ(file.read(c.records.size() + 4), c.records + "tail");
+    ASSERT_TRUE(file.seek(kGiB - 8));
+    EXPECT_EQ(file.read(8), QByteArray(8, '\0'));
   }
 }
 
@@ -152,11 +196,11 @@ TEST(RecordFormats, ShorterRewriteKeepsTheOldTailAndReadsBackTheSame) {
   TimeLog log;
   log.applyLoadDefaults();
   log[0].Name = QStringLiteral("ABCDEFGHIJKL");  // 12 bytes
-  ASSERT_TRUE(SaveRecordFile(path, log.toBytes()).ok);
+  ASSERT_TRUE(ReplaceFileKeepingTail(path, log.toBytes()).ok);
   const QByteArray first = *ReadWholeFile(path);
 
   log[0].Name = QStringLiteral("AB");
-  ASSERT_TRUE(SaveRecordFile(path, log.toBytes()).ok);
+  ASSERT_TRUE(ReplaceFileKeepingTail(path, log.toBytes()).ok);
   const QByteArray second = *ReadWholeFile(path);
   EXPECT_EQ(second.size(), first.size());
   EXPECT_EQ(second.right(10), first.right(10));

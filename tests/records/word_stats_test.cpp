@@ -153,7 +153,8 @@ TEST(WordStatsLog, ReadingIntoPlaceKeepsNothingOfTheFileBefore) {
   for (int cut : {0, 1, 79, 80, 83, 86, 80 * 3500 + 3, WordStatsLog::kFileSize, WordStatsLog::kFileSize + 9}) {
     SCOPED_TRACE(cut);
     WordStatsLog log = earlier;
-    log.read(bytes.left(cut));
+    RecordReader in(bytes.left(cut));
+    log.read(in);
     QByteArray expected = bytes.left(std::min(cut, WordStatsLog::kFileSize));
     expected.append(WordStatsLog::kFileSize - expected.size(), '\0');
     EXPECT_EQ(log.toBytes(), expected);

@@ -77,5 +77,18 @@ TEST(BootLine, AppendedToTheStartLogOfTheExitMonth) {
   EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("QZ起動ログ/2401Boot.txt"))));
 }
 
+// A start log restored from a backup that lost its last line end: the session's line still reads
+// as a line of its own in the month's list.
+TEST(BootLine, AppendedAfterALastLineWithoutItsLineEnd) {
+  QTemporaryDir dir;
+  const BootLineFields f = Session(At(2024, 2, 1, 9, 0, 0), At(2024, 2, 1, 9, 30, 0), 0, 0, 0, 0, true);
+  const QByteArray line = ToCp932(FormatBootLine(f));
+  const QString path = dir.filePath(QStringLiteral("QZ起動ログ/2402Boot.txt"));
+  ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("QZ起動ログ"))));
+  ASSERT_TRUE(ReplaceFileContents(path, line).ok);
+  ASSERT_TRUE(AppendBootLine(dir.path(), QDate(2024, 2, 1), f).ok);
+  EXPECT_EQ(ReadWholeFile(path), line + "\r\n" + line + "\r\n");
+}
+
 }  // namespace
 }  // namespace kt

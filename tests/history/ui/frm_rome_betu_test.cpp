@@ -53,7 +53,7 @@ class FrmRomeBetuTest : public testing::Test {
     FillHistory(log.Cells[50], {0.8f}, {0});
     FillHistory(log.Columns[2], {0.3f}, {0.1f});
     FillHistory(log.Rows[4], {0.25f}, {0});
-    ASSERT_TRUE(SaveRecordFile(StatsPath(), log.toBytes()).ok);
+    ASSERT_TRUE(ReplaceFileKeepingTail(StatsPath(), log.toBytes()).ok);
   }
 
   std::unique_ptr<frmRomeBetu> Open(QSize main = QSize(656, 380)) {

@@ -14,6 +14,25 @@ namespace {
 
 constexpr char kDesignedWidth[] = "ktDesignedWidth";
 constexpr char kKeptWhole[] = "ktKeptWhole";
+constexpr char kFittedKey[] = "ktFittedKey";
+
+// Grows a label to `wanted` pixels on the side its alignment leaves free.
+void Grow(QLabel* label, int wanted) {
+  const QRect g = label->geometry();
+  const Qt::Alignment align = label->alignment();
+  int left = g.left();
+  if (align & Qt::AlignRight) left = g.right() + 1 - wanted;
+  else if (align & Qt::AlignHCenter) left = g.left() - (wanted - g.width()) / 2;
+  label->setGeometry(left, g.top(), wanted, g.height());
+  // A figure standing in a cell (a label without text of its own) widens its cell to the right,
+  // away from the caption before it.
+  auto* cell = qobject_cast<QLabel*>(label->parentWidget());
+  if (!cell || !cell->text().isEmpty()) return;
+  const int before = std::max(0, -left), after = std::max(0, left + wanted - cell->width());
+  if (before == 0 && after == 0) return;
+  cell->resize(cell->width() + before + after, cell->height());
+  label->move(left + before, g.top());
+}
 
 void FitChildren(QObject* container) {
   for (QObject* child : container->children())
@@ -48,22 +67,15 @@ void FitToText(QLabel* label) {
   if (label->property(kDesignedWidth).toBool() || label->wordWrap() || label->text().isEmpty() ||
       label->textFormat() == Qt::RichText || label->text().contains(u'\n'))
     return;
-  const QRect g = label->geometry();
+  // Measuring shapes the text: a label already fitted at this text, font, width and frame is left
+  // alone.
+  const auto fittedKey = [](const QLabel* l) {
+    return qulonglong(qHash(l->text(), qHash(l->font(), size_t(l->width()) * 131 + size_t(l->frameWidth() * 17 + l->indent() + 2 * l->margin()))));
+  };
+  if (label->property(kFittedKey).toULongLong() == fittedKey(label)) return;
   const int wanted = LabelTextRoom(label);
-  if (wanted <= g.width()) return;
-  const Qt::Alignment align = label->alignment();
-  int left = g.left();
-  if (align & Qt::AlignRight) left = g.right() + 1 - wanted;
-  else if (align & Qt::AlignHCenter) left = g.left() - (wanted - g.width()) / 2;
-  label->setGeometry(left, g.top(), wanted, g.height());
-  // A figure standing in a cell (a label without text of its own) widens its cell to the right,
-  // away from the caption before it.
-  auto* cell = qobject_cast<QLabel*>(label->parentWidget());
-  if (!cell || !cell->text().isEmpty()) return;
-  const int before = std::max(0, -left), after = std::max(0, left + wanted - cell->width());
-  if (before == 0 && after == 0) return;
-  cell->resize(cell->width() + before + after, cell->height());
-  label->move(left + before, g.top());
+  if (wanted > label->width()) Grow(label, wanted);
+  label->setProperty(kFittedKey, fittedKey(label));
 }
 
 void KeepTextsWhole(QWidget* window) {

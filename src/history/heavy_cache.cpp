@@ -46,6 +46,10 @@ QString FindHeavyCache(const QString& historyFolder, int modeIndex) {
   return first;
 }
 
+qint64 HeavyCacheMaxBytes() {
+  return qint64(kHeavyCacheRows) * kColumns * 2 + qint64(kHeavyListCap) * (kTotalWidth + (kColumns - 1) * kLapWidth);
+}
+
 QByteArray HeavyCacheBytes(const HeavyLists& lists) {
   // A time fills its width; one too long for it would be written whole.
   const auto length = [](int32_t ms, int width) {

@@ -24,6 +24,9 @@ inline QString HeavyCacheDay(const QString& cacheName) { return cacheName.left(6
 
 QByteArray HeavyCacheBytes(const HeavyLists& lists);
 
+// The length of a cache whose lists are all full: a longer file is no cache and is not read.
+qint64 HeavyCacheMaxBytes();
+
 // The lists of a cache; nothing when the file is not well formed (cut short, too long, a field of
 // the wrong shape, an entry after a column's end), so that the caller reads the history again.
 std::optional<HeavyLists> ReadHeavyCache(const QByteArray& bytes);

@@ -50,7 +50,7 @@ std::optional<HeavyScanResult> ScanHeavyHistory(const HeavyScanRequest& request,
   const QString cacheName = FindHeavyCache(folder, request.modeIndex);
   const QString cacheDay = HeavyCacheDay(cacheName);
   if (!cacheName.isEmpty()) {
-    const std::optional<QByteArray> bytes = ReadWholeFile(path(cacheName));
+    const std::optional<QByteArray> bytes = ReadWholeFile(path(cacheName), HeavyCacheMaxBytes());
     std::optional<HeavyLists> read = bytes ? ReadHeavyCache(*bytes) : std::nullopt;
     // The name is the only record of which days a cache holds, and a renamed or restored one lies:
     // dated after today it would hide the days since, dated before every day file its runs would

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -99,6 +100,17 @@ TEST_F(HeavyScan, ABrokenCacheIsReadAsNoneAndReplaced) {
   EXPECT_FALSE(result->cacheRead);
   ExpectLists(result->lists, more);
   EXPECT_EQ(Caches(), QStringList{"2612040.kzb"});
+}
+
+// A cache with a 1 GiB tail (a damaged copy; sparse) is too long to be one: it is refused unread
+// and the history is read again.
+TEST_F(HeavyScan, ACacheLongerThanAnyCacheIsNotRead) {
+  ASSERT_TRUE(Scan(Day(kDays)));
+  ASSERT_TRUE(QFile(folder() + QStringLiteral("/2612030.kzb")).resize(qint64(1) << 30));
+  const auto result = Scan(Day(kDays + 1));
+  ASSERT_TRUE(result);
+  EXPECT_FALSE(result->cacheRead);
+  ExpectLists(result->lists, runs_);
 }
 
 TEST_F(HeavyScan, ACancelledScanWritesNoCacheAndKeepsTheOldOne) {
@@ -228,6 +240,9 @@ TEST(HeavyCache, FullListsReadBack) {
     for (int32_t i = 0; i < kHeavyListCap; ++i) list.push_back(5000 + i);
   lists.pooled = {5000, 99999};
   EXPECT_EQ(ReadHeavyCache(HeavyCacheBytes(lists)), lists);
+  // The longest cache there can be; a longer file is not even read.
+  lists.pooled = lists.kiho[0];
+  EXPECT_EQ(HeavyCacheBytes(lists).size(), HeavyCacheMaxBytes());
 }
 
 TEST(HeavyLists, EachListKeepsItsSmallestTimes) {

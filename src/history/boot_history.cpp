@@ -71,7 +71,7 @@ QString BootHistory::TimeText(const QString& seconds, bool session) {
 }
 
 BootHistory::Folder BootHistory::OpenFolder(const QString& programFolder, const QDate& today) {
-  Folder folder{JoinPath(programFolder, QString::fromUtf16(kBootLogFolder)), {}};
+  Folder folder{JoinPath(programFolder, QString::fromUtf16(kBootLogFolder)), {}, {}};
   EnsureFolder(folder.path);
   const QString thisMonth = BootLogPath(programFolder, today);
   if (!QFileInfo::exists(thisMonth)) AppendToFile(thisMonth, {});

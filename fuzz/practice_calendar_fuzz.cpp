@@ -1,0 +1,29 @@
+// The practice calendar shows a "Past.Log" that a tool or a half-copied backup may have damaged:
+// every page must build, the day total stays within what the file can count, and no figure shows
+// a number that is not one.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+#include "figure_texts.h"
+#include "history/practice_calendar.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using kt::PracticeCalendar;
+  const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+  const kt::PastLog log = kt::PastLog::FromBytes(bytes);
+  PracticeCalendar calendar(log);
+  if (calendar.DayCount() < 0 || calendar.DayCount() > kt::PastLog::kLastDay + 1 + kt::PastLog::kMaxFoldedDays)
+    std::abort();
+  calendar.ToNewest();
+  int pages = 0;
+  do {
+    for (const PracticeCalendar::Row& row : calendar.Page())
+      for (const PracticeCalendar::Cell& cell : row.modes)
+        if (!kt::fuzzing::ShowsANumberOrNone(cell.time) || !kt::fuzzing::ShowsANumberOrNone(cell.count)) std::abort();
+    ++pages;
+  } while (calendar.ToOlder());
+  if (QString::number(pages) != calendar.TotalPagesText() && calendar.LastDayIndex() >= 0) std::abort();
+  calendar.AllRunCount();
+  return 0;
+}

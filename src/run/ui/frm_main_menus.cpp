@@ -401,7 +401,11 @@ void frmMain::OpenMenuWindow(const MenuRow& row, const MainMenus::WindowLoader& 
   }
   std::unique_ptr<QDialog> window = load(this);
   if (!window) return;
-  TwipsWindowRect rect = TwipsOf(window->frameGeometry());
+  // A window not shown yet has no frame of its own: it is taken to be the main window's, so that
+  // the frame is placed, not the part inside it.
+  QRect outer = window->frameGeometry();
+  if (!window->isVisible()) outer.setSize(window->size() + frameGeometry().size() - size());
+  TwipsWindowRect rect = TwipsOf(outer);
   const TwipsWindowRect main = TwipsOf(frameGeometry());
   if (row.placement == MenuPlacement::AtMain) rect = PlaceAtMainWindow(rect, main);
   else if (row.placement == MenuPlacement::CentreOnMain) rect = CentreOnMainWindow(rect, main);

@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Kept between inputs and read into place: a fresh list of 3501 records per input would spend the
   // time allocating.
   static kt::WeakList list;
-  list.Stats.read(bytes);
+  kt::RecordReader in(bytes);
+  list.Stats.read(in);
   static kt::KanaStatsLog kana;
   kana = kt::KanaStatsLog::FromBytes(bytes);
   // One mode per input keeps the runs quick; the input's length picks it.

@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Read into the same records every time, as the weak-word list does: what an earlier, longer
   // input left there must not show through.
   static WordStatsLog log;
-  log.read(bytes);
+  kt::RecordReader in(bytes);
+  log.read(in);
   if (log.Records.size() != size_t(WordStatsLog::kRecordCount)) std::abort();
 
   // Writing the whole file per input would cost a 280 KB allocation each: only the records the

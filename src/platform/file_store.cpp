@@ -95,7 +95,7 @@ bool CopyTail(QFile& from, QFileDevice& to, qint64 start) {
     for (at = data; at < qint64(hole);) {
       const qint64 want = std::min(kPiece, qint64(hole) - at);
       const ssize_t got = ::pread(fd, piece.data(), size_t(want), off_t(at));
-      if (got <= 0 || !to.seek(at) || to.write(piece.constData(), got) != got) return got == 0 && at >= end;
+      if (got <= 0 || !to.seek(at) || to.write(piece.constData(), got) != got) return false;
       at += got;
     }
   }

@@ -42,7 +42,8 @@ class RecordReader {
  public:
   explicit RecordReader(QByteArray bytes) : bytes_(std::move(bytes)) {}
   // Reads an open file a piece at a time, only as far as the fields ask: a file far longer than its
-  // records (a damaged copy) costs no more than they do.
+  // records (a damaged copy) costs no more than they do. Such a reader is not to be copied: both
+  // copies would read on from the one file.
   explicit RecordReader(QIODevice& source) : source_(&source) {}
 
   float getSingle();
@@ -53,7 +54,8 @@ class RecordReader {
   bool getBoolean() { return getInteger() != 0; }
   uint8_t getByte();
   QString getString();
-  // A String field's bytes as the data holds them (fewer when the data ends inside it), undecoded.
+  // A String field's bytes as the data holds them (fewer when the data ends inside it), undecoded;
+  // valid until the next read.
   QByteArrayView getStringBytes();
   QString getFixedString(int width);
 

@@ -17,6 +17,7 @@
 #include "platform/fonts.h"
 #include "platform/shell.h"
 #include "platform/twips.h"
+#include "platform/ui/whole_text.h"
 #include "platform/ui/message_box.h"
 #include "ranking/ui/frm_copy_ok.h"
 
@@ -142,6 +143,9 @@ FormSoufu::FormSoufu(SharedState& state, QWidget* mainWindow, FormSoufuHooks hoo
     Label3->setText(QStringLiteral("されます。"));
   }
   for (QLabel* fits : {Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label13}) fits->adjustSize();
+  // The mail address stays whole and short of the notes beside it: where the room runs out (the
+  // largest size) it is narrowed rather than run into them.
+  NarrowToFit(Label1, Frame3->x() - Label1->fontMetrics().averageCharWidth() - Label1->x());
   const int width = mainWindow ? mainWindow->width() : TwipsToPixels(9840);
   setFixedSize(width, TwipsToPixels(int(std::lround(4620 * LayoutFactor(EntryFormLayout(), size)))));
 

@@ -48,8 +48,6 @@ const KnownFault kNotYetMended[] = {
     {"kt::FormD/Label1_", 3},
     // The descender of "p" reaches the band's lower line at size 3.
     {"kt::FormT/Label4_1", 3},
-    // The whole mail address at size 1 reaches into the notes beside it.
-    {"kt::FormSoufu/Label1", 1},
 };
 
 constexpr int kInkSlack = 2;  // pixels

@@ -8,10 +8,10 @@
 #include "figure_texts.h"
 #include "history/practice_calendar.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+namespace {
+
+void Check(const kt::PastLog& log) {
   using kt::PracticeCalendar;
-  const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-  const kt::PastLog log = kt::PastLog::FromBytes(bytes);
   PracticeCalendar calendar(log);
   if (calendar.DayCount() < 0 || calendar.DayCount() > kt::PastLog::kLastDay + 1 + kt::PastLog::kMaxFoldedDays)
     std::abort();
@@ -25,5 +25,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } while (calendar.ToOlder());
   if (QString::number(pages) != calendar.TotalPagesText() && calendar.LastDayIndex() >= 0) std::abort();
   calendar.AllRunCount();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+  kt::PastLog log = kt::PastLog::FromBytes(bytes);
+  Check(log);
+  // The folded-day count is text deep in the file; the input's last bytes stand for it too, so that
+  // odd counts are reached without rebuilding the 360 records before it.
+  log[kt::PastLog::kFoldedDays].DayDate = QString::fromLatin1(bytes.right(24));
+  Check(log);
   return 0;
 }

@@ -13,10 +13,12 @@ EntrySummary SummaryOf(std::span<const float> timeHist, std::span<const float> l
   EntrySummary s;
   float timeSum = 0;
   float lossSum = 0;
-  const int count = HistorySampleCount(timeHist, lossHist);
-  for (int i = 0; i < count; ++i) {
-    timeSum += timeHist[size_t(i)];
-    lossSum += lossHist[size_t(i)];
+  const size_t n = std::min(timeHist.size(), lossHist.size());
+  size_t count = 0;
+  while (count < n && IsHistorySample(timeHist[count], lossHist[count])) {
+    timeSum += timeHist[count];
+    lossSum += lossHist[count];
+    ++count;
   }
   if (count == 0) return s;
   s.SampleCount = int32_t(count);

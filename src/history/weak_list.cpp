@@ -33,15 +33,16 @@ void FillWeakList(WeakList& list, int modeIndex, float bestTime, float weakThres
   const int32_t count = std::min<int32_t>(WeakList::kIndexCount, int32_t(list.Stats.Records.size()));
   for (int32_t i = 0; i < count; ++i) {
     const WordStats& r = list.Stats.Records[size_t(i)];
-    const int n = r.samples();
-    if (n == 0) continue;
+    if (!IsHistorySample(r.TimeHist[0], r.LossHist[0])) continue;
     // A damaged file may hold samples where the mode's list has no word: they belong to nothing.
     if (!FindWordRow(modeIndex, i)) continue;
+    int n = 0;
     float time = 0;
     float loss = 0;
-    for (int k = 0; k < n; ++k) {
-      time += r.TimeHist[size_t(k)];
-      loss += r.LossHist[size_t(k)];
+    while (n < WordStats::kLength && IsHistorySample(r.TimeHist[size_t(n)], r.LossHist[size_t(n)])) {
+      time += r.TimeHist[size_t(n)];
+      loss += r.LossHist[size_t(n)];
+      ++n;
     }
     const float avg = time / float(n);
     list.WordAvgTime[size_t(i)] = avg;

@@ -231,18 +231,23 @@ struct Month {
 };
 
 // "データ取得" the day after the last: arg 0 without a cache (every day file read), arg 1 with the
-// cache of the last day (that day's file and the cache read). Both write the new cache.
+// cache of the last day (that day's file and the cache read), arg 2 again on the same day (the cache
+// the scan before wrote, read and written again). Every scan writes the new cache.
 void BM_HeavyScanMonth(benchmark::State& bench) {
   static Month month;
   const kt::HeavyScanRequest request = month.Request(month.lastDay.addDays(1));
+  const int64_t kind = bench.range(0);
+  if (kind == 2) month.SetCache(true);
   for (auto _ : bench) {
-    bench.PauseTiming();
-    month.SetCache(bench.range(0) == 1);
-    bench.ResumeTiming();
+    if (kind < 2) {
+      bench.PauseTiming();
+      month.SetCache(kind == 1);
+      bench.ResumeTiming();
+    }
     const auto result = kt::ScanHeavyHistory(request);
     benchmark::DoNotOptimize(result->lists.Runs());
   }
 }
-BENCHMARK(BM_HeavyScanMonth)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HeavyScanMonth)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -36,11 +36,13 @@ char* PutTime(char* out, int32_t ms, int width) {
 }  // namespace
 
 QString FindHeavyCache(const QString& historyFolder, int modeIndex) {
-  // Among thousands of day files: matched by name first, so that only a cache's is looked up.
+  // Names checked by hand: a name filter would compile a regular expression at every scan, which
+  // cost more than the rest of a scan of a month's history.
   QString first;
-  QDirIterator it(historyFolder, {QStringLiteral("*%1.kzb").arg(modeIndex)}, QDir::Files);
+  QDirIterator it(historyFolder, QDir::Files);
   while (it.hasNext()) {
-    const QString name = it.nextFileInfo().fileName();
+    it.next();
+    const QString name = it.fileName();
     if (IsHeavyCacheName(name, modeIndex) && (first.isEmpty() || name < first)) first = name;
   }
   return first;
@@ -50,25 +52,31 @@ qint64 HeavyCacheMaxBytes() {
   return qint64(kHeavyCacheRows) * kColumns * 2 + qint64(kHeavyListCap) * (kTotalWidth + (kColumns - 1) * kLapWidth);
 }
 
-QByteArray HeavyCacheBytes(const HeavyLists& lists) {
+HeavyCacheParts HeavyCacheFile(const HeavyLists& lists) {
   // A time fills its width; one too long for it would be written whole.
   const auto length = [](int32_t ms, int width) {
     int digits = 1;
     for (int32_t whole = ms / 1000; whole >= 10; whole /= 10) ++digits;
     return std::max(width, digits + 4);
   };
-  qsizetype size = qsizetype(kHeavyCacheRows) * kColumns * 2;
+  // Only the rows up to the longest column's end are built; the rest are ten zero counts each.
+  int rows = 0;
+  qsizetype size = 0;
   for (int c = 0; c < kColumns; ++c) {
     const std::vector<int32_t>& column = ColumnOf(lists, c);
     const size_t n = std::min(column.size(), size_t(kHeavyListCap));
+    rows = std::max(rows, int(n));
     for (size_t row = 0; row < n; ++row) size += length(column[row], WidthOf(c));
   }
-  QByteArray out(size, Qt::Uninitialized);
-  char* at = out.data();
-  for (int row = 0; row < kHeavyCacheRows; ++row) {
+  constexpr qsizetype kEmptyRow = kColumns * 2;
+  HeavyCacheParts parts;
+  parts.head = QByteArray(size + rows * kEmptyRow, Qt::Uninitialized);
+  parts.zeroTail = qint64(kHeavyCacheRows - rows) * kEmptyRow;
+  char* at = parts.head.data();
+  for (int row = 0; row < rows; ++row) {
     for (int c = 0; c < kColumns; ++c) {
       const std::vector<int32_t>& column = ColumnOf(lists, c);
-      if (size_t(row) < column.size() && row < kHeavyListCap) {
+      if (size_t(row) < column.size()) {
         char* count = at;
         at = PutTime(at + 2, column[size_t(row)], WidthOf(c));
         const auto n = uint16_t(at - count - 2);
@@ -80,7 +88,12 @@ QByteArray HeavyCacheBytes(const HeavyLists& lists) {
       }
     }
   }
-  return out;
+  return parts;
+}
+
+QByteArray HeavyCacheBytes(const HeavyLists& lists) {
+  HeavyCacheParts parts = HeavyCacheFile(lists);
+  return parts.head.append(QByteArray(parts.zeroTail, '\0'));
 }
 
 std::optional<HeavyLists> ReadHeavyCache(const QByteArray& bytes) {

@@ -22,10 +22,19 @@ QString FindHeavyCache(const QString& historyFolder, int modeIndex);
 // The day a cache name stands for, "yymmdd".
 inline QString HeavyCacheDay(const QString& cacheName) { return cacheName.left(6); }
 
+// The whole file; the rows after the last entry are zeros only.
 QByteArray HeavyCacheBytes(const HeavyLists& lists);
 
 // The length of a cache whose lists are all full: a longer file is no cache and is not read.
 qint64 HeavyCacheMaxBytes();
+
+// The file in two parts: its bytes up to the end of the last row that holds an entry, and how many
+// zero bytes (the empty rows) follow them.
+struct HeavyCacheParts {
+  QByteArray head;
+  qint64 zeroTail = 0;
+};
+HeavyCacheParts HeavyCacheFile(const HeavyLists& lists);
 
 // The lists of a cache; nothing when the file is not well formed (cut short, too long, a field of
 // the wrong shape, an entry after a column's end), so that the caller reads the history again.

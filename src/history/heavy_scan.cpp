@@ -76,7 +76,8 @@ std::optional<HeavyScanResult> ScanHeavyHistory(const HeavyScanRequest& request,
   if (cancelled()) return std::nullopt;
   result.lists = MergeHeavyLists(cached, builder.Finish());
   const QString newName = HeavyCacheName(request.today, request.modeIndex);
-  const SaveResult saved = ReplaceFileContents(path(newName), HeavyCacheBytes(result.lists));
+  const HeavyCacheParts cache = HeavyCacheFile(result.lists);
+  const SaveResult saved = ReplaceFileContents(path(newName), cache.head, cache.zeroTail);
   // The cache looked at goes once the new one is in place, whether it was read or refused.
   if (saved.ok && !cacheName.isEmpty() && cacheName != newName) QFile::remove(path(cacheName));
   if (result.cacheRead) fill(11);

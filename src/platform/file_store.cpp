@@ -103,7 +103,7 @@ bool CopyTail(QFile& from, QFileDevice& to, qint64 start) {
   return to.size() >= end || to.resize(end);
 }
 
-SaveResult Replace(const QString& path, const QByteArray& bytes, bool keepTail) {
+SaveResult Replace(const QString& path, const QByteArray& bytes, bool keepTail, qint64 zeroTail = 0) {
   QSaveFile file(path);
   // A read-only target would make the rename fail; the record files are ours to rewrite.
   ClearReadOnly(path);
@@ -120,7 +120,8 @@ SaveResult Replace(const QString& path, const QByteArray& bytes, bool keepTail) 
   errno = 0;
   if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return failed();
   errno = 0;
-  bool written = file.write(bytes) == bytes.size() && file.size() == bytes.size();
+  const qint64 size = bytes.size() + zeroTail;
+  bool written = file.write(bytes) == bytes.size() && (zeroTail == 0 || file.resize(size)) && file.size() == size;
   if (written && keepTail) {
     QFile old(path);
     if (OpenRegular(old, O_RDONLY, QIODevice::ReadOnly) && old.size() > bytes.size())
@@ -138,7 +139,9 @@ SaveResult Replace(const QString& path, const QByteArray& bytes, bool keepTail) 
 
 }  // namespace
 
-SaveResult ReplaceFileContents(const QString& path, const QByteArray& bytes) { return Replace(path, bytes, false); }
+SaveResult ReplaceFileContents(const QString& path, const QByteArray& bytes, qint64 zeroTail) {
+  return Replace(path, bytes, false, zeroTail);
+}
 
 SaveResult ReplaceFileKeepingTail(const QString& path, const QByteArray& bytes) { return Replace(path, bytes, true); }
 

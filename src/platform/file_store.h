@@ -24,7 +24,9 @@ bool IsRegularFile(const QString& path);
 
 // Writes the new content to a temporary file beside the old one and renames it over it, so that a
 // crash or a full disk mid-save never destroys the previous file.
-SaveResult ReplaceFileContents(const QString& path, const QByteArray& bytes);
+// zeroTail: that many zero bytes follow the content, left to the file system as a hole, so that a
+// file of mostly empty rows costs no writing of them.
+SaveResult ReplaceFileContents(const QString& path, const QByteArray& bytes, qint64 zeroTail = 0);
 
 // The same for a record file, which is never shortened: the old file's bytes past the new content's
 // end stay behind it, copied through a piece at a time, never held in memory whole.

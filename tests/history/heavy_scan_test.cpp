@@ -53,9 +53,11 @@ TEST_F(HeavyScan, FirstScanReadsEveryDayAndCachesTheLists) {
   ExpectLists(result->lists, runs_);
   EXPECT_EQ(shapes, Range(0, 19));  // filled left to right as the reading goes back in time
   ASSERT_EQ(Caches(), QStringList{"2612030.kzb"});
-  const auto cached = ReadHeavyCache(*ReadWholeFile(folder() + QStringLiteral("/2612030.kzb")));
-  ASSERT_TRUE(cached);
-  EXPECT_EQ(*cached, result->lists);
+  // Written as its rows up to the last entry, the empty rows after them left to the file system:
+  // the bytes are the whole format's all the same.
+  const QByteArray bytes = *ReadWholeFile(folder() + QStringLiteral("/2612030.kzb"));
+  EXPECT_EQ(bytes, HeavyCacheBytes(result->lists));
+  EXPECT_EQ(ReadHeavyCache(bytes), result->lists);
 }
 
 TEST_F(HeavyScan, TheCacheSparesTheOldDaysAndGivesTheSameLists) {

@@ -34,6 +34,23 @@ void Grow(QLabel* label, int wanted) {
   label->move(left + before, g.top());
 }
 
+// A wrapped paragraph that runs a line longer in the stand-in fonts than its box holds is
+// narrowed until its lines fit (the last line's descent may touch the box's edge).
+void FitParagraph(QLabel* label) {
+  int indent = label->indent();
+  if (indent < 0) indent = label->frameWidth() > 0 ? label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 : 0;
+  const QRect room = label->contentsRect().adjusted(label->margin() + indent, label->margin(), -label->margin(), -label->margin());
+  QFont font = label->font();
+  font.setStretch(QFont::Unstretched);
+  const auto fits = [&] {
+    const QFontMetrics metrics(font);
+    return metrics.boundingRect(room, int(label->alignment()) | Qt::TextWordWrap, label->text()).height() - metrics.descent() <=
+           room.height();
+  };
+  for (int stretch = QFont::Unstretched; stretch > QFont::ExtraCondensed && !fits(); stretch -= 2) font.setStretch(stretch - 2);
+  if (font != label->font()) label->setFont(font);
+}
+
 void FitChildren(QObject* container) {
   for (QObject* child : container->children())
     if (auto* label = qobject_cast<QLabel*>(child)) FitToText(label);
@@ -64,17 +81,21 @@ class TextKeeper : public QObject {
 }  // namespace
 
 void FitToText(QLabel* label) {
-  if (label->property(kDesignedWidth).toBool() || label->wordWrap() || label->text().isEmpty() ||
-      label->textFormat() == Qt::RichText || label->text().contains(u'\n'))
+  if (label->property(kDesignedWidth).toBool() || label->text().isEmpty() || label->textFormat() == Qt::RichText ||
+      (!label->wordWrap() && label->text().contains(u'\n')))
     return;
   // Measuring shapes the text: a label already fitted at this text, font, width and frame is left
   // alone.
   const auto fittedKey = [](const QLabel* l) {
-    return qulonglong(qHash(l->text(), qHash(l->font(), size_t(l->width()) * 131 + size_t(l->frameWidth() * 17 + l->indent() + 2 * l->margin()))));
+    return qulonglong(qHash(l->text(), qHash(l->font(), size_t(l->width()) * 131 + size_t(l->height()) * 7919 + size_t(l->frameWidth() * 17 + l->indent() + 2 * l->margin()))));
   };
   if (label->property(kFittedKey).toULongLong() == fittedKey(label)) return;
-  const int wanted = LabelTextRoom(label);
-  if (wanted > label->width()) Grow(label, wanted);
+  if (label->wordWrap()) {
+    FitParagraph(label);
+  } else {
+    const int wanted = LabelTextRoom(label);
+    if (wanted > label->width()) Grow(label, wanted);
+  }
   label->setProperty(kFittedKey, fittedKey(label));
 }
 

@@ -7,8 +7,9 @@ namespace kt {
 
 // A label that shows a figure or a caption stays whole: it grows to its text in the font it is
 // drawn with, keeping the side its alignment holds (a right-aligned figure grows left, a centred
-// caption both ways). A text that fits leaves the box as designed; wrapped and multi-line texts,
-// pictures and labels kept at their designed width are left alone.
+// caption both ways). A text that fits leaves the box as designed. A wrapped paragraph keeps its
+// box and is narrowed just enough for its lines to fit it; multi-line texts, pictures and labels
+// kept at their designed width are left alone.
 void FitToText(QLabel* label);
 
 // Every label of the window fitted now and again whenever a text or a font changes or a part of

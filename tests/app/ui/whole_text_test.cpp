@@ -27,6 +27,10 @@ using testing_fixture::WindowCase;
 
 // Texts drawn cut or over another on purpose, as "window/control".
 const std::set<QString> kIntended = {
+    // One sentence set in two labels: the second continues the first on its line.
+    u"kt::FormSoufu/Label5"_qs,
+    // The blue note continues the red paragraph on its last line, after its end.
+    u"kt::frmSetting/Label1_0"_qs,
 };
 
 // Faults this check found that are not mended yet, as "window/control" (a name ending in "_": every
@@ -37,9 +41,9 @@ struct KnownFault {
   int size;
 };
 const KnownFault kNotYetMended[] = {
-    // Wrapped paragraphs run a line longer in the stand-in fonts than the designed boxes hold.
-    {"kt::frmSetting/Label1_0", 0}, {"kt::frmSetting/Label3_1", 2}, {"kt::frmIndicator/Label1", 0},
-    {"kt::FormSoufu/Label4", 0}, {"kt::FormSoufu/Label10", 0}, {"kt::FormSoufu/Label11_1", 0},
+    // The notes' boxes overlap in the design: a paragraph that runs a line longer in the stand-in
+    // font than the designed two reaches into the next one's first line.
+    {"kt::FormSoufu/Label10", 0}, {"kt::FormSoufu/Label11_1", 0},
     // The radio captions of size 1 stand lower than their boxes.
     {"kt::frmSetting/Option1_0", 1}, {"kt::frmSetting/Option1_1", 1},
     // The place caption's stars touch its text at size 1.

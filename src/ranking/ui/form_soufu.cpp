@@ -143,6 +143,13 @@ FormSoufu::FormSoufu(SharedState& state, QWidget* mainWindow, FormSoufuHooks hoo
     Label3->setText(QStringLiteral("されます。"));
   }
   for (QLabel* fits : {Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label13}) fits->adjustSize();
+  // The notes' boxes overlap in the design: each is held to the room above the next, so that a
+  // paragraph running a line longer in the stand-in font is narrowed rather than drawn into it.
+  QLabel* const notes[] = {Label10, Label11[0], Label8, Label11[1], Label12};
+  for (size_t k = 0; k + 1 < std::size(notes); ++k) {
+    QLabel* note = notes[k];
+    note->resize(note->width(), std::min(note->height(), notes[k + 1]->y() - note->y()));
+  }
   // The mail address stays whole and short of the notes beside it: where the room runs out (the
   // largest size) it is narrowed rather than run into them.
   NarrowToFit(Label1, Frame3->x() - Label1->fontMetrics().averageCharWidth() - Label1->x());

@@ -41,9 +41,6 @@ struct KnownFault {
   int size;
 };
 const KnownFault kNotYetMended[] = {
-    // The notes' boxes overlap in the design: a paragraph that runs a line longer in the stand-in
-    // font than the designed two reaches into the next one's first line.
-    {"kt::FormSoufu/Label10", 0}, {"kt::FormSoufu/Label11_1", 0},
     // The radio captions of size 1 stand lower than their boxes.
     {"kt::frmSetting/Option1_0", 1}, {"kt::frmSetting/Option1_1", 1},
     // The place caption's stars touch its text at size 1.

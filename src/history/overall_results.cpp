@@ -35,14 +35,21 @@ ModeRun ModeRunOf(OverallView view, const DetailLog& log) {
   return {pick->Time, DayText(pick->PlaceOrDay)};
 }
 
-std::array<ModeRun, kModeCount> ReadModeRuns(const QString& programFolder, OverallView view) {
+std::array<ModeRun, kModeCount> ReadModeRuns(const QString& programFolder, OverallView view, QString* unreadable) {
   std::array<ModeRun, kModeCount> runs;
+  QString messages;
   for (int m = 0; m < kModeCount; ++m) {
-    if (view == OverallView::Normal)
-      runs[size_t(m)] = ModeRunOf(ReadRecordFile<TimeLog>(TimeLogPath(programFolder, m)));
-    else
-      runs[size_t(m)] = ModeRunOf(view, ReadRecordFile<DetailLog>(DetailLogPath(programFolder, m)));
+    if (view == OverallView::Normal) {
+      TimeLog log;
+      AddMessage(messages, LoadRecordFile(log, TimeLogPath(programFolder, m)));
+      runs[size_t(m)] = ModeRunOf(log);
+    } else {
+      DetailLog log;
+      AddMessage(messages, LoadRecordFile(log, DetailLogPath(programFolder, m)));
+      runs[size_t(m)] = ModeRunOf(view, log);
+    }
   }
+  if (unreadable) *unreadable = messages;
   return runs;
 }
 

@@ -29,8 +29,10 @@ ModeRun ModeRunOf(const TimeLog& log);
 ModeRun ModeRunOf(OverallView view, const DetailLog& log);
 
 // Reads each mode's time log (normal view) or detail log (the others) and picks its run. A missing
-// file is created empty and reads as no record; a short one reads as zeros past its end.
-std::array<ModeRun, kModeCount> ReadModeRuns(const QString& programFolder, OverallView view);
+// file is created empty and reads as no record; a short one reads as zeros past its end. The files
+// that are there but cannot be read are named in `unreadable`, one a line.
+std::array<ModeRun, kModeCount> ReadModeRuns(const QString& programFolder, OverallView view,
+                                             QString* unreadable = nullptr);
 
 // Points of a mode's time: 256000 - 1000 x time (the product in single precision, rounded halves
 // away from zero), doubled for the basic words; 0 for no time, a time above 256 s or one that is

@@ -14,6 +14,7 @@
 #include "history/boot_history.h"
 #include "history/day_history.h"
 #include "history/kana_results.h"
+#include "history/overall_results.h"
 #include "history/reference_chart.h"
 #include "history/weak_list.h"
 #include "records/mode_records.h"
@@ -164,6 +165,9 @@ TEST(WindowLoaders, RecordFilesOfTheResultWindowsAreNamedOnePerLine) {
   ASSERT_TRUE(QDir().mkdir(PastLogPath(dir.path())));
   EXPECT_EQ(LoadRecordFile(past, PastLogPath(dir.path())), Message(PastLogPath(dir.path())));
   EXPECT_FALSE(ReadModeDetailLogs(dir.path(), 0));
+  QString unreadable;
+  ReadModeRuns(dir.path(), OverallView::NoMiss, &unreadable);
+  EXPECT_EQ(unreadable, Message(DetailLogPath(dir.path(), 0)));
 
   // Missing ones are created empty and read as zeros.
   QTemporaryDir fresh;

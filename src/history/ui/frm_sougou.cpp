@@ -16,6 +16,7 @@
 #include "platform/twips.h"
 #include "platform/ui/design_controls.h"
 #include "platform/ui/drop_space.h"
+#include "platform/ui/message_box.h"
 #include "platform/ui/widget_colors.h"
 
 namespace kt {
@@ -187,8 +188,10 @@ void frmSougou::NextView() {
 }
 
 void frmSougou::Compute() {
-  figures_ = OverallFiguresOf(view_, ReadModeRuns(state_.ProgramFolder, view_), sizeFactor_);
+  QString unreadable;
+  figures_ = OverallFiguresOf(view_, ReadModeRuns(state_.ProgramFolder, view_, &unreadable), sizeFactor_);
   Show(figures_);
+  ShowUnreadable(this, unreadable);
 }
 
 void frmSougou::SetBarShown(bool shown) {

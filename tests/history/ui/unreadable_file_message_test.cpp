@@ -18,6 +18,7 @@
 #include "history/ui/frm_reference.h"
 #include "history/ui/frm_rireki.h"
 #include "history/ui/frm_rome_betu.h"
+#include "history/ui/frm_sougou.h"
 #include "platform/wall_clock.h"
 #include "records/record_files.h"
 #include "records/ui/form_t.h"
@@ -48,6 +49,8 @@ TEST(UnreadableFileMessage, EachWindowNamesTheFileAndStillOpens) {
        [](SharedState& s) { return LoadFrmRomeBetu(nullptr, s); }},
       {"frmReference", [](const QString& f) { return DetailLogPath(f, 0); },
        [](SharedState& s) { return LoadFrmReference(nullptr, s); }},
+      {"frmSougou", [](const QString& f) { return TimeLogPath(f, 3); },
+       [](SharedState& s) { return LoadFrmSougou(nullptr, s); }},
       {"FormT", [](const QString& f) { return TimeLogPath(f, 0); },
        [](SharedState& s) { return LoadFormT(nullptr, s); }},
   };

@@ -1,6 +1,7 @@
 #include "records/ui/frm_dialog.h"
 
 #include <QFrame>
+#include <algorithm>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -155,6 +156,15 @@ void frmDialog::ApplyLook(const PlaceDialogLook& look) {
   shift(Label3, look.label3Shift);
   shift(lblHoshi[0], look.star0Shift);
   shift(lblHoshi[1], look.star1Shift);
+  // The stars flank the greeting, however wide the stand-in font ran it.
+  const int gap = Label3->fontMetrics().averageCharWidth() / 2;
+  for (QLabel* star : lblHoshi) {
+    const QRect text = Label3->geometry();
+    if (star->geometry().center().x() < text.center().x())
+      star->move(std::min(star->x(), text.left() - gap - star->width()), star->y());
+    else
+      star->move(std::max(star->x(), text.right() + 1 + gap), star->y());
+  }
 
   if (look.animation == PlaceDialogLook::Animation::StarBlink) {
     Timer1->setInterval(250);

@@ -173,7 +173,9 @@ TEST(WindowLoaders, RecordFilesOfTheResultWindowsAreNamedOnePerLine) {
   QTemporaryDir fresh;
   EXPECT_EQ(LoadReferenceChart(chart, fresh.path(), 0), QString());
   EXPECT_EQ(LoadRecordFile(past, PastLogPath(fresh.path())), QString());
-  for (const QString& path : {TimeLogPath(fresh.path(), 0), DetailLogPath(fresh.path(), 0), PastLogPath(fresh.path())})
+  EXPECT_EQ(LoadKanaResults(kana, fresh.path(), 0), QString());
+  for (const QString& path : {TimeLogPath(fresh.path(), 0), DetailLogPath(fresh.path(), 0), PastLogPath(fresh.path()),
+                              KanaStatsLogPath(fresh.path(), 0)})
     EXPECT_EQ(QFileInfo(path).size(), 0) << path.toStdString();
 }
 

@@ -166,10 +166,8 @@ TEST_F(FrmRomeBetuTest, PressMoveAndReleaseOnEveryControl) {
 
 TEST_F(FrmRomeBetuTest, MissingShortAndDamagedFiles) {
   {
-    // A mode never practised: the file is created empty and everything reads zero.
+    // A mode never practised: everything reads zero.
     auto w = Open();
-    EXPECT_TRUE(QFileInfo::exists(StatsPath()));
-    EXPECT_EQ(QFileInfo(StatsPath()).size(), 0);
     for (QLabel* value : w->lblRTime) EXPECT_EQ(value->text(), QStringLiteral("0.000"));
     EXPECT_EQ(w->Label2[12]->toolTip(), QStringLiteral("サンプル数　0"));
     for (QFrame* bar : w->speGraph) EXPECT_FALSE(bar->isVisible());

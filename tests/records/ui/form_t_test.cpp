@@ -257,13 +257,11 @@ TEST_F(FormTTest, OkAfterARunLeadsToTheDetailWindowAtItsCorner) {
   }
 }
 
-TEST_F(FormTTest, AMissingLogIsCreatedEmptyAndADamagedOneIsLeftAlone) {
+TEST_F(FormTTest, AMissingLogShowsNoRunAndADamagedOneIsLeftAlone) {
   const QString path = TimeLogPath(dir_.path(), 2);
   ASSERT_TRUE(QFile::remove(path));
   {
     auto t = Open(true);
-    EXPECT_TRUE(QFile::exists(path));
-    EXPECT_EQ(QFileInfo(path).size(), 0);
     EXPECT_TRUE(t->lblName[0]->text().isEmpty());
     EXPECT_EQ(t->lblJuni[14]->text(), QStringLiteral("15"));
     EXPECT_EQ(t->Label12->text(), QStringLiteral("0"));

@@ -1,5 +1,6 @@
 #include "run/ui/option_dialog.h"
 
+#include <QAbstractButton>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -74,6 +75,12 @@ double OptionDialog::ApplySizeLayout(const WindowLayout& layout) {
   if (size != 4) ApplyLayout(this, kt::LayoutForSize(layout, size, WindowLayoutContext(this, frame)), frame);
   for (QLabel* label : findChildren<QLabel*>())
     if (SizedToText(layout, label->objectName())) label->adjustSize();
+  // An option whose caption runs taller in the stand-in font than its box grows about its middle.
+  for (QAbstractButton* option : findChildren<QAbstractButton*>()) {
+    if (qobject_cast<QPushButton*>(option)) continue;
+    const int missing = option->sizeHint().height() - option->height();
+    if (missing > 0) option->setGeometry(option->geometry().adjusted(0, -missing / 2, 0, missing - missing / 2));
+  }
   return LayoutFactor(layout, size);
 }
 

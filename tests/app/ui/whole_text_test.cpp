@@ -41,8 +41,6 @@ struct KnownFault {
   int size;
 };
 const KnownFault kNotYetMended[] = {
-    // The radio captions of size 1 stand lower than their boxes.
-    {"kt::frmSetting/Option1_0", 1}, {"kt::frmSetting/Option1_1", 1},
     // The underscore of a gap spans its whole cell and meets a lap's line where size 3 rounds.
     {"kt::FormD/Label1_", 3},
     // The descender of "p" reaches the band's lower line at size 3.

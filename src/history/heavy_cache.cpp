@@ -1,10 +1,10 @@
 #include "history/heavy_cache.h"
 
-#include <QDirIterator>
 #include <algorithm>
 #include <charconv>
 #include <cstring>
 
+#include "platform/file_store.h"
 
 namespace kt {
 namespace {
@@ -36,15 +36,13 @@ char* PutTime(char* out, int32_t ms, int width) {
 }  // namespace
 
 QString FindHeavyCache(const QString& historyFolder, int modeIndex) {
-  // Names checked by hand: a name filter would compile a regular expression at every scan, which
-  // cost more than the rest of a scan of a month's history.
+  // Among thousands of day files only a cache's name is made a string: ".kzb" after seven bytes.
+  const QStringList names = FileNamesIn(historyFolder, [](QByteArrayView name) {
+    return name.size() == 11 && QLatin1StringView(name.sliced(7)).compare(QLatin1StringView(".kzb"), Qt::CaseInsensitive) == 0;
+  });
   QString first;
-  QDirIterator it(historyFolder, QDir::Files);
-  while (it.hasNext()) {
-    it.next();
-    const QString name = it.fileName();
+  for (const QString& name : names)
     if (IsHeavyCacheName(name, modeIndex) && (first.isEmpty() || name < first)) first = name;
-  }
   return first;
 }
 

@@ -9,6 +9,7 @@
 #include <QStorageInfo>
 
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -204,6 +205,21 @@ int RemoveSaveTemporaries(const QString& folder, const std::function<bool(const 
     if (IsSaveTemporaryOf(name, &target) && isSaveTarget(target) && QFile::remove(JoinPath(folder, name))) ++removed;
   }
   return removed;
+}
+
+QStringList FileNamesIn(const QString& folder, const std::function<bool(QByteArrayView name)>& keep) {
+  QStringList names;
+  const QByteArray encoded = QFile::encodeName(folder);
+  DIR* dir = ::opendir(encoded.constData());
+  if (!dir) return names;
+  while (const dirent* entry = ::readdir(dir)) {
+    if (entry->d_type != DT_REG && entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN) continue;
+    if (!keep(QByteArrayView(entry->d_name))) continue;
+    const QString name = QFile::decodeName(entry->d_name);
+    if (entry->d_type == DT_REG || IsRegularFile(folder + u'/' + name)) names << name;
+  }
+  ::closedir(dir);
+  return names;
 }
 
 bool EnsureFolder(const QString& path) { return QDir().mkpath(path); }

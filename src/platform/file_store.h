@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -48,6 +49,11 @@ bool IsSaveTemporaryOf(const QString& fileName, QString* target = nullptr);
 // Removes from the folder the temporaries of the targets that isSaveTarget accepts; returns how
 // many went. Only the saver's own names: a user's "notes.backup1" must stay.
 int RemoveSaveTemporaries(const QString& folder, const std::function<bool(const QString& target)>& isSaveTarget);
+
+// The names of the regular files of a folder (or links to them) that `keep` accepts, unsorted.
+// `keep` sees each name as its bytes on disk: only the names it keeps become strings, so that a
+// folder of thousands of files is looked through cheaply.
+QStringList FileNamesIn(const QString& folder, const std::function<bool(QByteArrayView name)>& keep);
 
 bool EnsureFolder(const QString& path);
 

@@ -181,6 +181,15 @@ TEST(FileStore, WhatIsNoRegularFileIsNeitherReadNorWritten) {
   EXPECT_EQ(ReadWholeFile(dir.filePath(QStringLiteral("link"))), QByteArray("12345"));
   EXPECT_EQ(ReadWholeFile(dir.filePath(QStringLiteral("link")), 5), QByteArray("12345"));
   EXPECT_EQ(ReadWholeFile(dir.filePath(QStringLiteral("link")), 4), std::nullopt);
+
+  // Listing a folder takes the regular files and links to them that the filter keeps.
+  ASSERT_TRUE(MakeNoFile(NoFile::Folder, dir.filePath(QStringLiteral("lfolder"))));
+  ASSERT_TRUE(MakeNoFile(NoFile::DeviceLink, dir.filePath(QStringLiteral("ldevice"))));
+  ASSERT_TRUE(ReplaceFileContents(dir.filePath(QStringLiteral("other")), "").ok);
+  QStringList listed = FileNamesIn(dir.path(), [](QByteArrayView name) { return name.startsWith("l") || name == "real"; });
+  listed.sort();
+  EXPECT_EQ(listed, (QStringList{QStringLiteral("link"), QStringLiteral("real")}));
+  EXPECT_TRUE(FileNamesIn(dir.filePath(QStringLiteral("missing")), [](QByteArrayView) { return true; }).isEmpty());
 }
 
 }  // namespace

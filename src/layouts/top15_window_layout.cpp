@@ -32,7 +32,7 @@ struct Designed {
   ControlId control;
   TwipsRect rect;  // width and height kKeep: the label fits itself to its caption
   FontClass font;
-  int size1Raise = 0;
+  PerSize<int> raise{};  // twips above the rule, by size
 };
 
 // clang-format off
@@ -45,17 +45,19 @@ const Designed kDesigned[] = {
     {{"Label13"},    {8580, 285, kKeep, kKeep}, k9},
     {{"Command2"},   {9030, 240, 390, 300},  kNone},
     // The lower block.
-    {{"Label1", 1},  {270, 4530, 8100, 330}, kLarge, 30},
-    {{"Label4", 1},  {420, 4575, 2160, 270}, kLarge, 30},
-    {{"Label5", 1},  {2640, 4605, kKeep, kKeep}, k975, 30},
-    {{"Label14"},    {5220, 4605, kKeep, kKeep}, k9, 30},
-    {{"Command3"},   {5640, 4575, 390, 255}, kNone, 30},
-    {{"Label15"},    {6420, 4605, kKeep, kKeep}, k9, 30},
-    {{"Command4"},   {6840, 4575, 390, 255}, kNone, 30},
-    {{"Label7"},     {270, 5505, 9300, 60},  k9, 30},
-    {{"Frame1"},     {8475, 4470, 1095, 480}, k9, 30},
+    {{"Label1", 1},  {270, 4530, 8100, 330}, kLarge, {30}},
+    // At size 3 the rule ends the title on its band's lower line, and the stand-in font's
+    // descenders sat on it: 30 twips higher keeps a pixel between them.
+    {{"Label4", 1},  {420, 4575, 2160, 270}, kLarge, {30, 0, 30}},
+    {{"Label5", 1},  {2640, 4605, kKeep, kKeep}, k975, {30}},
+    {{"Label14"},    {5220, 4605, kKeep, kKeep}, k9, {30}},
+    {{"Command3"},   {5640, 4575, 390, 255}, kNone, {30}},
+    {{"Label15"},    {6420, 4605, kKeep, kKeep}, k9, {30}},
+    {{"Command4"},   {6840, 4575, 390, 255}, kNone, {30}},
+    {{"Label7"},     {270, 5505, 9300, 60},  k9, {30}},
+    {{"Frame1"},     {8475, 4470, 1095, 480}, k9, {30}},
     {{"Label12"},    {60, 120, 975, 300},    kLarge},
-    {{"Command1"},   {8475, 5040, 1095, 375}, k9, 45},
+    {{"Command1"},   {8475, 5040, 1095, 375}, k9, {45}},
 };
 // clang-format on
 
@@ -240,9 +242,8 @@ WindowLayout Build() {
     w.steps.push_back(PlaceStep{c.control, -1, EachSize([&](size_t s) {
                                   const double f = kControlFactor[s];
                                   const TwipsRect& r = c.rect;
-                                  TwipsRect out{Scaled(r.left, f), Scaled(r.top, f), Scaled(r.width, f), Scaled(r.height, f)};
-                                  if (s == 0) out.top -= c.size1Raise;
-                                  return out;
+                                  return TwipsRect{Scaled(r.left, f), Scaled(r.top, f) - c.raise[s], Scaled(r.width, f),
+                                                   Scaled(r.height, f)};
                                 }),
                                 Font(c.font)});
   }

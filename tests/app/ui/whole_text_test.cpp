@@ -33,20 +33,6 @@ const std::set<QString> kIntended = {
     u"kt::frmSetting/Label1_0"_qs,
 };
 
-// Faults this check found that are not mended yet, as "window/control" (a name ending in "_": every
-// member of the array) at a display size (0: every size); each one is a text a user sees cut or
-// overprinted.
-struct KnownFault {
-  const char* where;
-  int size;
-};
-const KnownFault kNotYetMended[] = {
-    // The underscore of a gap spans its whole cell and meets a lap's line where size 3 rounds.
-    {"kt::FormD/Label1_", 3},
-    // The descender of "p" reaches the band's lower line at size 3.
-    {"kt::FormT/Label4_1", 3},
-};
-
 constexpr int kInkSlack = 2;  // pixels
 constexpr int kWordGap = 1;   // pixels
 
@@ -138,14 +124,7 @@ bool Hidden(QWidget* w, const QRect& part, QWidget* over, QWidget* window) {
   return false;
 }
 
-bool Excused(const QString& where, int size) {
-  if (kIntended.count(where)) return true;
-  for (const KnownFault& f : kNotYetMended)
-    if ((f.size == 0 || f.size == size) &&
-        (where == QLatin1String(f.where) || (QByteArray(f.where).endsWith('_') && where.startsWith(QLatin1String(f.where)))))
-      return true;
-  return false;
-}
+bool Excused(const QString& where) { return kIntended.count(where) > 0; }
 
 // A line a text must not cross: a thin bar of the design, or the border of a framed box.
 struct FrameLine {
@@ -178,7 +157,7 @@ std::vector<FrameLine> FrameLines(QWidget* window) {
   return lines;
 }
 
-QStringList TextFaults(QWidget* window, int size) {
+QStringList TextFaults(QWidget* window) {
   std::vector<DrawnText> texts;
   QList<QWidget*> widgets = window->findChildren<QWidget*>();
   for (QWidget* w : widgets)
@@ -186,7 +165,7 @@ QStringList TextFaults(QWidget* window, int size) {
   const std::vector<FrameLine> lines = FrameLines(window);
   QStringList faults;
   for (const DrawnText& t : texts) {
-    if (Excused(t.where, size)) continue;
+    if (Excused(t.where)) continue;
     // Across, a text stays whole; down, its ink may touch the box's edge by a pixel or two, where
     // the designed boxes are a little lower than a line of the stand-in fonts.
     const QRect across(t.visible.left(), t.text.top(), t.visible.width(), t.text.height());
@@ -207,7 +186,7 @@ QStringList TextFaults(QWidget* window, int size) {
     for (size_t j = i + 1; j < texts.size(); ++j) {
       const DrawnText& a = texts[i];
       const DrawnText& b = texts[j];
-      if (Excused(a.where, size) || Excused(b.where, size)) continue;
+      if (Excused(a.where) || Excused(b.where)) continue;
       if (a.widget->isAncestorOf(b.widget) || b.widget->isAncestorOf(a.widget)) continue;
       const QRect shownA = a.text & a.visible, shownB = b.text & b.visible;
       // On one line, two texts closer than a gap read as one word.
@@ -243,7 +222,7 @@ TEST_P(WholeText, EveryTextFitsItsBoxAndNoneDrawsOverAnother) {
   QPointer<QWidget> window = c.window.open(desk);
   ASSERT_TRUE(window);
   QApplication::processEvents();
-  for (const QString& fault : TextFaults(window, c.size)) ADD_FAILURE() << fault.toStdString();
+  for (const QString& fault : TextFaults(window)) ADD_FAILURE() << fault.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WholeText, testing::ValuesIn(EveryWindowAtEverySize()),

@@ -4,8 +4,8 @@
 
 #include <QBuffer>
 
+#include <algorithm>
 #include <bit>
-#include <cstring>
 #include <random>
 #include <vector>
 
@@ -90,7 +90,9 @@ TEST(RecordReaderFuzz, AFileReadsAsItsBytesDo) {
           std::vector<float> a(size_t(draw(0, 3000))), b(a.size());
           whole.getSingles(a);
           pieces.getSingles(b);
-          EXPECT_EQ(0, std::memcmp(a.data(), b.data(), a.size() * sizeof(float)));
+          // Compared as bits: a NaN equals itself here.
+          EXPECT_TRUE(std::equal(a.begin(), a.end(), b.begin(),
+                                 [](float x, float y) { return std::bit_cast<uint32_t>(x) == std::bit_cast<uint32_t>(y); }));
           break;
         }
         case 6: EXPECT_EQ(whole.atEnd(), pieces.atEnd()); break;

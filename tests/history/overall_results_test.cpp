@@ -193,7 +193,9 @@ TEST(OverallResults, LevelBar) {
     EXPECT_EQ(b.LeftBox, c.leftBox);
     EXPECT_EQ(b.RightBox, !c.leftBox);
     EXPECT_EQ(b.MarkerShown, c.marker >= 0);
-    if (c.marker >= 0) EXPECT_NEAR(b.MarkerLeftTwips, c.marker, 0.01);
+    if (c.marker >= 0) {
+      EXPECT_NEAR(b.MarkerLeftTwips, c.marker, 0.01);
+    }
   }
   // The end labels take the level lookup's fonts.
   const LevelBar sj = LevelBarOf(QStringLiteral("SJ"), 905000, 1);

@@ -21,7 +21,7 @@ using testing_fixture::StandInOpener;
 std::optional<bool> OpenAndWait(const QString& target, QObject* context = nullptr) {
   std::optional<bool> outcome;
   OpenWithShell(target, context, [&outcome](bool opened) { outcome = opened; });
-  QTest::qWaitFor([&] { return outcome.has_value(); }, 10000);
+  (void)QTest::qWaitFor([&] { return outcome.has_value(); }, 10000);
   return outcome;
 }
 
@@ -50,9 +50,10 @@ TEST_P(Opener, ItsExitStatusIsTheOutcome) {
   EXPECT_EQ(OpenAndWait(QStringLiteral(" mailto:entry@kanatobi.example ")), c.opened);
   const QString relative = QDir::current().relativeFilePath(file);
   EXPECT_EQ(OpenAndWait(relative), c.opened);
-  if (c.exitCode != StandInOpener::kMissing)
+  if (c.exitCode != StandInOpener::kMissing) {
     EXPECT_EQ(opener.handed(), (QStringList{QStringLiteral("https://kanatobi.example/rank?a=1&b=2"),
                                             QStringLiteral("mailto:entry@kanatobi.example"), file}));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, Opener, testing::ValuesIn(kOpeners),
@@ -74,7 +75,7 @@ TEST(OpenWithShell, AContextGoneBeforeTheOpenerEndsHearsNothing) {
   OpenWithShell(QStringLiteral("https://kanatobi.example/"), context.get(), [&called](bool) { called = true; });
   context.reset();
   // Long enough for the stand-in to end and be reported.
-  QTest::qWaitFor([&] { return !opener.handed().isEmpty(); }, 10000);
+  (void)QTest::qWaitFor([&] { return !opener.handed().isEmpty(); }, 10000);
   QTest::qWait(200);
   EXPECT_FALSE(called);
 }

@@ -34,7 +34,6 @@ constexpr uint32_t kClassColor = 0x61370A;
 constexpr uint32_t kGrey = 0x808080;
 
 QFont PFont(double points, bool bold = false) { return SpecFont(kPGothicFont.toString(), points, bold); }
-QFont GFont(double points) { return SpecFont(kGothicFont.toString(), points); }
 
 // A bordered box in the window background.
 QLabel* MakeBox(QWidget* parent, const QString& name, const QFont& font = PFont(9),

@@ -150,7 +150,9 @@ TEST_P(DesktopHandOff, OnlyTheOpenersSuccessIsSilent) {
     // Without a mailer the entry text still waits on the clipboard, and the user is told.
     EXPECT_EQ(notices, h.name == std::string("EntryMailByClick") ? 1 : 0);
   }
-  if (outcome.exitCode != StandInOpener::kMissing) EXPECT_EQ(opener.handed(), QStringList{h.handed(desk)});
+  if (outcome.exitCode != StandInOpener::kMissing) {
+    EXPECT_EQ(opener.handed(), QStringList{h.handed(desk)});
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Callers, DesktopHandOff, testing::Combine(testing::ValuesIn(kHandOffs), testing::ValuesIn(kOutcomes)),

@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPointer>
+#include <QVariant>
 #include <algorithm>
 
 #include "platform/ui/design_controls.h"
@@ -12,9 +13,10 @@ namespace kt {
 
 namespace {
 
-constexpr char kDesignedWidth[] = "ktDesignedWidth";
 constexpr char kKeptWhole[] = "ktKeptWhole";
-constexpr char kFittedKey[] = "ktFittedKey";
+// One property per label, looked up once per fitting (it runs at every text change): true for a
+// label kept at its designed width, else the key of the text, font and box it was last fitted at.
+constexpr char kFitMemo[] = "ktFitMemo";
 
 // Grows a label to `wanted` pixels on the side its alignment leaves free.
 void Grow(QLabel* label, int wanted) {
@@ -81,22 +83,23 @@ class TextKeeper : public QObject {
 }  // namespace
 
 void FitToText(QLabel* label) {
-  if (label->property(kDesignedWidth).toBool() || label->text().isEmpty() || label->textFormat() == Qt::RichText ||
-      (!label->wordWrap() && label->text().contains(u'\n')))
+  if (label->text().isEmpty() || label->textFormat() == Qt::RichText || (!label->wordWrap() && label->text().contains(u'\n')))
     return;
+  const QVariant memo = label->property(kFitMemo);
+  if (memo.typeId() == QMetaType::Bool) return;
   // Measuring shapes the text: a label already fitted at this text, font, width and frame is left
   // alone.
   const auto fittedKey = [](const QLabel* l) {
     return qulonglong(qHash(l->text(), qHash(l->font(), size_t(l->width()) * 131 + size_t(l->height()) * 7919 + size_t(l->frameWidth() * 17 + l->indent() + 2 * l->margin()))));
   };
-  if (label->property(kFittedKey).toULongLong() == fittedKey(label)) return;
+  if (memo.isValid() && memo.toULongLong() == fittedKey(label)) return;
   if (label->wordWrap()) {
     FitParagraph(label);
   } else {
     const int wanted = LabelTextRoom(label);
     if (wanted > label->width()) Grow(label, wanted);
   }
-  label->setProperty(kFittedKey, fittedKey(label));
+  label->setProperty(kFitMemo, fittedKey(label));
 }
 
 void KeepTextsWhole(QWidget* window) {
@@ -122,6 +125,6 @@ void NarrowToFit(QLabel* label, int width) {
   if (font != label->font()) label->setFont(font);
 }
 
-void KeepDesignedWidth(QLabel* label) { label->setProperty(kDesignedWidth, true); }
+void KeepDesignedWidth(QLabel* label) { label->setProperty(kFitMemo, true); }
 
 }  // namespace kt

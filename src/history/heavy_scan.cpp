@@ -55,8 +55,8 @@ std::optional<HeavyScanResult> ScanHeavyHistory(const HeavyScanRequest& request,
     // The name is the only record of which days a cache holds, and a renamed or restored one lies:
     // dated after today it would hide the days since, dated before every day file its runs would
     // be read again from them. Either is read as no cache.
-    const bool plausible = cacheDay <= today && (read && (read->Runs() == 0 || (n > 0 && dayOf(0) < cacheDay)));
-    if (read && plausible) {
+    const bool plausible = read && cacheDay <= today && (read->Runs() == 0 || (n > 0 && dayOf(0) < cacheDay));
+    if (plausible) {
       result.cacheRead = true;
       cached = std::move(*read);
       for (int shape = 0; shape <= 9; ++shape) fill(shape);

@@ -88,6 +88,15 @@ class RecordReader {
 // False only when the file is there but cannot be read. Without createMissing nothing is created.
 bool ReadRecordFile(const QString& path, const std::function<void(RecordReader&)>& read, bool createMissing = true);
 
+// A record file type with read(RecordReader&), read from bytes already in memory.
+template <typename Records>
+Records ReadRecords(const QByteArray& bytes) {
+  Records records;
+  RecordReader in(bytes);
+  records.read(in);
+  return records;
+}
+
 // The same into a fresh value of a record file type with read(RecordReader&).
 template <typename Records>
 Records ReadRecordFile(const QString& path) {

@@ -30,12 +30,7 @@ void DetailRecord::write(RecordWriter& out) const {
   out.putLong(PlaceOrDay);
 }
 
-DetailLog DetailLog::FromBytes(const QByteArray& bytes) {
-  DetailLog log;
-  RecordReader in(bytes);
-  log.read(in);
-  return log;
-}
+DetailLog DetailLog::FromBytes(const QByteArray& bytes) { return ReadRecords<DetailLog>(bytes); }
 
 void DetailLog::read(RecordReader& in) {
   for (DetailRecord& record : records) record.read(in);

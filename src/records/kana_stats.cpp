@@ -91,12 +91,7 @@ bool IsVowel(char c) { return c == 'a' || c == 'i' || c == 'u' || c == 'e' || c 
 
 }  // namespace
 
-KanaStatsLog KanaStatsLog::FromBytes(const QByteArray& bytes) {
-  KanaStatsLog log;
-  RecordReader in(bytes);
-  log.read(in);
-  return log;
-}
+KanaStatsLog KanaStatsLog::FromBytes(const QByteArray& bytes) { return ReadRecords<KanaStatsLog>(bytes); }
 
 void KanaStatsLog::read(RecordReader& in) {
   for (auto& r : Cells) r.read(in);

@@ -25,12 +25,7 @@ void DayRecord::write(RecordWriter& out) const {
   }
 }
 
-PastLog PastLog::FromBytes(const QByteArray& bytes) {
-  PastLog log;
-  RecordReader in(bytes);
-  log.read(in);
-  return log;
-}
+PastLog PastLog::FromBytes(const QByteArray& bytes) { return ReadRecords<PastLog>(bytes); }
 
 void PastLog::read(RecordReader& in) {
   // Past the end a record reads as zeros and an empty date, which is what a new record already holds.

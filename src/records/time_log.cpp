@@ -33,12 +33,7 @@ void TimeRecord::write(RecordWriter& out) const {
   out.putString(Date);
 }
 
-TimeLog TimeLog::FromBytes(const QByteArray& bytes) {
-  TimeLog log;
-  RecordReader in(bytes);
-  log.read(in);
-  return log;
-}
+TimeLog TimeLog::FromBytes(const QByteArray& bytes) { return ReadRecords<TimeLog>(bytes); }
 
 void TimeLog::read(RecordReader& in) {
   for (TimeRecord& record : records) record.read(in);

@@ -9,12 +9,7 @@
 
 namespace kt {
 
-WordStatsLog WordStatsLog::FromBytes(const QByteArray& bytes) {
-  WordStatsLog log;
-  RecordReader in(bytes);
-  log.read(in);
-  return log;
-}
+WordStatsLog WordStatsLog::FromBytes(const QByteArray& bytes) { return ReadRecords<WordStatsLog>(bytes); }
 
 void WordStatsLog::read(RecordReader& in) {
   // Records wholly past the end are empty: cleared at once rather than read field by field.

@@ -199,7 +199,9 @@ bool IsSaveTemporaryOf(const QString& fileName, QString* target) {
 
 int RemoveSaveTemporaries(const QString& folder, const std::function<bool(const QString&)>& isSaveTarget) {
   int removed = 0;
-  const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+  // Only names with the saver's ".XXXXXX" ending become strings: start-up sweeps the history
+  // folder, which holds a file a day.
+  const QStringList names = FileNamesIn(folder, [](QByteArrayView name) { return name.size() > 7 && name[name.size() - 7] == '.'; });
   for (const QString& name : names) {
     QString target;
     if (IsSaveTemporaryOf(name, &target) && isSaveTarget(target) && QFile::remove(JoinPath(folder, name))) ++removed;

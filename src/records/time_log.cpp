@@ -47,14 +47,33 @@ QByteArray TimeLog::toBytes() const {
   return out.bytes();
 }
 
+namespace {
+
+// Times and laps are kept to the millisecond: one that shows as 0.000 (zero, what the end of a cut
+// file left of it, or no number at all) holds no run.
+bool HoldsNoTime(float seconds) { return !(seconds >= 0.0005f); }
+
+}  // namespace
+
 void TimeLog::applyLoadDefaults() {
-  if (records[0].Time == 0) {
+  const bool noBest = records[0].Time == 0;
+  // A file cut short ends anywhere: each place and best lap it lost is empty, as in a new file, so
+  // runs are still ranked; a lost place is written back as an empty place is.
+  for (int i = 0; i < kTopListSize; ++i) {
+    if (HoldsNoTime((*this)[i].Time)) {
+      (*this)[i] = TimeRecord();
+      (*this)[i].Time = kEmptyPlaceTime;
+    }
+  }
+  if (noBest) {
     for (int i = 0; i < kTopListSize; ++i) (*this)[i].Time = kEmptyPlaceTime;
   }
   for (int i : {kTopLap10, kTopLap10 + 1}) {
     TimeRecord& r = (*this)[i];
-    if (r.Lap[0] == 0) {
-      for (int k = 0; k < 5; ++k) r.Lap[static_cast<size_t>(k)] = kEmptyLap;
+    const bool empty = r.Lap[0] == 0;
+    for (int k = 0; k < 5; ++k) {
+      float& lap = r.Lap[static_cast<size_t>(k)];
+      if (empty || HoldsNoTime(lap)) lap = kEmptyLap;
     }
   }
 }

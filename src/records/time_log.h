@@ -46,7 +46,7 @@ struct TimeLog {
   void read(RecordReader& in);
   QByteArray toBytes() const;
 
-  // In-memory defaults of a new or short file (never written by the load itself).
+  // In-memory defaults of a new or short file, wherever it ends (never written by the load itself).
   void applyLoadDefaults();
 
   float lapTarget() const { return (*this)[kTargetSlot].Lap[0]; }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "core/run_text.h"
@@ -298,6 +299,57 @@ TEST_F(RankRunTest, CompactModeShowsTheOneLineBoxAndKeepsTheLastName) {
   for (int i = 0; i < 100; ++i) records_.Time[i].Time = 40.0f + 0.1f * float(i);
   ASSERT_TRUE(Rank().ok);
   EXPECT_EQ(calls_, QStringLiteral("fcr"));
+}
+
+// A time log cut short (a half-copied backup): the places it lost are empty places, so a run is
+// still ranked, the day's line shows its place and the save writes them as a new log holds them.
+TEST_F(RankRunTest, ACutTimeLogStillRanksRuns) {
+  // A full list: places 1..15 named (60 bytes a record), 16..100 not (52 bytes), best laps set.
+  TimeLog full;
+  for (int i = 0; i < 100; ++i) {
+    full[i].Name = i < 15 ? QStringLiteral("09:00:%1").arg(i, 2, 10, QChar(u'0')) : QString();
+    full[i].Time = 50.123f + 0.5f * float(i);
+    full[i].Lap.fill(full[i].Time / 8);
+    full[i].Misses = 1;
+    full[i].Date = QStringLiteral("26.12.01");
+  }
+  for (int i : {108, 109}) full[i].Lap = {6.01f, 6.1f, 6.2f, 6.3f, 6.4f, 0, 0, 0};
+  const QByteArray bytes = full.toBytes();
+  const auto start = [](int record) { return record < 15 ? 60 * record : 900 + 52 * (record - 15); };
+  struct Case {
+    const char* what;
+    int cut;
+    int kept;  // runs left whole enough to rank
+  };
+  const Case cases[] = {
+      {"inside a lap of place 32", 1738, 32},
+      {"between two records", start(35), 35},
+      {"inside the time of place 41", start(40) + 3, 40},
+      {"inside the time of place 1", 12, 0},
+      {"inside the time of place 100", start(99) + 3, 99},
+      {"inside the best laps", start(100) + 8 * 44 + 12, 100},
+  };
+  TimeRecord emptyPlace;
+  emptyPlace.Time = TimeLog::kEmptyPlaceTime;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(ReplaceFileContents(TimeLogPath(dir_.path(), 1), bytes.left(c.cut)).ok);
+    QFile::remove(HistoryRecordPath(dir_.path(), clock_.now().date()));
+    LoadModeRecords(records_, dir_.path(), 1);
+    for (int i : {108, 109})
+      for (int k = 0; k < 5; ++k) EXPECT_GT(records_.Time[i].Lap[size_t(k)], 6) << i << k;
+
+    run_.Time = 40;
+    ASSERT_TRUE(Rank().ok);
+    EXPECT_EQ(state_.JuniIndex, 0);
+    EXPECT_EQ(HistoryLine().mid(107, 3), QStringLiteral("  1"));
+    const TimeLog saved = TimeLogOnDisk();
+    for (int k = c.kept + 1; k < 100; ++k) EXPECT_EQ(saved[k], emptyPlace) << k;
+
+    run_.Time = 300;
+    ASSERT_TRUE(Rank().ok);
+    EXPECT_EQ(state_.JuniIndex, std::min(c.kept + 1, 100));
+  }
 }
 
 TEST_F(RankRunTest, WindowsNotYetBuiltAreSkipped) {

@@ -1,5 +1,6 @@
 // The guide is the program's only help: every key the main window answers at READY, from the menu
-// bar or from the READY button, is named in it, so that a new shortcut cannot be left out.
+// bar or from the READY button, is named in it, so that a new shortcut cannot be left out. A menu
+// shortcut is named on a line with its item's caption, so that the user can find the item by it.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -37,12 +38,30 @@ bool Names(const QString& guide, const QString& key) {
   return guide.contains(whole);
 }
 
+// A menu item's caption as the guide writes it: without its access key and trailing dots.
+QString GuideCaption(const char16_t* caption) {
+  QString text = QString::fromUtf16(caption);
+  text.remove(QRegularExpression(QStringLiteral("\\(&.\\)|\\.\\.\\.$")));
+  return text;
+}
+
+bool NamesBesideCaption(const QString& guide, const QString& key, const QString& caption) {
+  for (const QString& line : guide.split(u'\n'))
+    if (line.contains(caption) && Names(line, key)) return true;
+  return false;
+}
+
 TEST(Guide, NamesEveryShortcutOfTheMenusAndTheReadyButton) {
   const QString guide = Guide();
   ASSERT_FALSE(guide.isEmpty());
   QSet<QString> keys;
-  for (const MenuRow& row : MainMenuTable())
-    if (*row.shortcut) keys.insert(QString::fromLatin1(row.shortcut));
+  for (const MenuRow& row : MainMenuTable()) {
+    if (!*row.shortcut) continue;
+    const QString key = QString::fromLatin1(row.shortcut);
+    keys.insert(key);
+    EXPECT_TRUE(NamesBesideCaption(guide, key, GuideCaption(row.caption)))
+        << row.shortcut << " is not named beside " << GuideCaption(row.caption).toStdString();
+  }
   // The READY button's keys: alone, and with Ctrl alone where that does something else (other
   // modifiers act as none).
   const auto action = [](int key, int modifiers) {

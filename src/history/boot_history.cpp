@@ -10,7 +10,6 @@
 #include "platform/cp932.h"
 #include "platform/file_store.h"
 #include "platform/number_format.h"
-#include "records/mode_records.h"
 
 namespace kt {
 namespace {

@@ -11,7 +11,6 @@
 #include "platform/cp932.h"
 #include "platform/file_store.h"
 #include "platform/number_format.h"
-#include "records/mode_records.h"
 #include "records/record_files.h"
 
 namespace kt {

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "platform/number_format.h"
-#include "records/mode_records.h"
+#include "platform/record_io.h"
 #include "records/record_files.h"
 
 namespace kt {

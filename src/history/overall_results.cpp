@@ -6,7 +6,7 @@
 #include "platform/fonts.h"
 #include "platform/number_format.h"
 #include "records/detail_log.h"
-#include "records/mode_records.h"
+#include "platform/record_io.h"
 #include "records/record_files.h"
 #include "records/time_log.h"
 

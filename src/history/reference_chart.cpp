@@ -6,7 +6,7 @@
 #include "core/level.h"
 #include "core/mode_table.h"
 #include "platform/number_format.h"
-#include "records/mode_records.h"
+#include "platform/record_io.h"
 #include "records/record_files.h"
 #include "records/speed_lists.h"
 

@@ -1,7 +1,7 @@
 #include "history/slow_kana.h"
 
 #include "core/shared_state.h"
-#include "records/mode_records.h"
+#include "platform/record_io.h"
 #include "records/record_files.h"
 
 namespace kt {

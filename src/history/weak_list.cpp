@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "core/shared_state.h"
-#include "records/mode_records.h"
+#include "platform/record_io.h"
 #include "records/record_files.h"
+#include "records/time_log.h"
 #include "words/word_lookup.h"
 
 namespace kt {

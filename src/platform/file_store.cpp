@@ -224,6 +224,29 @@ QStringList FileNamesIn(const QString& folder, const std::function<bool(QByteArr
   return names;
 }
 
+FileRead ReadFileForWindow(const QString& path, bool createMissing, qint64 maxBytes) {
+  if (path.isEmpty()) return {};
+  if (std::optional<QByteArray> bytes = ReadWholeFile(path, maxBytes)) return {std::move(*bytes), {}};
+  if (QFileInfo::exists(path)) return {{}, UnreadableFileMessage(path)};
+  if (createMissing) AppendToFile(path, {});
+  return {};
+}
+
+QString UnreadableFileMessage(const QString& path) {
+  return QStringLiteral("%1 を読み込めませんでした。").arg(QFileInfo(path).fileName());
+}
+
+void AddMessage(QString& into, const QString& message) {
+  if (message.isEmpty()) return;
+  into = into.isEmpty() ? message : into + u'\n' + message;
+}
+
+void AddFailure(SaveResult& into, const SaveResult& result) {
+  if (result.ok) return;
+  into.ok = false;
+  AddMessage(into.message, result.message);
+}
+
 bool EnsureFolder(const QString& path) { return QDir().mkpath(path); }
 
 QString JoinPath(const QString& folder, const QString& name) { return ResolveInFolder(folder, name); }

@@ -23,6 +23,25 @@ bool OpenFileForReading(QFile& file);
 // A regular file, or a link to one: the only kind the program opens.
 bool IsRegularFile(const QString& path);
 
+// A file as a window needs it: what could be read, and the message naming the file when it is
+// there but could not be read (not a regular file, no permission, a read error); empty otherwise.
+struct FileRead {
+  QByteArray bytes;
+  QString unreadable;
+};
+
+// The whole file. A missing one reads as no bytes and, with createMissing, is created empty.
+FileRead ReadFileForWindow(const QString& path, bool createMissing, qint64 maxBytes = -1);
+
+// The one message for a file that is there but could not be read.
+QString UnreadableFileMessage(const QString& path);
+
+// Adds a message to one that may already hold another, one per line.
+void AddMessage(QString& into, const QString& message);
+
+// Adds a failure to a result that may already hold one; the messages are kept one per line.
+void AddFailure(SaveResult& into, const SaveResult& result);
+
 // Writes the new content to a temporary file beside the old one and renames it over it, so that a
 // crash or a full disk mid-save never destroys the previous file.
 // zeroTail: that many zero bytes follow the content, left to the file system as a hole, so that a

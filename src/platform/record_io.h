@@ -8,6 +8,8 @@
 #include <functional>
 #include <span>
 
+#include "platform/file_store.h"
+
 namespace kt {
 
 // Little-endian record fields as the record files store them: Single = float32, Long = int32,
@@ -87,6 +89,14 @@ class RecordReader {
 // cannot be read give zeros and empty strings. An empty path (a mode without files) reads as zeros.
 // False only when the file is there but cannot be read. Without createMissing nothing is created.
 bool ReadRecordFile(const QString& path, const std::function<void(RecordReader&)>& read, bool createMissing = true);
+
+// Reads a record file into `log` for a window (a missing one is created empty and reads as
+// zeros). Returns the message for a file that is there but could not be read, else nothing.
+template <class Log>
+QString LoadRecordFile(Log& log, const QString& path) {
+  if (ReadRecordFile(path, [&](RecordReader& in) { log.read(in); })) return {};
+  return UnreadableFileMessage(path);
+}
 
 // A record file type with read(RecordReader&), read from bytes already in memory.
 template <typename Records>

@@ -5,7 +5,7 @@
 
 #include "core/run_text.h"
 #include "records/detail_log.h"
-#include "records/mode_records.h"
+#include "platform/record_io.h"
 #include "records/record_files.h"
 
 namespace kt {

@@ -1,7 +1,5 @@
 #include "records/mode_records.h"
 
-#include <QFileInfo>
-
 #include "platform/number_format.h"
 
 #include "core/settings_file.h"
@@ -9,23 +7,6 @@
 #include "records/record_files.h"
 
 namespace kt {
-
-FileRead ReadFileForWindow(const QString& path, bool createMissing, qint64 maxBytes) {
-  if (path.isEmpty()) return {};
-  if (std::optional<QByteArray> bytes = ReadWholeFile(path, maxBytes)) return {std::move(*bytes), {}};
-  if (QFileInfo::exists(path)) return {{}, UnreadableFileMessage(path)};
-  if (createMissing) AppendToFile(path, {});
-  return {};
-}
-
-QString UnreadableFileMessage(const QString& path) {
-  return QStringLiteral("%1 を読み込めませんでした。").arg(QFileInfo(path).fileName());
-}
-
-void AddMessage(QString& into, const QString& message) {
-  if (message.isEmpty()) return;
-  into = into.isEmpty() ? message : into + u'\n' + message;
-}
 
 std::optional<DetailWindowLogs> ReadReplayLogs(const QString& path) {
   // Four records of real runs take some 35 KB: a larger file is no detail log.
@@ -51,12 +32,6 @@ void LoadModeRecords(ModeRecords& records, const QString& folder, int modeIndex)
   records.LapTarget = records.Time.lapTarget();
   records.TargetKind = records.Time.targetKind();
   records.LastEntryName = records.Time.lastEntryName();
-}
-
-void AddFailure(SaveResult& into, const SaveResult& result) {
-  if (result.ok) return;
-  into.ok = false;
-  AddMessage(into.message, result.message);
 }
 
 SaveResult SaveAll(SharedState& state, ModeRecords& records, double windowTopTwips, double windowLeftTwips) {

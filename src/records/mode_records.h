@@ -28,30 +28,6 @@ struct ModeRecords {
 // the last name from the time log. Nothing else is written.
 void LoadModeRecords(ModeRecords& records, const QString& programFolder, int modeIndex);
 
-// A file as a window needs it: what could be read, and the message naming the file when it is
-// there but could not be read (not a regular file, no permission, a read error); empty otherwise.
-struct FileRead {
-  QByteArray bytes;
-  QString unreadable;
-};
-
-// The whole file. A missing one reads as no bytes and, with createMissing, is created empty.
-FileRead ReadFileForWindow(const QString& path, bool createMissing, qint64 maxBytes = -1);
-
-// The one message for a file that is there but could not be read.
-QString UnreadableFileMessage(const QString& path);
-
-// Adds a message to one that may already hold another, one per line.
-void AddMessage(QString& into, const QString& message);
-
-// Reads a record file into `log` for a window (a missing one is created empty and reads as
-// zeros). Returns the message for a file that is there but could not be read, else nothing.
-template <class Log>
-QString LoadRecordFile(Log& log, const QString& path) {
-  if (ReadRecordFile(path, [&](RecordReader& in) { log.read(in); })) return {};
-  return UnreadableFileMessage(path);
-}
-
 // The detail window's logs: the detail log it shows and, of the mode's own records, the time log.
 struct DetailWindowLogs {
   DetailLog detail;
@@ -65,9 +41,6 @@ std::optional<DetailWindowLogs> ReadReplayLogs(const QString& path);
 // The mode's detail log (a missing one is created empty) and time log (read, never created).
 // Nothing when the detail log is there but cannot be read.
 std::optional<DetailWindowLogs> ReadModeDetailLogs(const QString& programFolder, int modeIndex);
-
-// Adds a failure to a result that may already hold one; the messages are kept one per line.
-void AddFailure(SaveResult& into, const SaveResult& result);
 
 // Saves the target and last name into the time log, the window position into the settings, then
 // writes the mode's time log, its detail log and the settings file. Every file is attempted; a

@@ -11,7 +11,7 @@
 #include "platform/number_format.h"
 #include "platform/wall_clock.h"
 #include "records/history_lines.h"
-#include "records/mode_records.h"
+#include "platform/record_io.h"
 #include "records/record_files.h"
 #include "records/time_log.h"
 

@@ -6,7 +6,7 @@
 
 #include "records/detail_log.h"
 #include "records/kana_stats.h"
-#include "records/mode_records.h"
+#include "platform/file_store.h"
 #include "records/record_files.h"
 #include "records/time_log.h"
 

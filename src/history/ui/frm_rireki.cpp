@@ -16,7 +16,7 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/whole_text.h"
 #include "platform/ui/widget_colors.h"
-#include "records/mode_records.h"
+#include "platform/record_io.h"
 #include "records/record_files.h"
 
 namespace kt {

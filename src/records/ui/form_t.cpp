@@ -19,7 +19,7 @@
 #include "platform/ui/design_controls.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/widget_colors.h"
-#include "records/mode_records.h"
+#include "platform/record_io.h"
 #include "records/record_files.h"
 #include "records/ui/detail_window_open.h"
 

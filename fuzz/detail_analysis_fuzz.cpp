@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
+#include <vector>
 
 #include "records/detail_analysis.h"
+#include "records/detail_graph.h"
 #include "records/detail_log.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -23,6 +25,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int u : analysis->SlowUnits) {
       if (u != kt::DetailAnalysis::kNone && size_t(u) >= analysis->UnitText.size()) std::abort();
     }
+    // The curves and the meters divide by every window and running sum.
+    std::vector<kt::GraphDot> dots;
+    kt::AppendCurveDots(*analysis, kt::GraphScale{}, dots);
+    for (int i = 19; i < kt::DetailAnalysis::kPositions; ++i) kt::SpeedsAt(*analysis, i);
     kt::MarksOf(record, *analysis, times);
     kt::WhatIfFiguresOf(record, *analysis, &times);
     kt::WhatIfFiguresOf(record, *analysis, nullptr);

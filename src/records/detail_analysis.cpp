@@ -87,19 +87,12 @@ bool SpeedWindows(const DetailRecord& r, DetailAnalysis& a) {
       a.WorstWindowStart = i - 19;
     }
   }
-  if (shortest == 0 || longest == 0) return false;
-  a.TopSpeed = 1.2e6f / shortest;
-  a.WorstSpeed = 1.2e6f / longest;
+  // The windows found are the truly fastest and slowest; their speeds count a keystroke a tick at least.
+  constexpr float kLeast = DetailAnalysis::kWindow * DetailAnalysis::kTickMs;
+  a.TopSpeed = 1.2e6f / std::max(shortest, kLeast);
+  a.WorstSpeed = 1.2e6f / std::max(longest, kLeast);
   a.SpeedRange = a.TopSpeed - a.WorstSpeed;
   return Finite(a.TopSpeed) && Finite(a.WorstSpeed) && Finite(a.SpeedRange) && a.SpeedRange != 0;
-}
-
-// The graph divides by every window and every running sum from keystroke 19 on.
-bool CurvesDefined(const DetailAnalysis& a) {
-  for (int i = 19; i < DetailAnalysis::kPositions; ++i) {
-    if (a.WindowMs(i) == 0 || a.CumMs[size_t(i)] == 0) return false;
-  }
-  return true;
 }
 
 // The word of the position before the last gap from position 199 on: the word the 400th keystroke
@@ -228,7 +221,7 @@ std::optional<DetailAnalysis> AnalyseDetail(const DetailRecord& r) {
   CutUnits(r, a);
   if (!CumulativeMs(r, a)) return std::nullopt;
   a.AverageSpeed = 24000 / r.Time;
-  if (!SpeedWindows(r, a) || !CurvesDefined(a) || !Finite(a.AverageSpeed)) return std::nullopt;
+  if (!SpeedWindows(r, a) || !Finite(a.AverageSpeed)) return std::nullopt;
   if (!WordFigures(r, a)) return std::nullopt;
   WordLists(a);
   SlowUnitList(a);

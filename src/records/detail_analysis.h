@@ -1,7 +1,9 @@
 #pragma once
 #include <QString>
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -50,18 +52,28 @@ struct DetailAnalysis {
   float FirstHalfTime = 0;
   float SecondHalfTime = 0;
 
+  // Keys that one tick stamped alike (a stall let them through at once) were still typed one after
+  // another: a stretch of n keystrokes lasts at least n ticks of 1 ms wherever a speed is made of it.
+  static constexpr int32_t kTickMs = 1;
+  static int32_t AtLeastTicks(int64_t ms, int keystrokes) {
+    return int32_t(std::clamp<int64_t>(ms, keystrokes * kTickMs, std::numeric_limits<int32_t>::max()));
+  }
+
   // Milliseconds of the 20-keystroke window that ends at keystroke i (19..399).
-  int32_t WindowMs(int i) const { return i == 19 ? CumMs[19] : CumMs[size_t(i)] - CumMs[size_t(i - 20)]; }
+  int32_t WindowMs(int i) const {
+    return AtLeastTicks(i == 19 ? CumMs[19] : int64_t(CumMs[size_t(i)]) - CumMs[size_t(i - 20)], kWindow);
+  }
   // Instantaneous speed S(i) and running average A(i) at keystroke i (19..399).
   double InstantSpeed(int i) const { return 1.2e6 / WindowMs(i); }
-  double RunningAverage(int i) const { return 60000.0 * (i + 1) / CumMs[size_t(i)]; }
+  double RunningAverage(int i) const { return 60000.0 * (i + 1) / AtLeastTicks(CumMs[size_t(i)], i + 1); }
   // True when the position's word is among the fast or the slow words.
   bool IsFastWord(int ordinal) const;
   bool IsSlowWord(int ordinal) const;
 };
 
 // The analysis of a record, or nothing when the record cannot be shown: no total, a value that is
-// not a number, times that overflow, all speed windows equal, or words that do not fit the record.
+// not a number, times that overflow, all speed windows equal (counted at least 1 ms a keystroke), or
+// words that do not fit the record.
 std::optional<DetailAnalysis> AnalyseDetail(const DetailRecord& record);
 
 // The place of a time among the top 100 (1-based), where a time within 0.0001 s of a record takes

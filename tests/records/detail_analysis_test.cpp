@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "core/level.h"
@@ -122,7 +123,6 @@ TEST(DetailAnalysis, RecordsThatCannotBeShown) {
       {"NaN interval", [](DetailRecord& r) { r.KeyInterval[7] = std::numeric_limits<float>::quiet_NaN(); }},
       {"infinite miss loss", [](DetailRecord& r) { r.MissLoss[7] = std::numeric_limits<float>::infinity(); }},
       {"all windows equal", [](DetailRecord& r) { r.KeyInterval.fill(150); }},
-      {"zero-length window", [](DetailRecord& r) { for (int i = 40; i < 60; ++i) r.KeyInterval[size_t(i)] = 0; }},
       {"sum past 32 bits", [](DetailRecord& r) { r.KeyInterval[3] = 3e9f; }},
       {"last word out of range", [](DetailRecord& r) { r.KeyWordOrdinal[397] = 5000; }},
       {"last word negative", [](DetailRecord& r) { r.KeyWordOrdinal[397] = -1; }},
@@ -138,6 +138,49 @@ TEST(DetailAnalysis, RecordsThatCannotBeShown) {
   r.KeyWordOrdinal[30] = -7;
   r.KeyWordOrdinal[31] = 123456;
   EXPECT_TRUE(AnalyseDetail(r).has_value());
+}
+
+// A busy machine can hand the run many keys in one tick: the run is recorded with intervals of 0 ms
+// and must open, each keystroke counted a millisecond at least; a damaged record is still refused.
+TEST(DetailAnalysis, KeysInOneTick) {
+  struct Case {
+    const char* name;
+    std::function<void(TypedRunScript&)> typed;
+    std::function<void(DetailRecord&)> damage;
+    std::optional<float> topSpeed;  // nothing: refused
+    int topWindowStart = 0;
+  };
+  auto zeroFrom = [](int from, int to) {
+    return [from, to](TypedRunScript& s) {
+      s.misses.clear();
+      s.stepMs = [from, to, base = s.stepMs](int p) { return p >= from && p <= to ? 0 : base(p); };
+    };
+  };
+  const Case cases[] = {
+      {"one key in the tick before", zeroFrom(240, 240), {}, 500, 370},
+      {"20 keys in a row", zeroFrom(236, 255), {}, 60000, 236},
+      {"the first 20 keys with GO", zeroFrom(0, 19), {}, 60000, 0},
+      {"every interval 0", {}, [](DetailRecord& r) { r.KeyInterval.fill(0); }, std::nullopt},
+      {"a Time of 0", zeroFrom(236, 255), [](DetailRecord& r) { r.Time = 0; }, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    TypedRunScript script;
+    if (c.typed) c.typed(script);
+    DetailRecord r = TypedRun(script);
+    if (c.damage) c.damage(r);
+    const std::optional<DetailAnalysis> a = AnalyseDetail(r);
+    ASSERT_EQ(a.has_value(), c.topSpeed.has_value()) << c.name;
+    if (!a) continue;
+    EXPECT_FLOAT_EQ(a->TopSpeed, *c.topSpeed) << c.name;
+    EXPECT_EQ(a->TopWindowStart, c.topWindowStart) << c.name;
+    // The curves, the meters and the pace lines divide by every window and running sum.
+    for (int i = 19; i < 400; ++i) {
+      ASSERT_TRUE(std::isfinite(a->InstantSpeed(i)) && a->InstantSpeed(i) <= 60000) << c.name << " " << i;
+      ASSERT_TRUE(std::isfinite(a->RunningAverage(i)) && a->RunningAverage(i) <= 60000) << c.name << " " << i;
+    }
+    EXPECT_TRUE(std::isfinite(a->SpeedRange) && a->SpeedRange > 0) << c.name;
+    EXPECT_TRUE(std::isfinite(a->HighSideStability) && std::isfinite(a->FirstHalfTime)) << c.name;
+  }
 }
 
 TEST(DetailAnalysis, FewerWordsThanRowsLeaveRowsEmpty) {

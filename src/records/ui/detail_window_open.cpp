@@ -1,6 +1,5 @@
 #include "records/ui/detail_window_open.h"
 
-#include <QMetaObject>
 #include <QWidget>
 
 #include "core/shared_state.h"
@@ -29,21 +28,13 @@ bool ShowLoaded(QWidget* owner, SharedState& state, const FormDHooks& hooks) {
   return true;
 }
 
-// Queued: whatever called us (the end of a run) finishes first, then the shut-down saves.
-void EndProgram(QWidget* owner) {
-  if (owner) QMetaObject::invokeMethod(owner->window(), "close", Qt::QueuedConnection);
-}
-
 }  // namespace
 
-void ShowFormD(QWidget* owner, SharedState& state, const FormDHooks& hooks) {
-  if (!ShowLoaded(owner, state, hooks)) EndProgram(owner);
-}
+// A record that cannot be shown costs its window only: the program and every other record go on.
+void ShowFormD(QWidget* owner, SharedState& state, const FormDHooks& hooks) { ShowLoaded(owner, state, hooks); }
 
 std::unique_ptr<FormD> LoadFormD(QWidget* mainWindow, SharedState& state, const FormDHooks& hooks) {
-  std::unique_ptr<FormD> window = Loaded(mainWindow, state, hooks);
-  if (!window) EndProgram(mainWindow);
-  return window;
+  return Loaded(mainWindow, state, hooks);
 }
 
 bool RunDetailViewer(QWidget* mainWindow, SharedState& state, const QString& path, const FormDHooks& hooks) {

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -355,6 +356,26 @@ TEST_F(FormDTest, ViewerRefusesBadFilesWithAMessageAndWritesNothing) {
   message.Arm();
   EXPECT_FALSE(RunDetailViewer(nullptr, state_, dir_.path() + QStringLiteral("/missing/DtldKHJY.log")));
   EXPECT_FALSE(QDir(dir_.path() + QStringLiteral("/missing")).exists());
+}
+
+// A record the analysis refuses costs its own window only: the program and its other records go on.
+TEST_F(FormDTest, ARecordThatCannotBeShownLeavesTheProgramRunning) {
+  log_[0].KeyInterval.fill(150);  // every speed window alike
+  WriteFile(DetailLogPath(dir_.path(), 0), log_.toBytes());
+  QMainWindow main;
+  main.show();
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    MessageWatcher message;
+    message.Arm();
+    state_.DetailKind = 0;
+    if (attempt == 0) ShowFormD(&main, state_);
+    else EXPECT_EQ(LoadFormD(&main, state_), nullptr);
+    EXPECT_EQ(message.text, QStringLiteral("ファイルを読み込めませんでした。")) << attempt;
+    QTest::qWait(20);
+    EXPECT_TRUE(main.isVisible()) << attempt;
+  }
+  state_.DetailKind = 1;
+  EXPECT_NE(LoadFormD(&main, state_), nullptr);
 }
 
 TEST_F(FormDTest, ReplayRunsToItsEndOnTheTick) {

@@ -1,8 +1,6 @@
 #pragma once
 #include <algorithm>
 #include <array>
-#include <bit>
-#include <cstdint>
 #include <span>
 
 #include "platform/record_io.h"
@@ -14,14 +12,9 @@ inline constexpr float kMaxKeystrokeSeconds = 99.9f;
 
 // A slot of a history holds a sample when both figures are ones a keystroke can give: a time above
 // 0 and a loss of at least 0, neither beyond a keystroke's limit. Anything else, empty or damaged
-// (not a number, infinite, negative, absurdly large), is no sample.
+// (not a number, infinite, negative, absurdly large), is no sample: NaN fails every comparison.
 inline bool IsHistorySample(float time, float loss) {
-  // As unsigned bits the positive figures keep their order and every negative, infinite or NaN one
-  // lies beyond the limit's bits: one comparison per figure (a loss may be -0, which equals 0).
-  constexpr uint32_t kLimit = std::bit_cast<uint32_t>(kMaxKeystrokeSeconds);
-  const uint32_t t = std::bit_cast<uint32_t>(time);
-  const uint32_t l = std::bit_cast<uint32_t>(loss);
-  return t - 1 < kLimit && (l <= kLimit || l == 0x80000000u);
+  return time > 0.0f && time <= kMaxKeystrokeSeconds && loss >= 0.0f && loss <= kMaxKeystrokeSeconds;
 }
 
 // The samples from the newest up to the first slot that holds none: what the readers average.
@@ -53,8 +46,8 @@ struct RollingHistory {
   int samples() const { return HistorySampleCount(TimeHist, LossHist); }
 
   void read(RecordReader& in) {
-    in.getSingles(TimeHist);
-    in.getSingles(LossHist);
+    in.getRun(TimeHist);
+    in.getRun(LossHist);
   }
   void write(RecordWriter& out) const {
     out.putSingles(TimeHist);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <type_traits>
 
 #include "platform/cp932.h"
 #include "platform/file_store.h"
@@ -101,35 +102,24 @@ T RecordReader::takeLittle() {
 }
 
 float RecordReader::getSingle() { return std::bit_cast<float>(takeLittle<uint32_t>()); }
-void RecordReader::getSingles(std::span<float> out) {
-  holds(int(out.size_bytes()));
-  const int whole = std::clamp((int(bytes_.size()) - pos_) / 4, 0, int(out.size()));
-  if (whole > 0) qFromLittleEndian<uint32_t>(bytes_.constData() + pos_, whole, out.data());
-  pos_ += whole * 4;
-  std::span<float> rest = out.subspan(size_t(whole));
-  // A Single cut by the end keeps the bytes it has, as single reads do; past it, zeros in one piece.
-  if (!rest.empty() && pos_ < int(bytes_.size())) {
-    rest[0] = getSingle();
-    rest = rest.subspan(1);
-  }
-  if (rest.empty()) return;
-  std::memset(rest.data(), 0, rest.size_bytes());
-  pos_ += int(rest.size_bytes());
-}
-
 int32_t RecordReader::getLong() { return takeLittle<int32_t>(); }
 
-void RecordReader::getLongs(std::span<int32_t> out) {
+template <typename T>
+void RecordReader::takeRun(std::span<T> out) {
+  static_assert(sizeof(T) == 4);
+  using Raw = std::conditional_t<std::is_floating_point_v<T>, uint32_t, T>;
   holds(int(out.size_bytes()));
   const int whole = std::clamp((int(bytes_.size()) - pos_) / 4, 0, int(out.size()));
-  if (whole > 0) qFromLittleEndian<int32_t>(bytes_.constData() + pos_, whole, out.data());
+  if (whole > 0) qFromLittleEndian<Raw>(bytes_.constData() + pos_, whole, out.data());
   pos_ += whole * 4;
   if (size_t(whole) == out.size()) return;
-  // Past the end: a Long cut by the end keeps the bytes it has, the rest are zeros.
-  out[size_t(whole)] = getLong();
-  std::fill(out.begin() + whole + 1, out.end(), 0);
+  out[size_t(whole)] = std::bit_cast<T>(takeLittle<Raw>());
+  std::fill(out.begin() + whole + 1, out.end(), T{});
   pos_ += int(out.size() - size_t(whole) - 1) * 4;
 }
+
+void RecordReader::getRun(std::span<float> out) { takeRun(out); }
+void RecordReader::getRun(std::span<int32_t> out) { takeRun(out); }
 int16_t RecordReader::getInteger() { return takeLittle<int16_t>(); }
 uint8_t RecordReader::getByte() { return takeLittle<uint8_t>(); }
 

@@ -47,11 +47,16 @@ class RecordReader {
   // records (a damaged copy) costs no more than they do. Such a reader is not to be copied: both
   // copies would read on from the one file.
   explicit RecordReader(QIODevice& source) : source_(&source) {}
+  // A copy of a file-fed reader would read on from the same file behind the other's back.
+  RecordReader(const RecordReader&) = delete;
+  RecordReader& operator=(const RecordReader&) = delete;
 
   float getSingle();
-  void getSingles(std::span<float> out);
   int32_t getLong();
-  void getLongs(std::span<int32_t> out);
+  // A run of Singles or Longs in one piece, read as the same fields one by one would be: a field cut
+  // by the end of the data keeps the bytes it has, the fields past it are zeros.
+  void getRun(std::span<float> out);
+  void getRun(std::span<int32_t> out);
   int16_t getInteger();
   bool getBoolean() { return getInteger() != 0; }
   uint8_t getByte();
@@ -78,6 +83,8 @@ class RecordReader {
   QByteArrayView takeBytes(int n);
   template <typename T>
   T takeLittle();
+  template <typename T>
+  void takeRun(std::span<T> out);
 
   QByteArray bytes_;
   int pos_ = 0;

@@ -6,9 +6,9 @@ namespace kt {
 
 void DetailRecord::read(RecordReader& in) {
   KeyLetter.read(in);
-  in.getSingles(KeyInterval);
-  in.getLongs(KeyWordOrdinal);
-  in.getSingles(MissLoss);
+  in.getRun(KeyInterval);
+  in.getRun(KeyWordOrdinal);
+  in.getRun(MissLoss);
   KeyPatternCode.read(in);
   Time = in.getSingle();
   for (float& lap : Lap) lap = in.getSingle();

@@ -16,7 +16,7 @@ constexpr size_t kTimes = 9;
 void TimeRecord::read(RecordReader& in) {
   Name = in.getString();
   std::array<float, kTimes> times;
-  in.getSingles(times);
+  in.getRun(times);
   Time = times[0];
   std::copy(times.begin() + 1, times.end(), Lap.begin());
   Misses = in.getLong();

@@ -189,7 +189,7 @@ TEST(RecordIo, LongsInOnePieceAsOneByOne) {
     bulk.seek(1);
     one.seek(1);
     std::array<int32_t, 3> read{7, 7, 7};
-    bulk.getLongs(read);
+    bulk.getRun(read);
     for (int32_t v : read) EXPECT_EQ(v, one.getLong());
     EXPECT_EQ(bulk.pos(), one.pos());
   }

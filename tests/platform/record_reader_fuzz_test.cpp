@@ -14,6 +14,26 @@
 namespace kt {
 namespace {
 
+// Bits, so that a NaN equals itself.
+template <typename T>
+bool SameBits(const std::vector<T>& a, const std::vector<T>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](T x, T y) { return std::bit_cast<uint32_t>(x) == std::bit_cast<uint32_t>(y); });
+}
+
+// A run read in one piece equals the same fields read one by one, across the end too.
+template <typename T>
+void ExpectRunReadsAsSingleFields(RecordReader& run, RecordReader& single, size_t count) {
+  std::vector<T> bulk(count, T(1)), one;
+  run.getRun(std::span<T>(bulk));
+  for (size_t i = 0; i < count; ++i) {
+    if constexpr (std::is_floating_point_v<T>) one.push_back(single.getSingle());
+    else one.push_back(single.getLong());
+  }
+  EXPECT_TRUE(SameBits(bulk, one));
+  EXPECT_EQ(run.pos(), single.pos());
+}
+
 TEST(RecordReaderFuzz, RandomBytesAndFieldSequences) {
   std::mt19937_64 random(4242);
   auto draw = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
@@ -23,7 +43,7 @@ TEST(RecordReaderFuzz, RandomBytesAndFieldSequences) {
     RecordReader reader(bytes);
     for (int field = draw(0, 200); field > 0; --field) {
       const int before = reader.pos();
-      switch (draw(0, 8)) {
+      switch (draw(0, 9)) {
         case 0: reader.getSingle(); break;
         case 1: reader.getLong(); break;
         case 2: reader.getInteger(); break;
@@ -41,13 +61,12 @@ TEST(RecordReaderFuzz, RandomBytesAndFieldSequences) {
           break;
         }
         case 7: reader.seek(draw(-10, int(bytes.size()) + 100)); break;
-        case 8: {
-          // A run of Singles reads as the same Singles one by one would, across the end too.
-          RecordReader single = reader;
-          std::vector<float> run(size_t(draw(0, 40)), 1.0f);
-          reader.getSingles(run);
-          for (float value : run) EXPECT_EQ(std::bit_cast<uint32_t>(value), std::bit_cast<uint32_t>(single.getSingle()));
-          EXPECT_EQ(reader.pos(), single.pos());
+        case 8:
+        case 9: {
+          RecordReader single(bytes);
+          single.seek(reader.pos());
+          if (draw(0, 1)) ExpectRunReadsAsSingleFields<float>(reader, single, size_t(draw(0, 40)));
+          else ExpectRunReadsAsSingleFields<int32_t>(reader, single, size_t(draw(0, 40)));
           break;
         }
       }
@@ -63,20 +82,45 @@ TEST(RecordReaderFuzz, RandomBytesAndFieldSequences) {
   }
 }
 
+// A file that hands over at most a few bytes a read, as a pipe or a slow disk may: the reader must
+// ask again until it has what the fields need.
+class TrickleDevice : public QIODevice {
+ public:
+  TrickleDevice(const QByteArray& bytes, int most) : bytes_(bytes), most_(most) {}
+
+ protected:
+  qint64 readData(char* data, qint64 maxSize) override {
+    const qint64 n = std::min<qint64>({maxSize, most_, bytes_.size() - at_});
+    std::copy_n(bytes_.constData() + at_, n, data);
+    at_ += n;
+    return n;
+  }
+  qint64 writeData(const char*, qint64) override { return -1; }
+
+ private:
+  const QByteArray& bytes_;
+  qint64 most_;
+  qint64 at_ = 0;
+};
+
 // A reader fed from a file a piece at a time reads every field as the reader of the whole bytes
 // does, and stops where the data stops.
 TEST(RecordReaderFuzz, AFileReadsAsItsBytesDo) {
   std::mt19937_64 random(77);
   auto draw = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
   for (int round = 0; round < 300; ++round) {
+    SCOPED_TRACE(round);
     QByteArray bytes(draw(0, round % 2 ? 300 : 200000), '\0');
     for (char& b : bytes) b = char(draw(0, 255));
-    QBuffer file(&bytes);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QBuffer buffer(&bytes);
+    TrickleDevice trickle(bytes, draw(1, 7));
+    QIODevice& file = round % 3 ? static_cast<QIODevice&>(trickle) : buffer;
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
     RecordReader whole(bytes);
     RecordReader pieces(file);
+    int furthest = 0;
     for (int field = draw(0, 400); field > 0; --field) {
-      switch (draw(0, 6)) {
+      switch (draw(0, 8)) {
         case 0: EXPECT_EQ(std::bit_cast<uint32_t>(whole.getSingle()), std::bit_cast<uint32_t>(pieces.getSingle())); break;
         case 1: EXPECT_EQ(whole.getLong(), pieces.getLong()); break;
         case 2: EXPECT_EQ(whole.getInteger(), pieces.getInteger()); break;
@@ -88,19 +132,32 @@ TEST(RecordReaderFuzz, AFileReadsAsItsBytesDo) {
         }
         case 5: {
           std::vector<float> a(size_t(draw(0, 3000))), b(a.size());
-          whole.getSingles(a);
-          pieces.getSingles(b);
-          // Compared as bits: a NaN equals itself here.
-          EXPECT_TRUE(std::equal(a.begin(), a.end(), b.begin(),
-                                 [](float x, float y) { return std::bit_cast<uint32_t>(x) == std::bit_cast<uint32_t>(y); }));
+          whole.getRun(std::span<float>(a));
+          pieces.getRun(std::span<float>(b));
+          EXPECT_TRUE(SameBits(a, b));
           break;
         }
-        case 6: EXPECT_EQ(whole.atEnd(), pieces.atEnd()); break;
+        case 6: {
+          std::vector<int32_t> a(size_t(draw(0, 3000))), b(a.size());
+          whole.getRun(std::span<int32_t>(a));
+          pieces.getRun(std::span<int32_t>(b));
+          EXPECT_EQ(a, b);
+          break;
+        }
+        case 7: {
+          // Back over what was read, or on past what has been read so far.
+          const int to = draw(0, 1) ? draw(0, whole.pos()) : whole.pos() + draw(0, 5000);
+          whole.seek(to);
+          pieces.seek(to);
+          break;
+        }
+        case 8: EXPECT_EQ(whole.atEnd(), pieces.atEnd()); break;
       }
       ASSERT_EQ(whole.pos(), pieces.pos());
+      furthest = std::max(furthest, pieces.pos());
     }
-    // What was asked for and not much more: a piece past the last field at the most.
-    EXPECT_LE(pieces.size(), std::min<qsizetype>(bytes.size(), std::max(pieces.pos(), 0) + 64 * 1024));
+    // What was asked for and not much more: a piece past the furthest field at the most.
+    EXPECT_LE(pieces.size(), std::min<qsizetype>(bytes.size(), furthest + 64 * 1024));
   }
 }
 

@@ -81,7 +81,8 @@ TEST(WeakRowChoice, ClicksKeysRetryAndOvercomeWords) {
 
 TEST(WeakRowChoice, EveryKeyClearsARequestThatChoseNothing) {
   WeakRowChoice choice;
-  // The chosen row is past the list's end: the request stands, but no row is selected.
+  // Retry with row 1 chosen asks for the drill's row 0 again: the request stands until that row is
+  // chosen, and here it never is.
   const WeakRowChoice::KeyStep step = choice.Reselect(3, 1);
   EXPECT_TRUE(step.clearFirst);
   EXPECT_EQ(step.select, 0);

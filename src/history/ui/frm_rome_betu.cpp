@@ -117,17 +117,17 @@ void frmRomeBetu::BuildControls() {
   Command2 = MakeButton(this, "Command2", QStringLiteral("ミス"));
   Command1 = MakeButton(this, "Command1", QStringLiteral("OK"));
   DropSpaceOn(Command1);  // typing cannot close the window
-  const auto thenOk = [this](void (KanaResultsView::*action)()) {
-    return [this, action] {
-      (view_.*action)();
+  const auto thenOk = [this](void (*change)(KanaResultsView&)) {
+    return [this, change] {
+      change(view_);
       Show();
       Command1->setFocus();
     };
   };
-  connect(Page1, &QPushButton::clicked, this, thenOk(&KanaResultsView::PreviousPage));
-  connect(Page2, &QPushButton::clicked, this, thenOk(&KanaResultsView::NextPage));
-  connect(Command2, &QPushButton::clicked, this, thenOk(&KanaResultsView::ShowMiss));
-  connect(Command3, &QPushButton::clicked, this, thenOk(&KanaResultsView::ShowNormal));
+  connect(Page1, &QPushButton::clicked, this, thenOk([](KanaResultsView& v) { v.Page = 1; }));
+  connect(Page2, &QPushButton::clicked, this, thenOk([](KanaResultsView& v) { v.Page = 2; }));
+  connect(Command2, &QPushButton::clicked, this, thenOk([](KanaResultsView& v) { v.MissView = true; }));
+  connect(Command3, &QPushButton::clicked, this, thenOk([](KanaResultsView& v) { v.MissView = false; }));
   connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
 }
 
@@ -160,10 +160,11 @@ void frmRomeBetu::ShowEntry(QLabel* caption, QLabel* value, QFrame* bar, const E
 }
 
 void frmRomeBetu::Show() {
-  Page1->setEnabled(view_.PreviousEnabled());
-  Page2->setEnabled(view_.NextEnabled());
-  Command3->setEnabled(view_.NormalEnabled());
-  Command2->setEnabled(view_.MissEnabled());
+  // Of each pair, the button for the state shown is disabled.
+  Page1->setEnabled(view_.Page == 2);
+  Page2->setEnabled(view_.Page == 1);
+  Command3->setEnabled(view_.MissView);
+  Command2->setEnabled(!view_.MissView);
   const KanaPageLook look = KanaPageLookOf(results_, modeIndex_, PageShown(), MissViewShown(), modeColor_, sizeScale_);
   for (size_t i = 0; i < 5; ++i) ShowEntry(Label2[i], lblTimeBoin[i], GraphBoin[i], look.Vowels[i], true);
   for (size_t j = 0; j < 15; ++j) ShowEntry(Label2[j + 10], lblTimeBoin[j + 5], GraphBoin[j + 5], look.Rows[j], true);

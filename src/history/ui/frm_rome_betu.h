@@ -27,8 +27,8 @@ class frmRomeBetu : public QDialog {
   ~frmRomeBetu() override;
 
   const KanaResults& Results() const { return results_; }
-  int PageShown() const { return view_.Page(); }
-  bool MissViewShown() const { return view_.MissView(); }
+  int PageShown() const { return view_.Page; }
+  bool MissViewShown() const { return view_.MissView; }
   float SizeScale() const { return sizeScale_; }
 
   QGroupBox* Frame1 = nullptr;  // 母音別

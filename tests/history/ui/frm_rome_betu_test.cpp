@@ -110,6 +110,8 @@ TEST_F(FrmRomeBetuTest, PageAndViewButtons) {
   auto w = Open();
   QTest::mouseClick(w->Page2, Qt::LeftButton);
   EXPECT_EQ(w->PageShown(), 2);
+  EXPECT_TRUE(w->Page1->isEnabled());
+  EXPECT_FALSE(w->Page2->isEnabled());
   EXPECT_EQ(w->focusWidget(), w->Command1);
   EXPECT_EQ(w->lblRomaji[0]->text(), QStringLiteral("ラ"));
   EXPECT_EQ(w->lblRomaji[38]->text(), QStringLiteral("ﾌｧ"));
@@ -121,6 +123,7 @@ TEST_F(FrmRomeBetuTest, PageAndViewButtons) {
   QTest::mouseClick(w->Command2, Qt::LeftButton);
   EXPECT_TRUE(w->MissViewShown());
   EXPECT_FALSE(w->Command2->isEnabled());
+  EXPECT_TRUE(w->Command3->isEnabled());
   EXPECT_EQ(w->PageShown(), 2);
   EXPECT_EQ(w->lblRomaji[0]->text(), QStringLiteral("ラ"));
   EXPECT_EQ(w->lblRTime[5]->text(), QStringLiteral("0.050"));
@@ -133,12 +136,16 @@ TEST_F(FrmRomeBetuTest, PageAndViewButtons) {
   QTest::mouseClick(w->Page1, Qt::LeftButton);
   EXPECT_EQ(w->PageShown(), 1);
   EXPECT_TRUE(w->MissViewShown());
+  EXPECT_FALSE(w->Page1->isEnabled());
+  EXPECT_TRUE(w->Page2->isEnabled());
   // Cell 0's loss (0.2) is the largest of both pages.
   EXPECT_EQ(w->lblRTime[0]->text(), QStringLiteral("0.200"));
   EXPECT_EQ(w->speGraph[0]->width(), TwipsToPixels(885));
 
   QTest::mouseClick(w->Command3, Qt::LeftButton);
   EXPECT_FALSE(w->MissViewShown());
+  EXPECT_FALSE(w->Command3->isEnabled());
+  EXPECT_TRUE(w->Command2->isEnabled());
   EXPECT_EQ(w->lblRTime[0]->text(), QStringLiteral("0.400"));
   EXPECT_EQ(Fill(w->speGraph[0]), ColorFromBgr(kSlowest));
   EXPECT_EQ(Text(w->Label1[2]), ColorFromBgr(kBlack));

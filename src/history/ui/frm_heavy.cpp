@@ -17,7 +17,6 @@
 #include "platform/wall_clock.h"
 #include "platform/ui/design_controls.h"
 #include "platform/ui/widget_colors.h"
-#include "records/history_lines.h"
 #include "records/record_files.h"
 #include "run/run_colors.h"
 
@@ -60,15 +59,14 @@ void Show(QLabel* label, const HeavyCell& cell, uint32_t normal) {
 
 }  // namespace
 
-frmHeavy::frmHeavy(SharedState& state, HeavyRecord record, const WallClock& clock, QWidget* parent)
-    : QDialog(parent), state_(state), clock_(clock), record_(std::move(record)) {
+frmHeavy::frmHeavy(SharedState& state, HeavyRecord record, QStringList dayFiles, const WallClock& clock, QWidget* parent)
+    : QDialog(parent), state_(state), clock_(clock), record_(std::move(record)), dayFiles_(std::move(dayFiles)) {
   setObjectName(QStringLiteral("frmHeavy"));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setWindowTitle(record_.caption + QStringLiteral(" 補足データ"));
   BuildControls();
   ApplyLayout(this, LayoutForSize(HeavyWindowLayout(), 4, {}), WindowFrame{});
   setFixedSize(size());
-  dayFiles_ = HistoryDayFiles(HistoryFolderPath(state_.ProgramFolder));
   table_ = OpenHeavyTable(record_);
   ShowTable();
 }
@@ -256,9 +254,9 @@ void frmHeavy::done(int result) {
   QDialog::done(result);
 }
 
-void ShowFrmHeavy(QWidget& detail, SharedState& state, const HeavyRecord& record) {
+void ShowFrmHeavy(QWidget& detail, SharedState& state, const HeavyRecord& record, QStringList dayFiles) {
   const SystemClock clock;
-  frmHeavy window(state, record, clock, &detail);
+  frmHeavy window(state, record, std::move(dayFiles), clock, &detail);
   const QRect d = detail.frameGeometry();
   window.move(d.left() + (d.width() - window.width()) / 2, d.top() + (d.height() - window.height()) / 2);
   window.exec();

@@ -23,15 +23,15 @@ class WallClock;
 class frmHeavy : public QDialog {
   Q_OBJECT
  public:
-  // The clock gives the day the scan takes as today.
-  frmHeavy(SharedState& state, HeavyRecord record, const WallClock& clock, QWidget* parent = nullptr);
+  // The clock gives the day the scan takes as today; dayFiles are the history's day files, as the
+  // opener listed them to see that there are enough.
+  frmHeavy(SharedState& state, HeavyRecord record, QStringList dayFiles, const WallClock& clock, QWidget* parent = nullptr);
   ~frmHeavy() override;
 
   // "データ取得": reads the history on a worker thread; the results follow when it is done.
   void Load();
   bool Loading() const;
   const HeavyTable& Table() const { return table_; }
-  const QStringList& DayFiles() const { return dayFiles_; }
 
   // Controls, under their designed names; the grid's stand in Picture1.
   QWidget* Picture1 = nullptr;
@@ -78,6 +78,6 @@ class frmHeavy : public QDialog {
 
 // What the comparison reads of the record-detail window: its caption and the texts of lblTime,
 // lblGrade, lblLap 0..7 and Label27 0..7.
-void ShowFrmHeavy(QWidget& detail, SharedState& state, const HeavyRecord& record);
+void ShowFrmHeavy(QWidget& detail, SharedState& state, const HeavyRecord& record, QStringList dayFiles);
 
 }  // namespace kt

@@ -126,7 +126,8 @@ void FormD::TogglePercents() {
 void FormD::OpenHeavyComparison() {
   if (ReplayRunning() || !timeLog_) return;
   if ((*timeLog_)[TimeLog::kTopListSize - 1].Date.isEmpty()) return;
-  if (HistoryDayFiles(HistoryFolderPath(state_.ProgramFolder)).size() < kHeavyMinimumDays) return;
+  QStringList dayFiles = HistoryDayFiles(HistoryFolderPath(state_.ProgramFolder));
+  if (dayFiles.size() < kHeavyMinimumDays) return;
   if (hooks_.openHeavyComparison) return hooks_.openHeavyComparison(*this);
   HeavyRecord record;
   record.caption = windowTitle();
@@ -136,7 +137,7 @@ void FormD::OpenHeavyComparison() {
     record.laps[k] = lblLap[k]->text();
     record.lapGrades[k] = Label27[k]->text();
   }
-  ShowFrmHeavy(*this, state_, record);
+  ShowFrmHeavy(*this, state_, record, std::move(dayFiles));
 }
 
 void FormD::ShowWhatIf(int state) {

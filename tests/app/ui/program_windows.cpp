@@ -202,7 +202,8 @@ QWidget* OpenHeavyComparison(Desk& d) {
   record.grade = u"SC"_qs;
   record.laps.fill(u"6.543"_qs);
   record.lapGrades.fill(u"SC"_qs);
-  return d.Show(std::make_unique<frmHeavy>(d.state, record, d.clock, d.main.get()));
+  return d.Show(std::make_unique<frmHeavy>(d.state, record, HistoryDayFiles(HistoryFolderPath(d.state.ProgramFolder)), d.clock,
+                                           d.main.get()));
 }
 
 QWidget* OpenRankingView(Desk& d) {

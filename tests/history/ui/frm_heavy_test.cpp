@@ -18,6 +18,7 @@
 #include "layouts/ui/layout_apply.h"
 #include "platform/ui/design_controls.h"
 #include "platform/wall_clock.h"
+#include "records/history_lines.h"
 #include "records/record_files.h"
 
 namespace kt {
@@ -50,7 +51,7 @@ class FrmHeavyTest : public testing::Test {
     WriteHistory(HistoryFolderPath(dir_.path()));
   }
   std::unique_ptr<frmHeavy> Open(const HeavyRecord& record = Record()) {
-    auto w = std::make_unique<frmHeavy>(state_, record, clock_);
+    auto w = std::make_unique<frmHeavy>(state_, record, HistoryDayFiles(HistoryFolderPath(dir_.path())), clock_);
     w->show();
     return w;
   }
@@ -74,7 +75,6 @@ TEST_F(FrmHeavyTest, OpensWithTheRecordAndEveryControlPlaced) {
   EXPECT_EQ(w->lblTime[2]->text(), u"6.300");
   EXPECT_EQ(w->lblLap[11]->text(), u"w/o 6");
   EXPECT_TRUE(w->lblNo->text().isEmpty());
-  EXPECT_EQ(w->DayFiles().size(), kDays);
   EXPECT_TRUE(ApplyLayout(w.get(), LayoutForSize(HeavyWindowLayout(), 4, {}), WindowFrame{}).isEmpty());
   EXPECT_EQ(w->Command2->geometry().right(), (8700 + 825) / 15 - 1);
   // Number keys do nothing before the load.

@@ -1,12 +1,22 @@
 #include "platform/shell.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPointer>
-#include <QProcess>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 namespace kt {
 
@@ -38,11 +48,101 @@ QString OpenerArgument(const QString& target) {
   return QFileInfo(target).absoluteFilePath();
 }
 
+constexpr char kTaken = 'T';
+constexpr char kFailed = 'F';
+
+int64_t MonotonicMs() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return int64_t(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+// The watcher, a child forked from a threaded program: only calls that are safe there until it
+// ends. It starts the opener as its own child in a session of its own, with nothing of ours open,
+// tells `report` whether the opener failed within `limitMs`, and ends; an opener still running is
+// left to the system, which reaps it, so that quitting the program never waits for it or ends it.
+[[noreturn]] void Watch(const char* opener, char* const argv[], int report, int64_t limitMs) {
+  const int high = fcntl(report, F_DUPFD, 10);
+  const int null = open("/dev/null", O_RDWR);
+  if (high < 0 || null < 0) _exit(1);
+  for (int fd = 0; fd <= 2; ++fd) dup2(null, fd);
+  dup2(high, 3);  // not inherited by the opener: its close-on-exec flag is set below
+  // The instance lock and every file of ours.
+  if (close_range(4, ~0U, 0) != 0)
+    for (int fd = 4; fd < 1024; ++fd) close(fd);
+  fcntl(3, F_SETFD, FD_CLOEXEC);
+  report = 3;
+  setsid();
+  struct sigaction plain {};
+  plain.sa_handler = SIG_DFL;
+  sigaction(SIGCHLD, &plain, nullptr);  // not the program's handler, which watches other children
+  sigset_t none;
+  sigemptyset(&none);
+  sigprocmask(SIG_SETMASK, &none, nullptr);
+
+  const int64_t start = MonotonicMs();
+  const pid_t child = fork();
+  if (child == 0) {
+    execv(opener, argv);
+    _exit(127);
+  }
+  char outcome = child > 0 ? kTaken : kFailed;
+  while (child > 0) {
+    int status = 0;
+    const pid_t ended = waitpid(child, &status, WNOHANG);
+    if (ended == child) {
+      outcome = WIFEXITED(status) && WEXITSTATUS(status) == 0 ? kTaken : kFailed;
+      break;
+    }
+    if (ended < 0 || MonotonicMs() - start >= limitMs) break;
+    const timespec step{0, 10 * 1000 * 1000};
+    nanosleep(&step, nullptr);
+  }
+  while (write(report, &outcome, 1) < 0 && errno == EINTR) {
+  }
+  _exit(0);
+}
+
+// The program's end of one watcher: reads its word, then reaps it. Parented to the application, so
+// that one still pending at the end holds nothing up.
+class WatcherReport final : public QObject {
+ public:
+  WatcherReport(pid_t watcher, int fd, std::function<void(bool)> report)
+      : QObject(QCoreApplication::instance()), watcher_(watcher), fd_(fd), report_(std::move(report)) {
+    notifier_ = new QSocketNotifier(qintptr(fd), QSocketNotifier::Read, this);
+    connect(notifier_, &QSocketNotifier::activated, this, &WatcherReport::Read);
+  }
+  ~WatcherReport() override {
+    if (fd_ >= 0) close(fd_);
+  }
+
+ private:
+  void Read() {
+    notifier_->setEnabled(false);
+    char outcome = kFailed;
+    ssize_t n = 0;
+    do n = read(fd_, &outcome, 1);
+    while (n < 0 && errno == EINTR);
+    close(fd_);
+    fd_ = -1;
+    // It ends right after its word (or has ended, when there was none).
+    while (waitpid(watcher_, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    report_(n == 1 && outcome == kTaken);
+    deleteLater();
+  }
+
+  pid_t watcher_;
+  int fd_;
+  std::function<void(bool)> report_;
+  QSocketNotifier* notifier_ = nullptr;
+};
+
 }  // namespace
 
-void OpenWithShell(const QString& fileOrUrl, QObject* context, std::function<void(bool opened)> done) {
-  // Always from the event loop, never from inside the caller or the process's signal: what `done`
-  // shows may be modal.
+void OpenWithShell(const QString& fileOrUrl, QObject* context, std::function<void(bool opened)> done,
+                   std::chrono::milliseconds failureLimit) {
+  // Always from the event loop, never from inside the caller: what `done` shows may be modal.
   auto report = [guarded = context != nullptr, context = QPointer<QObject>(context),
                  done = std::move(done)](bool opened) {
     QTimer::singleShot(0, [=] {
@@ -51,27 +151,24 @@ void OpenWithShell(const QString& fileOrUrl, QObject* context, std::function<voi
   };
   const QString argument = OpenerArgument(fileOrUrl.trimmed());
   const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
-  if (argument.isEmpty() || opener.isEmpty()) {
+  int pipe[2] = {-1, -1};
+  if (argument.isEmpty() || opener.isEmpty() || pipe2(pipe, O_CLOEXEC) != 0) {
     report(false);
     return;
   }
-  // Owned by no window: it outlives a window closed before the opener ends, and deletes itself.
-  auto* process = new QProcess;
-  process->setProgram(opener);
-  process->setArguments({argument});
-  process->setStandardInputFile(QProcess::nullDevice());
-  process->setStandardOutputFile(QProcess::nullDevice());
-  process->setProcessChannelMode(QProcess::ForwardedErrorChannel);  // its complaints stay on standard error
-  QObject::connect(process, &QProcess::finished, [process, report](int code, QProcess::ExitStatus status) {
-    report(status == QProcess::NormalExit && code == 0);
-    process->deleteLater();
-  });
-  QObject::connect(process, &QProcess::errorOccurred, [process, report](QProcess::ProcessError error) {
-    if (error != QProcess::FailedToStart) return;  // a crash also ends in finished
+  // Everything the watcher needs is made before it is forked.
+  QByteArray program = QFile::encodeName(opener);
+  QByteArray handed = QFile::encodeName(argument);
+  char* const argv[] = {program.data(), handed.data(), nullptr};
+  const pid_t watcher = fork();
+  if (watcher == 0) Watch(program.constData(), argv, pipe[1], failureLimit.count());
+  close(pipe[1]);
+  if (watcher < 0) {
+    close(pipe[0]);
     report(false);
-    process->deleteLater();
-  });
-  process->start();
+    return;
+  }
+  new WatcherReport(watcher, pipe[0], std::move(report));
 }
 
 }  // namespace kt

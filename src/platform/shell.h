@@ -1,17 +1,27 @@
 #pragma once
 #include <QString>
+#include <chrono>
 #include <functional>
 
 class QObject;
 
 namespace kt {
 
+// How long a hand-off listens to the desktop's opener. An opener that fails within this time brings
+// the message that says where the file or address is; one still running then has taken it, and
+// whatever it does later is not reported. An opener that finds no program ends within a fraction of
+// a second; one that runs the program in the foreground stays as long as the program does.
+inline constexpr std::chrono::milliseconds kOpenerFailureLimit{3000};
+
 // Hands a web address (http, https, mailto) or a file to the desktop's opener, "xdg-open" found on
 // PATH. The target is the opener's one argument, never part of a command line, so its text cannot
-// run anything. The opener counts as having taken it only when it exits with 0; `done` learns the
-// outcome later, from the event loop (false at once when there is no opener), and is not called
-// when `context` is given and is gone by then. The window is never blocked meanwhile.
-void OpenWithShell(const QString& fileOrUrl, QObject* context = nullptr, std::function<void(bool opened)> done = {});
+// run anything. The opener is started on its own, with no terminal, input or output of ours, and
+// outlives the program when it must: nothing waits for it or ends it. `done` learns from the event
+// loop whether it was taken: false when the opener failed within `failureLimit` (at once when there
+// is no opener or nothing sound to hand over), true when it succeeded or still runs by then. It is
+// not called when `context` is given and is gone by then. The window is never blocked meanwhile.
+void OpenWithShell(const QString& fileOrUrl, QObject* context = nullptr, std::function<void(bool opened)> done = {},
+                   std::chrono::milliseconds failureLimit = kOpenerFailureLimit);
 
 // What the user reads when nothing on the desktop took the file or address: where it is, so that
 // it can be opened by hand.

@@ -25,43 +25,10 @@ std::optional<bool> OpenAndWait(const QString& target, QObject* context = nullpt
   return outcome;
 }
 
-struct OpenerCase {
-  const char* name;
-  int exitCode;
-  bool opened;
-};
-
-const OpenerCase kOpeners[] = {
-    {"Fails", 4, false},
-    {"Succeeds", 0, true},
-    {"Missing", StandInOpener::kMissing, false},
-};
-
-class Opener : public testing::TestWithParam<OpenerCase> {};
-
-// The opener's word, not its start, decides; what it gets is the address as it is or the file's
-// absolute path, one argument even with spaces.
-TEST_P(Opener, ItsExitStatusIsTheOutcome) {
-  const OpenerCase& c = GetParam();
-  QTemporaryDir dir;
-  const QString file = dir.filePath(QStringLiteral("読み方 memo.txt"));
-  StandInOpener opener(c.exitCode);
-  EXPECT_EQ(OpenAndWait(QStringLiteral("https://kanatobi.example/rank?a=1&b=2")), c.opened);
-  EXPECT_EQ(OpenAndWait(QStringLiteral(" mailto:entry@kanatobi.example ")), c.opened);
-  const QString relative = QDir::current().relativeFilePath(file);
-  EXPECT_EQ(OpenAndWait(relative), c.opened);
-  if (c.exitCode != StandInOpener::kMissing) {
-    EXPECT_EQ(opener.handed(), (QStringList{QStringLiteral("https://kanatobi.example/rank?a=1&b=2"),
-                                            QStringLiteral("mailto:entry@kanatobi.example"), file}));
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(Outcomes, Opener, testing::ValuesIn(kOpeners),
-                         [](const testing::TestParamInfo<OpenerCase>& info) { return std::string(info.param.name); });
-
-TEST(OpenWithShell, NothingSoundToHandOverFailsWithoutStartingTheOpener) {
+TEST(OpenWithShell, AnOptionLikeTextGoesAsAFileAndNothingSoundFailsAtOnce) {
   StandInOpener opener(0);
-  // A text that starts like an option stays a file of the current folder.
+  // A text that starts like an option stays a file of the current folder; blank text and a bad
+  // address never reach the opener.
   EXPECT_EQ(OpenAndWait(QStringLiteral("--help")), true);
   EXPECT_EQ(OpenAndWait(QStringLiteral("   ")), false);
   EXPECT_EQ(OpenAndWait(QStringLiteral("http://bad host/")), false);

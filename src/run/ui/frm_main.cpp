@@ -69,6 +69,8 @@ frmMain::frmMain(SharedState& state, MainWindowServices services, QWidget* paren
   connect(Timer1, &QTimer::timeout, this, &frmMain::Timer1Tick);
   connect(Timer2, &QTimer::timeout, this, &frmMain::Timer2Tick);
   run_.DisplayUpdated = [this] { SyncDisplay(); };
+  // A desktop hand-off that fails while the user types would take the keys.
+  HoldHandOffMessagesWhile(this, [this] { return run_.phase() != RunPhase::Ready; });
 
   // What the menu bar adds to the designed client height, so that other windows can size to it;
   // measured before any layout changes the window.

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,10 +16,12 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include "core/shared_state.h"
 #include "platform/file_store.h"
+#include "platform/ui/message_box.h"
 #include "platform/fonts.h"
 #include "platform/twips.h"
 #include "platform/wall_clock.h"
@@ -27,6 +30,7 @@
 #include "run/run_fixture.h"
 #include "run/ui/frm_keikoku.h"
 #include "run/ui/frm_main.h"
+#include "stand_in_opener.h"
 
 namespace kt {
 namespace {
@@ -354,6 +358,52 @@ TEST_F(MainWindowTest, AnInterruptedLineThatCannotBeWrittenIsReported) {
   EXPECT_TRUE(catcher.text.startsWith(clock_.now().toString(QStringLiteral("yyMMdd")) + QStringLiteral("e.txt に書き込めませんでした。")))
       << catcher.text.toStdString();
   ExpectReady();
+}
+
+// The guide handed to a desktop whose opener fails only once the run has begun: nothing shows
+// during the run, the keys typed meanwhile are the run's, and at READY the message takes no key of
+// a stream still being typed.
+TEST_F(MainWindowTest, AHandOffFailingDuringARunWaitsForReady) {
+  window_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+  testing_fixture::StandInOpener opener(4, 300);
+  QStringList shownDuringTheRun, shownAtReady;
+  bool spaceClosedIt = true;
+  QTimer watcher;
+  QObject::connect(&watcher, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    if (window_->run().phase() != RunPhase::Ready) {
+      shownDuringTheRun << box->text();
+    } else {
+      shownAtReady << box->text();
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+      spaceClosedIt = !box->isVisible();
+    }
+    box->accept();
+  });
+  watcher.start(5);
+  const QString guide = dir_.filePath(QStringLiteral("ReadMe.txt"));
+  OpenOrShowWhere(window_.get(), guide);
+  ReadyAndGo();
+  // Typed at the keyboard: each key goes to the widget that has it.
+  RunController& run = window_->run();
+  QDeadlineTimer failed(1500);
+  while (!failed.hasExpired() && run.phase() == RunPhase::Running) {
+    ticks_.now += 100;
+    const QChar key(KeyFor(run.text, run.Position()));
+    QWidget* focus = QApplication::focusWidget();
+    Press(key.toUpper().unicode(), key, focus ? focus : window_.get());
+    QTest::qWait(50);
+  }
+  EXPECT_EQ(shownDuringTheRun, QStringList());
+  EXPECT_GT(run.Position(), 20);
+  EXPECT_EQ(window_->lblMissNo->text(), QStringLiteral("0"));
+
+  Press(Qt::Key_Escape, QStringLiteral("\x1b"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !shownAtReady.isEmpty(); }));
+  EXPECT_EQ(shownAtReady, QStringList{CannotOpenMessage(guide)});
+  EXPECT_FALSE(spaceClosedIt);
 }
 
 TEST_F(MainWindowTest, RedoMenuDoesWhatEscapeDoes) {

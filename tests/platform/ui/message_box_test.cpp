@@ -1,0 +1,107 @@
+#include "platform/ui/message_box.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "stand_in_opener.h"
+
+namespace kt {
+namespace {
+
+using testing_fixture::StandInOpener;
+
+// The text of every message box that opens while it lives; each is closed.
+class MessageWatcher {
+ public:
+  explicit MessageWatcher(std::function<void(QMessageBox*)> inspect = {}) : inspect_(std::move(inspect)) {
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        texts << box->text();
+        if (inspect_) inspect_(box);
+        box->accept();
+      }
+    });
+    timer_.start(5);
+  }
+  QStringList texts;
+
+ private:
+  std::function<void(QMessageBox*)> inspect_;
+  QTimer timer_;
+};
+
+constexpr std::chrono::milliseconds kLimit{300};
+
+struct OpenerCase {
+  const char* name;
+  int exitCode;
+  int afterMs;
+  bool message;
+};
+
+const OpenerCase kOpeners[] = {
+    {"FailsAtOnce", 4, 0, true},
+    {"FailsAfterTheLimit", 4, 3 * int(kLimit.count()), false},
+    {"Succeeds", 0, 0, false},
+    {"Hangs", StandInOpener::kHangs, 0, false},
+    {"Missing", StandInOpener::kMissing, 0, true},
+};
+
+void PrintTo(const OpenerCase& c, std::ostream* os) { *os << c.name; }
+
+class Opener : public testing::TestWithParam<OpenerCase> {};
+
+// Only an opener that fails within the limit brings the message. What it gets is the address as it
+// is or the file's absolute path, one argument even with spaces.
+TEST_P(Opener, OnlyAFailureWithinTheLimitBringsTheMessage) {
+  const OpenerCase& c = GetParam();
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("読み方 memo.txt"));
+  const QStringList targets{QStringLiteral("https://kanatobi.example/rank?a=1&b=2"),
+                            QStringLiteral(" mailto:entry@kanatobi.example "), QDir::current().relativeFilePath(file)};
+  StandInOpener opener(c.exitCode, c.afterMs);
+  MessageWatcher messages;
+  for (const QString& target : targets) OpenOrShowWhere(nullptr, target, {}, kLimit);
+  if (c.message) {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return messages.texts.size() == 3; }, 10000)) << messages.texts.size();
+  } else {
+    // Past the limit, and past a late failure, which is not reported.
+    QTest::qWait(int(kLimit.count()) + c.afterMs + 600);
+  }
+  QStringList expected;
+  if (c.message)
+    for (const QString& target : targets) expected << CannotOpenMessage(target);
+  messages.texts.sort();
+  expected.sort();
+  EXPECT_EQ(messages.texts, expected);
+  if (c.exitCode != StandInOpener::kMissing) {
+    QStringList handed = opener.handed();
+    handed.sort();
+    EXPECT_EQ(handed, (QStringList{file, QStringLiteral("https://kanatobi.example/rank?a=1&b=2"),
+                                   QStringLiteral("mailto:entry@kanatobi.example")}));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Outcomes, Opener, testing::ValuesIn(kOpeners),
+                         [](const testing::TestParamInfo<OpenerCase>& info) { return std::string(info.param.name); });
+
+TEST(MessageBox, CtrlCCopiesTheWholeText) {
+  const QString text = QStringLiteral("このファイルを開くプログラムが見つかりませんでした。次のファイルを開いてください。\n/記録/ReadMe.txt");
+  QGuiApplication::clipboard()->clear();
+  MessageWatcher messages([](QMessageBox* box) {
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box, Qt::Key_C, Qt::ControlModifier);
+  });
+  ShowMessage(nullptr, text);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), text);
+}
+
+}  // namespace
+}  // namespace kt

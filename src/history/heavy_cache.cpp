@@ -36,14 +36,10 @@ char* PutTime(char* out, int32_t ms, int width) {
 }  // namespace
 
 QString FindHeavyCache(const QString& historyFolder, int modeIndex) {
-  // Among thousands of day files only a cache's name is made a string: ".kzb" after seven bytes.
-  const QStringList names = FileNamesIn(historyFolder, [](QByteArrayView name) {
-    return name.size() == 11 && QLatin1StringView(name.sliced(7)).compare(QLatin1StringView(".kzb"), Qt::CaseInsensitive) == 0;
-  });
-  QString first;
-  for (const QString& name : names)
-    if (IsHeavyCacheName(name, modeIndex) && (first.isEmpty() || name < first)) first = name;
-  return first;
+  // Among thousands of day files only a cache's name is made a string.
+  const QStringList names =
+      FileNamesIn(historyFolder, [modeIndex](QByteArrayView name) { return IsHeavyCacheName(name, modeIndex); });
+  return names.isEmpty() ? QString() : *std::min_element(names.begin(), names.end());
 }
 
 qint64 HeavyCacheMaxBytes() {

@@ -1,5 +1,7 @@
 #include "records/record_files.h"
 
+#include <string_view>
+
 #include "core/mode_table.h"
 #include "platform/date_format.h"
 #include "platform/file_store.h"
@@ -64,14 +66,30 @@ QString HeavyCacheName(const QDate& written, int modeIndex) {
   return DayName(written, u"") + QString::number(modeIndex) + QString::fromUtf16(RecordFiles::kHeavyCacheSuffix);
 }
 
-bool IsHeavyCacheName(const QString& name, int modeIndex) {
-  if (name.size() != 11 || !name.endsWith(QString::fromUtf16(RecordFiles::kHeavyCacheSuffix), Qt::CaseInsensitive))
-    return false;
-  const char16_t mode = name[6].unicode();
+namespace {
+
+char16_t Unit(char c) { return static_cast<unsigned char>(c); }
+char16_t Unit(QChar c) { return c.unicode(); }
+
+// One rule for a name as a string and as its bytes on disk.
+template <typename Name>
+bool IsHeavyCacheNameOf(Name name, int modeIndex) {
+  constexpr std::u16string_view suffix = RecordFiles::kHeavyCacheSuffix;
+  if (name.size() != 7 + qsizetype(suffix.size())) return false;
+  for (size_t i = 0; i < suffix.size(); ++i) {
+    const char16_t c = Unit(name[7 + qsizetype(i)]);
+    if ((c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c) != suffix[i]) return false;
+  }
+  const char16_t mode = Unit(name[6]);
   if (modeIndex < 0 ? !FindMode(mode - u'0') : mode != u'0' + modeIndex) return false;
-  for (int i = 0; i < 6; ++i)
-    if (name[i] < u'0' || name[i] > u'9') return false;
+  for (qsizetype i = 0; i < 6; ++i)
+    if (Unit(name[i]) < u'0' || Unit(name[i]) > u'9') return false;
   return true;
 }
+
+}  // namespace
+
+bool IsHeavyCacheName(QStringView name, int modeIndex) { return IsHeavyCacheNameOf(name, modeIndex); }
+bool IsHeavyCacheName(QByteArrayView name, int modeIndex) { return IsHeavyCacheNameOf(name, modeIndex); }
 
 }  // namespace kt

@@ -1,6 +1,8 @@
 #pragma once
+#include <QByteArrayView>
 #include <QDate>
 #include <QString>
+#include <QStringView>
 
 namespace kt {
 
@@ -47,8 +49,9 @@ QString HistoryRecordPath(const QString& programFolder, const QDate& day);
 QString HistoryEscapePath(const QString& programFolder, const QDate& day);
 
 // The heavy-user cache's name for the day it is written on, and whether a name is one (of the
-// given mode, or of any mode for -1; the suffix in any case).
+// given mode, or of any mode for -1; the suffix in any case), as a string or as its bytes on disk.
 QString HeavyCacheName(const QDate& written, int modeIndex);
-bool IsHeavyCacheName(const QString& name, int modeIndex = -1);
+bool IsHeavyCacheName(QStringView name, int modeIndex = -1);
+bool IsHeavyCacheName(QByteArrayView name, int modeIndex = -1);
 
 }  // namespace kt

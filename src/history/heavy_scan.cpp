@@ -52,11 +52,12 @@ std::optional<HeavyScanResult> ScanHeavyHistory(const HeavyScanRequest& request,
   if (!cacheName.isEmpty()) {
     const std::optional<QByteArray> bytes = ReadWholeFile(path(cacheName), HeavyCacheMaxBytes());
     std::optional<HeavyLists> read = bytes ? ReadHeavyCache(*bytes) : std::nullopt;
-    // The name is the only record of which days a cache holds, and a renamed or restored one lies:
-    // dated after today it would hide the days since, dated before every day file its runs would
-    // be read again from them. Either is read as no cache.
-    const bool plausible = read && cacheDay <= today && (read->Runs() == 0 || (n > 0 && dayOf(0) < cacheDay));
-    if (plausible) {
+    // The name is the only record of the days a cache holds: all before its date. Dated after today
+    // it would hide the days since and is read as no cache. Otherwise it is believed whatever day
+    // files are left: those before its date are never read again (a tidied history keeps their
+    // runs), those from it on always are. A cache renamed to an earlier day cannot be told from one
+    // written on it, and has the days between counted twice.
+    if (read && cacheDay <= today) {
       result.cacheRead = true;
       cached = std::move(*read);
       for (int shape = 0; shape <= 9; ++shape) fill(shape);

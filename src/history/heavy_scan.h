@@ -27,10 +27,10 @@ struct HeavyScanResult {
 using HeavyProgress = std::function<void(int shape)>;
 
 // Gathers the mode's finished runs from the day files, starting from the mode's cache when it has
-// a well-formed one whose date can be true (not after today, and with runs only when a day file
-// is older than it), and writes the cache anew (atomically, named after today) before it reads
-// the files of today and later, whose runs never go into a cache. The cache that was looked at goes
-// once the new one is in place. Cancelled (cancel set, checked between files), it returns nothing
+// a well-formed one whose date is not after today (the runs of every day before that date, whether
+// their files are still there or not), and writes the cache anew (atomically, named after today)
+// before it reads the files of today and later, whose runs never go into a cache. The cache that
+// was looked at goes once the new one is in place. Cancelled (cancel set, checked between files), it returns nothing
 // and leaves the cache as it was: a cache is never written from lists not fully built. A file that
 // cannot be read adds nothing; a cache that cannot be written leaves the old one.
 std::optional<HeavyScanResult> ScanHeavyHistory(const HeavyScanRequest& request, const HeavyProgress& progress = {},

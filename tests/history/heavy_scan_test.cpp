@@ -136,9 +136,10 @@ TEST_F(HeavyScan, ACancelledScanWritesNoCacheAndKeepsTheOldOne) {
 }
 
 // Dates that do not follow the calendar: a day file or a cache name dated after today (a clock
-// once set forward), a cache renamed to the far past (a restored backup). Every run is counted
-// once, at every scan.
-TEST(HeavyScanDates, EveryRunCountsOnceWhateverTheDatesOfFilesAndCache) {
+// once set forward), a history tidied of the days the cache holds, a cache renamed. Every run counts
+// once, at every scan, and none that only the cache holds is lost, as long as the cache bears the day
+// it was written on: a cache renamed to an earlier day is believed, and the days between count twice.
+TEST(HeavyScanDates, EveryRunCountsOnceWhileTheCacheBearsItsOwnDate) {
   constexpr int kLast = 34;  // 35 days of history, Nov 1 .. Dec 5
   struct Case {
     const char* what;
@@ -146,17 +147,20 @@ TEST(HeavyScanDates, EveryRunCountsOnceWhateverTheDatesOfFilesAndCache) {
     bool futureDay;         // "991231t.txt" holds three more runs
     int cacheWrittenOn;     // -1: no cache beforehand; else a scan on that day wrote it
     const char* renamedTo;  // the cache's name changed to this, or nullptr
+    bool tidied;            // then every day file before the cache's day removed
     int runs;               // at every scan
     int cachedRuns;         // in the cache each scan leaves
   };
   const Case cases[] = {
-      {"past days only", kLast + 1, false, -1, nullptr, 105, 105},
-      {"today's file", kLast, false, -1, nullptr, 105, 102},
-      {"a day file after today", kLast + 1, true, -1, nullptr, 108, 105},
-      {"a day file after today and today's", kLast, true, -1, nullptr, 108, 102},
-      {"a cache renamed to the future", kLast + 1, false, kLast, "9912310.kzb", 105, 105},
-      {"a cache renamed to the far past", kLast + 1, false, kLast + 1, "0001010.kzb", 105, 105},
-      {"a cache dated after today (clock set back)", kLast - 1, false, kLast + 1, nullptr, 105, 99},
+      {"past days only", kLast + 1, false, -1, nullptr, false, 105, 105},
+      {"today's file", kLast, false, -1, nullptr, false, 105, 102},
+      {"a day file after today", kLast + 1, true, -1, nullptr, false, 108, 105},
+      {"a day file after today and today's", kLast, true, -1, nullptr, false, 108, 102},
+      {"a cache renamed to the future", kLast + 1, false, kLast, "9912310.kzb", false, 105, 105},
+      {"a cache renamed to the far past", kLast + 1, false, kLast + 1, "0001010.kzb", false, 210, 210},
+      {"a cache dated after today (clock set back)", kLast - 1, false, kLast + 1, nullptr, false, 105, 99},
+      {"the history emptied of the days before the cache", kLast + 1, false, kLast, nullptr, true, 105, 105},
+      {"a cache renamed inside the history", kLast + 1, false, kLast + 1, "2611180.kzb", false, 159, 159},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -176,6 +180,7 @@ TEST(HeavyScanDates, EveryRunCountsOnceWhateverTheDatesOfFilesAndCache) {
       if (c.renamedTo) {
         ASSERT_TRUE(QDir(folder).rename(HeavyCacheName(Day(c.cacheWrittenOn), 0), QString::fromUtf8(c.renamedTo)));
       }
+      for (int d = 0; c.tidied && d < c.cacheWrittenOn; ++d) ASSERT_TRUE(QFile::remove(DayPath(folder, d)));
     }
     for (int i = 1; i <= 3; ++i) {
       SCOPED_TRACE(i);

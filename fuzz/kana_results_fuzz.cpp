@@ -13,7 +13,10 @@ namespace {
 
 void Check(const kt::EntryLook& look, double fullTwips) {
   if (!std::isfinite(look.BarTwips) || look.BarTwips < 0 || look.BarTwips > fullTwips + 1) std::abort();
-  if (!kt::fuzzing::ShowsANumberOrNone(look.Value) || !kt::fuzzing::ShowsANumberOrNone(look.Tip)) std::abort();
+  // Seconds a keystroke (no sample lasts past 99.9), and a count of at most 200 samples.
+  if (!kt::fuzzing::ShowsAFigureOrNone(look.Value, {6}) ||
+      !kt::fuzzing::ShowsAFigureOrNone(look.Tip, {9, u"サンプル数　"}))
+    std::abort();
 }
 
 }  // namespace

@@ -26,7 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       const kt::OverallFigures f = kt::OverallFiguresOf(view, runs, 1.0f);
       if (f.TotalPoints < 0) std::abort();
       for (const kt::ModeFigure& m : f.Modes)
-        if (m.Points < 0 || !kt::fuzzing::ShowsANumberOrNone(m.TimeText) || !kt::fuzzing::ShowsANumberOrNone(m.PointsText))
+        // Times under 999 seconds; points at most 2 x 256000.
+        if (m.Points < 0 || !kt::fuzzing::ShowsAFigureOrNone(m.TimeText, {7}) ||
+            !kt::fuzzing::ShowsAFigureOrNone(m.PointsText, {6}))
           std::abort();
     }
   }

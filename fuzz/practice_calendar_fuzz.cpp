@@ -20,7 +20,9 @@ void Check(const kt::PastLog& log) {
   do {
     for (const PracticeCalendar::Row& row : calendar.Page())
       for (const PracticeCalendar::Cell& cell : row.modes)
-        if (!kt::fuzzing::ShowsANumberOrNone(cell.time) || !kt::fuzzing::ShowsANumberOrNone(cell.count)) std::abort();
+        // A day's best time as "212.000" is the widest the column holds; runs a day in four digits.
+        if (!kt::fuzzing::ShowsAFigureOrNone(cell.time, {7}) || !kt::fuzzing::ShowsAFigureOrNone(cell.count, {4}))
+          std::abort();
     ++pages;
   } while (calendar.ToOlder());
   if (QString::number(pages) != calendar.TotalPagesText() && calendar.LastDayIndex() >= 0) std::abort();

@@ -38,13 +38,15 @@ std::array<PracticeCalendar::Row, PracticeCalendar::kRows> PracticeCalendar::Pag
         continue;
       }
       if (md.NewBestFlag == -1) cell.color = k == bestDay_[size_t(m)] ? kRed : kBlue;
+      // A damaged day's figure wider than its column shows the dash.
       cell.time = FormatNumber(md.BestTime, u"#0.000");
+      if (cell.time.size() > 7) cell.time = QStringLiteral("-");
       cell.centred = false;
       const Level level = LevelFor(md.BestTime);
       cell.level = level.code;
       cell.levelFont = level.fontName;
       cell.countShown = true;
-      cell.count = QString::number(md.RunCount);
+      cell.count = md.RunCount >= 0 && md.RunCount <= 9999 ? QString::number(md.RunCount) : QStringLiteral("-");
     }
   }
   return rows;

@@ -16,22 +16,34 @@ namespace {
 const QString kDash = QStringLiteral("-   ");
 const QString kShortDash = QStringLiteral("-");
 
+// The widest figure a column holds ("999.999", "31999.6"): a damaged log's figure beyond it, or
+// below 0 where no run gives one, shows the dash instead of running across the chart.
+constexpr int kFigureWidth = 7;
+
+bool Holds(const QString& figure, bool negative = false) {
+  return figure.size() <= kFigureWidth && (negative || !figure.startsWith(u'-'));
+}
+
 QString TimeText(float seconds) {
-  return std::isfinite(seconds) ? FormatSingle(seconds, u"#0.000") + u's' : kDash;
+  const QString figure = std::isfinite(seconds) ? FormatSingle(seconds, u"#0.000") : QString();
+  return Holds(figure) && !figure.isEmpty() ? figure + u's' : kDash;
 }
 
 QString SpeedText(float keysPerMinute) {
-  return std::isfinite(keysPerMinute) ? FormatSingle(keysPerMinute, u"#0.0") + QStringLiteral("s/m") : kDash;
+  const QString figure = std::isfinite(keysPerMinute) ? FormatSingle(keysPerMinute, u"#0.0") : QString();
+  return Holds(figure) && !figure.isEmpty() ? figure + QStringLiteral("s/m") : kDash;
 }
 
 QString ConvertText(double points) {
-  return std::isfinite(points) ? FormatNumber(points, u"#0.0") + QStringLiteral("pt") : kDash;
+  const QString figure = std::isfinite(points) ? FormatNumber(points, u"#0.0") : QString();
+  return Holds(figure) && !figure.isEmpty() ? figure + QStringLiteral("pt") : kDash;
 }
 
 // Right-aligned in four characters; a longer text stays whole.
 QString AdjustText(float seconds) {
-  if (!std::isfinite(seconds)) return kDash;
-  return u'(' + FormatSingle(seconds, u"#0.0").rightJustified(4, u' ') + QStringLiteral("s)");
+  const QString figure = std::isfinite(seconds) ? FormatSingle(seconds, u"#0.0") : QString();
+  if (figure.isEmpty() || !Holds(figure, true)) return kDash;
+  return u'(' + figure.rightJustified(4, u' ') + QStringLiteral("s)");
 }
 
 void SetLevel(ReferenceRow& row, float equivalentSeconds) {
@@ -48,7 +60,7 @@ ReferenceRow RunRow(const char* item, float s, float seconds, int misses) {
   row.cells[kRefTime] = TimeText(seconds);
   row.cells[kRefSpeed] = SpeedText(24000.0f / seconds);
   SetLevel(row, seconds);
-  row.cells[kRefMisses] = QString::number(misses);
+  row.cells[kRefMisses] = misses >= 0 && misses <= 400 ? QString::number(misses) : kShortDash;
   row.cells[kRefConvert] = ConvertText(ReferenceConvert(s, seconds, misses));
   row.cells[kRefAdjust] = AdjustText(ReferenceAdjust(s, seconds));
   return row;
@@ -155,8 +167,9 @@ ReferenceChart ReferenceChartOf(const TimeLog& time, const DetailLog& detail, in
   rows[kRefPlace] = RunRow("", s, time[place].Time, time[place].Misses);
   rows[kRefPlace].item = QStringLiteral("Place ") + QString::number(place + 1);
 
-  chart.explanation =
-      QStringLiteral("Adjust : (") + FormatSingle(s, u"#0.000") + QStringLiteral("s - Time / 400) * 14");
+  const QString base = std::isfinite(s) ? FormatSingle(s, u"#0.000") : QString();
+  chart.explanation = QStringLiteral("Adjust : (") + (Holds(base, true) && !base.isEmpty() ? base : kShortDash) +
+                      QStringLiteral("s - Time / 400) * 14");
   chart.explanationTip = QStringLiteral("予想されるタイムロスの調整（便宜上初速第10位のタイムを利用）");
 
   // The highest convert of the real runs, compared on the one-decimal figures shown; every row

@@ -1,10 +1,15 @@
 // The lists of the daily and monthly history browsers, without their windows: what each change of
-// filter or order costs on a day of 200 runs and a month of 300 starts.
+// filter or order costs on a day of 200 runs and a month of 300 starts, and what listing the
+// folders of ten years costs.
 #include <benchmark/benchmark.h>
+
+#include <QDate>
+#include <QTemporaryDir>
 
 #include "history/boot_history.h"
 #include "history/day_history.h"
 #include "records/history_lines.h"
+#include "platform/file_store.h"
 #include "run/session_log.h"
 
 namespace kt {
@@ -43,6 +48,26 @@ void BM_MonthListsOf300Starts(benchmark::State& s) {
   }
 }
 BENCHMARK(BM_MonthListsOf300Starts)->Unit(benchmark::kMicrosecond);
+
+// Ten years of practice on most days: a day file each, an interruption file every third day, and
+// a start log a month; the browsers and the record detail list these folders when they open.
+void BM_TenYearsOfFolderLists(benchmark::State& s) {
+  QTemporaryDir dir, boot;
+  const QDate first(2017, 1, 1);
+  for (int d = 0; d < 3650; ++d) {
+    const QString day = first.addDays(d).toString(QStringLiteral("yyMMdd"));
+    if (d % 10 == 9) continue;
+    ReplaceFileContents(dir.filePath(day + QStringLiteral("t.txt")), "x");
+    if (d % 3 == 0) ReplaceFileContents(dir.filePath(day + QStringLiteral("e.txt")), "x");
+    if (first.addDays(d).day() == 1) ReplaceFileContents(boot.filePath(day.left(4) + QStringLiteral("Boot.txt")), "x");
+  }
+  for (auto _ : s) {
+    benchmark::DoNotOptimize(DayHistory::DayFiles(dir.path()));
+    benchmark::DoNotOptimize(HistoryDayFiles(dir.path()));
+    benchmark::DoNotOptimize(BootHistory::MonthFiles(boot.path()));
+  }
+}
+BENCHMARK(BM_TenYearsOfFolderLists)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kt

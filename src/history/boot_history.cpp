@@ -57,7 +57,8 @@ int32_t BootHistory::OrderOfEntry(int entry) {
 }
 
 QStringList BootHistory::MonthFiles(const QString& folder) {
-  QStringList names = QDir(folder).entryList(QDir::Files, QDir::Name);
+  QStringList names =
+      FileNamesIn(folder, [](QByteArrayView name) { return name[0] != '.'; }, FolderEntries::AllButFolders);
   std::sort(names.begin(), names.end(), std::greater<>());
   return names;
 }

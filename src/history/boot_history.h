@@ -24,15 +24,16 @@ class BootHistory {
     BootLineTexts texts;
   };
 
-  // Every file of the folder, newest name first, and each one's month entry ("2401log").
+  // Every file of the folder, newest name first, and each one's month entry ("2401log"). As with
+  // the day files, a name that holds no readable file is listed, and folders and hidden names are not.
   static QStringList MonthFiles(const QString& folder);
   static QString MonthEntry(const QString& fileName) { return fileName.left(4) + QStringLiteral("log"); }
   // "HHhMMmSSs"; `session`: only the hours and minutes show "--" for zero.
   static QString TimeText(const QString& seconds, bool session);
 
   // The start-log folder as the browser opens it: the folder and this month's file are created when
-  // missing, then the month files are listed, newest first. What stands at this month's name
-  // without being a file is left out of the list and named in `unreadable`.
+  // missing, then the month files are listed, newest first. A folder at this month's name is left
+  // out of the list and named in `unreadable`.
   struct Folder {
     QString path;
     QStringList files;

@@ -50,7 +50,11 @@ int32_t DayHistory::OrderSettingOf(int entry) {
 }
 
 QStringList DayHistory::DayFiles(const QString& historyFolder) {
-  QStringList names = QDir(historyFolder).entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
+  // A hidden name (a copy's "._240105t.txt") is no day of the user's.
+  QStringList names = FileNamesIn(historyFolder, [](QByteArrayView name) {
+    return name.size() >= 4 && name[0] != '.' &&
+           QLatin1StringView(name.last(4)).compare(QLatin1StringView(".txt"), Qt::CaseInsensitive) == 0;
+  }, FolderEntries::AllButFolders);
   std::sort(names.begin(), names.end());
   return names;
 }

@@ -49,6 +49,8 @@ class DayHistory {
   static int32_t OrderSettingOf(int entry);
 
   // The "*.txt" files of the history folder (the extension in any case), in ascending name order.
+  // A name that holds no readable file (a named pipe, a link to nothing) is listed as well: choosing
+  // it names it. Folders and hidden names are left out.
   static QStringList DayFiles(const QString& historyFolder);
   // "240105Record" or "240105Escape".
   static QString DayFileEntry(const QString& fileName);

@@ -209,16 +209,23 @@ int RemoveSaveTemporaries(const QString& folder, const std::function<bool(const 
   return removed;
 }
 
-QStringList FileNamesIn(const QString& folder, const std::function<bool(QByteArrayView name)>& keep) {
+QStringList FileNamesIn(const QString& folder, const std::function<bool(QByteArrayView name)>& keep,
+                        FolderEntries which) {
   QStringList names;
   const QByteArray encoded = QFile::encodeName(folder);
   DIR* dir = ::opendir(encoded.constData());
   if (!dir) return names;
+  const bool filesOnly = which == FolderEntries::Files;
   while (const dirent* entry = ::readdir(dir)) {
-    if (entry->d_type != DT_REG && entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN) continue;
+    const unsigned char type = entry->d_type;
+    if (type == DT_DIR || (filesOnly && type != DT_REG && type != DT_LNK && type != DT_UNKNOWN)) continue;
     if (!keep(QByteArrayView(entry->d_name))) continue;
-    const QString name = QFile::decodeName(entry->d_name);
-    if (entry->d_type == DT_REG || IsRegularFile(folder + u'/' + name)) names << name;
+    // Only a link, or a file system that does not tell the type, costs a look at what the name holds.
+    const bool looked = type == DT_LNK || type == DT_UNKNOWN;
+    struct stat st {};
+    const bool found = looked && ::stat((encoded + '/' + entry->d_name).constData(), &st) == 0;
+    if (looked && (filesOnly ? !(found && S_ISREG(st.st_mode)) : found && S_ISDIR(st.st_mode))) continue;
+    names << QFile::decodeName(entry->d_name);
   }
   ::closedir(dir);
   return names;

@@ -69,10 +69,18 @@ bool IsSaveTemporaryOf(const QString& fileName, QString* target = nullptr);
 // many went. Only the saver's own names: a user's "notes.backup1" must stay.
 int RemoveSaveTemporaries(const QString& folder, const std::function<bool(const QString& target)>& isSaveTarget);
 
-// The names of the regular files of a folder (or links to them) that `keep` accepts, unsorted.
-// `keep` sees each name as its bytes on disk: only the names it keeps become strings, so that a
-// folder of thousands of files is looked through cheaply.
-QStringList FileNamesIn(const QString& folder, const std::function<bool(QByteArrayView name)>& keep);
+// Which entries of a folder FileNamesIn gives.
+enum class FolderEntries {
+  Files,          // regular files and links to them: what the program can read
+  AllButFolders,  // also a named pipe, a device or a link to nothing, which a browser lists so that
+                  // choosing it names it as unreadable instead of leaving it out without a word
+};
+
+// The names of the entries of a folder that `keep` accepts, unsorted. `keep` sees each name as its
+// bytes on disk: only the names it keeps become strings, so that a folder of thousands of files is
+// looked through cheaply.
+QStringList FileNamesIn(const QString& folder, const std::function<bool(QByteArrayView name)>& keep,
+                        FolderEntries which = FolderEntries::Files);
 
 bool EnsureFolder(const QString& path);
 

@@ -1,6 +1,6 @@
 #include "records/history_lines.h"
 
-#include <QDir>
+#include <QDate>
 #include <QFileInfo>
 #include <algorithm>
 #include <cmath>
@@ -162,21 +162,18 @@ std::optional<HistoryRun> ReadHistoryRun(QStringView line, QStringView modeShort
 }
 
 QStringList HistoryDayFiles(const QString& historyFolder) {
-  QStringList days;
-  const QStringList names = QDir(historyFolder).entryList(QDir::Files);
-  for (const QString& name : names) {
-    if (name.size() != 11 || !name.endsWith(QStringLiteral("t.txt"), Qt::CaseInsensitive)) continue;
-    bool digits = true;
-    for (int i = 0; i < 6; ++i) digits = digits && name[i] >= u'0' && name[i] <= u'9';
-    if (!digits) continue;
-    const QDate day(2000 + name.mid(0, 2).toInt(), name.mid(2, 2).toInt(), name.mid(4, 2).toInt());
-    if (day.isValid()) days << name;
-  }
-  // Date order whatever the case of the letters.
-  std::sort(days.begin(), days.end(), [](const QString& a, const QString& b) {
-    const int byName = a.compare(b, Qt::CaseInsensitive);
-    return byName != 0 ? byName < 0 : a < b;
+  QStringList days = FileNamesIn(historyFolder, [](QByteArrayView name) {
+    if (name.size() != 11 || QLatin1StringView(name.sliced(6)).compare(QLatin1StringView("t.txt"), Qt::CaseInsensitive) != 0)
+      return false;
+    int digits[6];
+    for (int i = 0; i < 6; ++i) {
+      if (name[i] < '0' || name[i] > '9') return false;
+      digits[i] = name[i] - '0';
+    }
+    return QDate::isValid(2000 + digits[0] * 10 + digits[1], digits[2] * 10 + digits[3], digits[4] * 10 + digits[5]);
   });
+  // Two names differ but for the letters' case only in their digits: name order is date order.
+  std::sort(days.begin(), days.end());
   return days;
 }
 

@@ -186,9 +186,16 @@ TEST(FileStore, WhatIsNoRegularFileIsNeitherReadNorWritten) {
   ASSERT_TRUE(MakeNoFile(NoFile::Folder, dir.filePath(QStringLiteral("lfolder"))));
   ASSERT_TRUE(MakeNoFile(NoFile::DeviceLink, dir.filePath(QStringLiteral("ldevice"))));
   ASSERT_TRUE(ReplaceFileContents(dir.filePath(QStringLiteral("other")), "").ok);
-  QStringList listed = FileNamesIn(dir.path(), [](QByteArrayView name) { return name.startsWith("l") || name == "real"; });
+  ASSERT_TRUE(MakeNoFile(NoFile::Pipe, dir.filePath(QStringLiteral("lpipe"))));
+  ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("gone")), dir.filePath(QStringLiteral("lgone"))));
+  const auto keep = [](QByteArrayView name) { return name.startsWith("l") || name == "real"; };
+  QStringList listed = FileNamesIn(dir.path(), keep);
   listed.sort();
   EXPECT_EQ(listed, (QStringList{QStringLiteral("link"), QStringLiteral("real")}));
+  // A browser also lists what holds no readable file, to name it when it is chosen; never a folder.
+  listed = FileNamesIn(dir.path(), keep, FolderEntries::AllButFolders);
+  listed.sort();
+  EXPECT_EQ(listed, (QStringList{"ldevice", "lgone", "link", "lpipe", "real"}));
   EXPECT_TRUE(FileNamesIn(dir.filePath(QStringLiteral("missing")), [](QByteArrayView) { return true; }).isEmpty());
 }
 

@@ -279,8 +279,11 @@ void FormD::ApplyLayout() {
   const int size = ShownDisplaySize(state_.DisplaySize());
   LayoutContext context;
   context.romajiUiGothic = state_.RomajiFont() == kUiGothicFont;
-  // The window has no menu bar: its client area is all of its designed size.
-  kt::ApplyLayout(this, LayoutForSize(DetailWindowLayout(), size, context), WindowFrame{});
+  // As tall as the main window: what its menu bar takes is client area here.
+  context.frameWidth = state_.FrameWidth;
+  context.frameHeight = state_.FrameHeight;
+  kt::ApplyLayout(this, LayoutForSize(DetailWindowLayout(), size, context),
+                  WindowFrame{state_.FrameWidth, state_.FrameHeight});
   sizeFactor_ = LayoutFactor(DetailWindowLayout(), size);
 }
 

@@ -150,6 +150,9 @@ void frmMain::BuildControls() {
   Label10 = MakeLabel(client_, QStringLiteral("Label10"));
   Label12 = MakeLabel(client_, QStringLiteral("Label12"), QStringLiteral("Level"));
   Label13 = MakeLabel(client_, QStringLiteral("Label13"), QStringLiteral("Miss"));
+  // Their captions begin at the top of their boxes, as designed: centred in them, the taller
+  // stand-in line ran the last row of ink under the place dialog that stands below the indicator.
+  for (QLabel* caption : {Label12, Label13}) caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   lblMissNo = MakeLabel(client_, QStringLiteral("lblMissNo"));
   lblMissNo->setAlignment(Qt::AlignCenter);
   KeikaTime = MakeLabel(client_, QStringLiteral("KeikaTime"), QString(), true);

@@ -37,7 +37,10 @@ ResultAnchor frmMain::ResultAnchorOf() const {
   ResultAnchor anchor;
   anchor.mainFrame = frameGeometry();
   anchor.mainClient = geometry();
-  anchor.indicatorBottom = Indicator[0]->mapToGlobal(QPoint(0, Indicator[0]->height())).y();
+  // The main window's top, FrameHeight (the menu bar and 15 twips more) and the first indicator
+  // block's bottom in the client area.
+  const int blockBottom = Indicator[0]->y() + Indicator[0]->height();
+  anchor.indicatorBottom = geometry().top() + TwipsToPixels(state_.FrameHeight + PixelsToTwips(blockBottom));
   anchor.panelBottom = Picture1->mapToGlobal(QPoint(0, Picture1->height())).y();
   anchor.levelCaption = Label10->text();
   anchor.missCaption = lblMissNo->text();

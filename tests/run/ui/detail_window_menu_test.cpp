@@ -78,23 +78,6 @@ class DetailAfterRunTest : public testing_fixture::MainWindowFixture {
     ASSERT_TRUE(ReplaceFileContents(QDir(dir_.path()).filePath(QStringLiteral("TimeKHJY.log")), log.toBytes()).ok);
   }
 
-  // READY, the countdown, then all 400 keys: uneven, since a run whose speed windows are all equal
-  // cannot be shown. 62.000 s.
-  void TypeWholeRun() {
-    QTest::keyClick(window_->Start, Qt::Key_Return);
-    for (int i = 0; i < 100 && window_->Timer2->isActive(); ++i) {
-      ticks_.now += 50;
-      window_->Timer2Tick();
-    }
-    RunController& run = window_->run();
-    while (run.phase() == RunPhase::Running) {
-      ticks_.now += run.Position() < 100 ? 140 : 160;
-      const char16_t ch = KeyFor(run.text, run.Position());
-      QKeyEvent press(QEvent::KeyPress, ch == u' ' ? Qt::Key_Space : int(QChar(ch).toUpper().unicode()),
-                      Qt::NoModifier, QString(QChar(ch)));
-      QApplication::sendEvent(window_.get(), &press);
-    }
-  }
 };
 
 TEST_F(DetailAfterRunTest, MenuOpensTheRunJustTypedAndClosesBackToTheMainWindow) {

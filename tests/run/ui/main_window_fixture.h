@@ -2,7 +2,12 @@
 // A main window on the test settings in its own folder, with fake ticks and a fixed clock.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "core/shared_state.h"
@@ -25,6 +30,24 @@ class MainWindowFixture : public testing::Test {
     services_.builder = BuildSakuraText;
     window_ = std::make_unique<frmMain>(state_, services_);
     window_->show();
+  }
+
+  // READY, the countdown, then all 400 keys: uneven, since a run whose speed windows are all equal
+  // cannot be shown. 62.000 s.
+  void TypeWholeRun() {
+    QTest::keyClick(window_->Start, Qt::Key_Return);
+    for (int i = 0; i < 100 && window_->Timer2->isActive(); ++i) {
+      ticks_.now += 50;
+      window_->Timer2Tick();
+    }
+    RunController& run = window_->run();
+    while (run.phase() == RunPhase::Running) {
+      ticks_.now += run.Position() < 100 ? 140 : 160;
+      const char16_t ch = KeyFor(run.text, run.Position());
+      QKeyEvent press(QEvent::KeyPress, ch == u' ' ? Qt::Key_Space : int(QChar(ch).toUpper().unicode()),
+                      Qt::NoModifier, QString(QChar(ch)));
+      QApplication::sendEvent(window_.get(), &press);
+    }
   }
 
   QTemporaryDir dir_;

@@ -35,7 +35,9 @@ const std::vector<Designed>& DesignedControls() {
       {"Label12", -1, {7530, 4245, 900, 195}},
       {"Label15", -1, {8430, 4245, 1200, 195}},
       {"Label16", -1, {7530, 4485, 1500, 195}},
-      {"Label2", -1, {9150, 4485, 480, 195}},
+      // "[F7]" stands clear of the longest what-if caption (前半最速ペース維持), which the stand-in
+      // font runs to the designed Left 9150.
+      {"Label2", -1, {9270, 4485, 480, 195}},
       {"Label17", -1, {7530, 4710, 2250, 195}},
       {"Command2", -1, {7470, 5010, 1095, 360}},
       {"Command1", -1, {8655, 5010, 1095, 360}},
@@ -179,7 +181,10 @@ TwipsRect RectAt(const Designed& c, int size) {
   if (Named(c, {"Line10"})) return {t.line10x, t.line10y1, 15, t.line10y2 - t.line10y1};
   const TwipsRect& r = c.rect;
   TwipsRect out{Round15(r.left * t.factor), Round15(r.top * t.factor), Round15(r.width * t.factor), Round15(r.height * t.factor)};
-  if (size == 5 && Named(c, {"Label14", "Label32", "Label34", "Label37", "Label43", "Label44"})) out.width = r.width;
+  if (size == 5 && Named(c, {"Label14", "Label32", "Label37", "Label43", "Label44"})) out.width = r.width;
+  // The meter's values, kept as wide, would end past the scale's left line: they end a pixel
+  // before it, as at the designed size.
+  if (size == 5 && Named(c, {"Label34"})) out.width = 525;
   if (size < 4 && Named(c, {"Frame1", "Frame2", "Frame3", "Label4", "Label5", "Label6", "Label7", "Label12", "Label15",
                              "Label16", "Label2", "Label17"})) {
     out.top -= 30;

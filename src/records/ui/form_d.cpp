@@ -426,18 +426,23 @@ void FormD::PlaceAverageMarker() {
   // A hostile record can put its average outside its own windows: keep the marker on the scale.
   const double x = TwipsX(Line6) + std::clamp(share, -0.1, 1.1) * 5475 * s;
   for (QFrame* line : {Line7[0], Line7[1]}) line->move(TwipsToPixels(x), line->y());
-  // The run's caption, speed and graph level follow the marker, but near an edge of the scale they
-  // would print over the edge's own caption, speed or level: there they stop beside it instead.
+  // The run's caption, speed and levels follow the marker, but near an edge of the scale they
+  // would print over the edge's own caption, speed or level: there they stop beside it instead,
+  // a gap apart so that the two do not read as one.
   auto between = [](int pos, int extent, const QWidget* before, const QWidget* after, bool vertical) {
     const QRect b = before->geometry(), a = after->geometry();
-    const int low = vertical ? b.y() + b.height() : b.x() + b.width();
-    const int high = (vertical ? a.y() : a.x()) - extent;
+    const int gap = vertical ? 0 : before->fontMetrics().averageCharWidth() / 2;
+    const int low = (vertical ? b.y() + b.height() : b.x() + b.width()) + gap;
+    const int high = (vertical ? a.y() : a.x()) - gap - extent;
     return std::max(low, std::min(pos, high));
   };
   Label28[3]->move(between(TwipsToPixels(x - 420 * s), Label28[3]->width(), Label28[2], Label28[4], false),
                    Label28[3]->y());
   Label32->move(between(TwipsToPixels(x - 300 * s), Label32->width(), Label29[0], Label29[1], false), Label32->y());
-  Label29[2]->move(TwipsToPixels(x - 90 * s), Label29[2]->y());
+  // The level over the marker shares its line with the caption of bar 0 at the scale's left end.
+  const int afterCaption = Label28[0]->geometry().right() + 1 + Label28[0]->fontMetrics().averageCharWidth() / 2;
+  const int lastLeft = Frame5->width() - Label29[2]->width();
+  Label29[2]->move(std::min(lastLeft, std::max(afterCaption, TwipsToPixels(x - 90 * s))), Label29[2]->y());
   Label25[2]->move(Label25[2]->x(),
                    between(TwipsToPixels((1410 - std::clamp(share, -0.1, 1.1) * 1350) * s), Label25[2]->height(),
                            Label25[1], Label25[0], true));

@@ -159,6 +159,7 @@ class FormD : public QDialog {
   void FillPercentages();
   void FillMarksAndWhatIf();
   void ResetGraphAndMeters();
+  void ShowPanel(bool shown);
   void DrawSpeedCurves();
   void DrawPaceLine();
   void RestoreGrid();
@@ -185,6 +186,7 @@ class FormD : public QDialog {
   int64_t replayStart_ = 0;
   int replayNext_ = 0;
   int graphColumn_ = 0;
+  int farthest_ = 0;  // the farthest the average bar reached in the replay, pixels
   DetailLog log_;
   std::optional<TimeLog> timeLog_;  // none in the viewer
   DetailRecord shown_;

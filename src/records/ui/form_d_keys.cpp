@@ -88,7 +88,7 @@ void FormD::NextPanelMode() {
   int32_t& mode = state_.DetailGraphMode();
   if (mode == 0) {
     Frame5->setTitle(QStringLiteral("[F1] : 表示切替"));
-    Frame5->show();
+    ShowPanel(true);
     Picture2->show();
     mode = 1;
   } else if (mode == 1) {
@@ -96,7 +96,7 @@ void FormD::NextPanelMode() {
     Picture2->hide();
     mode = 2;
   } else {
-    Frame5->hide();
+    ShowPanel(false);
     mode = 0;
   }
 }

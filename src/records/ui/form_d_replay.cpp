@@ -33,9 +33,15 @@ void SetLevelText(QLabel* label, const QString& code, const QString& fontName) {
 
 }  // namespace
 
+void FormD::ShowPanel(bool shown) {
+  // The panel covers the word and romaji lists whole: they are hidden under it, not drawn beneath.
+  Frame5->setVisible(shown);
+  for (QGroupBox* list : {Frame2[0], Frame2[1], Frame3}) list->setVisible(!shown);
+}
+
 void FormD::ResetGraphAndMeters() {
   const int32_t mode = state_.DetailGraphMode();
-  Frame5->setVisible(mode == 1 || mode == 2);
+  ShowPanel(mode == 1 || mode == 2);
   if (mode == 1 || mode == 2) Frame5->setTitle(QStringLiteral("[F1] : 表示切替"));
   Picture2->setVisible(mode == 1);
   for (QLabel* l : {Label14, Label43, Label44}) l->setVisible(state_.DetailShowPercents() == 1);
@@ -43,6 +49,7 @@ void FormD::ResetGraphAndMeters() {
   const double s = sizeFactor_;
   Label31->hide();
   Label31->move(Line6->x(), Label31->y());
+  farthest_ = Line6->x();
   for (int b = 0; b < 2; ++b) {
     Label24[size_t(b)]->setText(QStringLiteral("-"));
     Label34[size_t(b)]->setText(QStringLiteral("0"));
@@ -127,10 +134,14 @@ void FormD::RevealKeystroke(int i, int64_t elapsed) {
     }
     // The marker keeps the farthest point the average bar reached, with its level there.
     const int barEnd = Picture1[0]->x() + Picture1[0]->width();
-    if (barEnd > Label31->x()) {
-      Label31->move(barEnd, Label31->y());
+    if (barEnd > farthest_) {
+      farthest_ = barEnd;
       Label31->setText(Label24[0]->text());
       Label31->setFont(Label24[0]->font());
+      // A level that would run over the scale's right end stands just past it.
+      const int textWidth = Label31->fontMetrics().horizontalAdvance(Label31->text());
+      const int pastEnd = Line5->x() + Line5->width() + 1;
+      Label31->move(barEnd + textWidth >= Line5->x() ? std::max(barEnd, pastEnd) : barEnd, Label31->y());
       Label31->show();
     }
   } else {

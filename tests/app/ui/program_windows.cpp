@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QMenu>
+#include <QPushButton>
 #include <QPointer>
 #include <QTest>
 
@@ -28,6 +29,7 @@
 #include "records/past_log.h"
 #include "records/record_files.h"
 #include "records/record_fixture.h"
+#include "records/typed_run_fixture.h"
 #include "records/time_log.h"
 #include "records/word_stats.h"
 #include "words/word_lookup.h"
@@ -182,6 +184,29 @@ QWidget* OpenKanjiDetail(Desk& d) {
   return d.Show(std::move(w));
 }
 
+// The speed meter after a replay of a run whose first keystrokes are its fastest: the average bar
+// starts full, so the marker of its farthest point stands at the scale's right end all along.
+QWidget* OpenReplayedMeter(Desk& d) {
+  d.state.ModeIndex = 2;
+  d.state.DetailKind = 1;
+  d.state.DetailGraphMode() = 2;
+  TypedRunScript script;
+  script.stepMs = [](int p) -> int64_t { return p < 20 ? 20 : 150; };
+  script.misses = {};
+  DetailLog log;
+  for (int s = 0; s < DetailLog::kSlotCount; ++s) log[s] = TypedRun(script);
+  EXPECT_TRUE(ReplaceFileContents(DetailLogPath(d.dir.path(), 2), log.toBytes()).ok);
+  auto w = std::make_unique<FormD>(d.state, nullptr, FormDHooks{}, &d.ticks);
+  EXPECT_TRUE(w->Load());
+  FormD* detail = w.get();
+  d.Show(std::move(w));
+  detail->Command2->click();
+  d.ticks.now += 120000;
+  detail->Timer2Tick();
+  EXPECT_FALSE(detail->ReplayRunning());
+  return detail;
+}
+
 QWidget* OpenKanjiReference(Desk& d) {
   d.state.ModeIndex = 2;
   auto w = std::make_unique<frmReference>(d.state, d.main.get());
@@ -282,6 +307,7 @@ const std::vector<WindowCase>& ProgramWindows() {
        {u"Command1"_qs}},
       {"FormT", OpenKanjiTop15, {u"Command1"_qs}},
       {"FormD", OpenKanjiDetail, {u"Command1"_qs}},
+      {"FormD_ReplayedMeter", OpenReplayedMeter, {u"Command1"_qs}},
       {"frmReference", OpenKanjiReference, {u"Command1"_qs}},
       {"frmHeavy", OpenHeavyComparison, {u"Command2"_qs}},
       {"frmWebrkg", OpenRankingView, {u"Command1"_qs}},

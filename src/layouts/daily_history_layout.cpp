@@ -33,16 +33,18 @@ const Placed kPlaced[] = {
     {"Label6", -1,    {3255, 3810, 3300, 225}, 9.75},
     {"Label8", 0,     {6645, 3795, 1260, 255}, 9.75},
     {"Label8", 1,     {8025, 3795, 1260, 255}, 9.75},
-    {"Label3", -1,    {4605, 5220, 1950, 225}, 9},
-    {"Command1", -1,  {8610, 5040, 945, 375}, 9},
+    {"Label3", -1,    {4755, 5220, 1950, 225}, 9},
+    {"Command1", -1,  {8610, 5160, 945, 375}, 9},
 };
 // clang-format on
 
-// The detail grid: pairs of a black title cell and a white value cell, four pairs a row.
+// The detail grid: pairs of a black title cell and a white value cell, four pairs a row. The value
+// cells hold "212.000" and "100.000%" of the stand-in font clear of the titles on both sides, so
+// the grid reaches over the place of OK, which stands below it.
 constexpr int kGridLeft = 3195;
 constexpr int kGridTop = 4200;
 constexpr int kTitleWidth = 585;
-constexpr int kValueWidth = 750;
+constexpr int kValueWidth = 900;
 constexpr int kRowPitch = 330;
 constexpr int kCellHeight = 285;
 

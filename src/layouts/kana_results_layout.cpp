@@ -81,7 +81,9 @@ WindowLayout Build() {
   for (int i = 0; i < 40; ++i) {
     const int c = i / 10;
     const int r = i % 10;
-    AddEntry(w, {"lblRomaji", i}, kKanaCaption[c], 300, {"lblRTime", i}, 555 + 2010 * c, 450, {"speGraph", i},
+    // The values stand 45 twips right of the design, clear of a three-letter caption such as ｼﾞｬ
+    // in the stand-in font.
+    AddEntry(w, {"lblRomaji", i}, kKanaCaption[c], 300, {"lblRTime", i}, 600 + 2010 * c, 450, {"speGraph", i},
              1140 + 2010 * c, 885, r >= 5, r % 5);
   }
 

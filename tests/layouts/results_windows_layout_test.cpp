@@ -54,7 +54,8 @@ TEST(KanaResultsLayout, RowGridsAndTheNumbersGiven) {
 
   const auto size5 = LayoutForSize(KanaResultsLayout(), 5, {});
   ExpectRect(size5, {"speGraph", 39}, {6660, 2640, 825, 120});
-  ExpectRect(size5, {"lblRTime", 39}, {6120, 2625, 420, 165});
+  // 45 twips right of the rule, clear of the three-letter captions.
+  ExpectRect(size5, {"lblRTime", 39}, {6165, 2625, 420, 165});
 
   const auto size1 = LayoutForSize(KanaResultsLayout(), 1, {});
   const int upperBars[] = {555, 885, 1215, 1545, 1875};

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <vector>
 
 #include "core/mode_table.h"
@@ -228,8 +229,11 @@ void frmNigate::ApplySizeLayout() {
   const int size = ShownDisplaySize(state_.DisplaySize());
   kt::ApplyLayout(this, LayoutForSize(WeakDrillLayout(), size, LayoutContext{}), WindowFrame{});
   drillScale_ = LayoutFactor(WeakDrillLayout(), size);
-  // The captions that fit their text.
+  // The captions that fit their text. The time limit line's caption ends inside the word box's
+  // span, so that the box fallen onto the line at a time-out covers it whole.
   for (QLabel* l : {Label1, Label2, Label4, Label7, Label8, Label9, Label13, Label14, Label17}) l->adjustSize();
+  Label17->move(std::min(Label17->x(), Picture1->geometry().right() - Picture1->frameWidth() - Label17->width()),
+                Label17->y());
   for (QLabel* l : Label10) l->adjustSize();
   // The comment runs the frame's width.
   Label16->resize(Frame4->width() - Label16->x() - 4, Label16->height());

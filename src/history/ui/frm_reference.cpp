@@ -145,6 +145,11 @@ void frmReference::Fill() {
       previous = cell;
     }
   }
+  // The rules reach as far as the widest adjustment figure, which runs past their designed end.
+  int right = Line2->geometry().right();
+  for (QLabel* cell : Label96)
+    if (!cell->isHidden()) right = std::max(right, cell->geometry().right());
+  for (QFrame* rule : {Line2, Line3, Line4}) rule->resize(right + 1 - rule->x(), rule->height());
   Label1->setText(chart_.explanation);
   Label1->setToolTip(chart_.explanationTip.toHtmlEscaped());
   Label1->adjustSize();

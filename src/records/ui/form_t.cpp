@@ -84,8 +84,15 @@ void SetFontName(QLabel* label, const QString& fontName, bool underline = false)
   if (f != label->font()) label->setFont(f);
 }
 
+// A row's Top counts from inside its column box's border, as in a picture box: the first row
+// stands clear of the box's top line.
+int RowCellY(const QLabel* cell, int topTwips) {
+  const auto* box = qobject_cast<const QFrame*>(cell->parentWidget());
+  return TwipsToPixels(topTwips) + (box ? box->frameWidth() : 0);
+}
+
 void MoveTop(QLabel* label, int topTwips) {
-  const int y = TwipsToPixels(topTwips);
+  const int y = RowCellY(label, topTwips);
   if (label->y() != y) label->move(label->x(), y);
 }
 
@@ -231,6 +238,8 @@ void FormT::ApplySizeLayout() {
   context.frameHeight = state_.FrameHeight;
   kt::ApplyLayout(this, LayoutForSize(Top15WindowLayout(), displaySize_, context),
                   WindowFrame{state_.FrameWidth, state_.FrameHeight});
+  for (int r = 0; r < kTop15RowCount; ++r)
+    for (QLabel* cell : RowCells(r)) MoveTop(cell, int(PixelsToTwips(cell->y())));
   // These fit their size to their caption at the font the layout gave them.
   for (QLabel* l : Label6) l->adjustSize();
   for (QLabel* l : Label2) l->adjustSize();
@@ -342,13 +351,14 @@ void FormT::ShowLapLevels() {
   const int levelOffset = LevelFontOffset(displaySize_);
   for (int r = 0; r < kTop15RowCount && rows_[size_t(r)].filled; ++r) {
     const Top15Row& row = rows_[size_t(r)];
+    const int top = r * RankRowPitch(displaySize_) + RankRowOrigin(displaySize_);
     for (int k = 0; k < kTop15LapCount; ++k) {
       QLabel* cell = lblLapN[size_t(k)][size_t(r)];
       const Top15Cell& level = row.lapLevels[size_t(k)];
       cell->setText(level.text);
       SetFontName(cell, level.font, row.underlined[size_t(k)]);
       cell->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-      if (LevelFontIsFixedPitch(level.font)) MoveTop(cell, int(PixelsToTwips(cell->y())) + levelOffset);
+      if (LevelFontIsFixedPitch(level.font)) MoveTop(cell, top + levelOffset);
     }
   }
 }

@@ -66,19 +66,6 @@ void BM_AnalyseDetail(benchmark::State& st) {
 }
 BENCHMARK(BM_AnalyseDetail)->Unit(benchmark::kMicrosecond);
 
-// Reading the file, the analysis, filling every control and the first paint.
-void BM_LoadAndShowFormD(benchmark::State& st) {
-  DetailFiles files;
-  for (auto _ : st) {
-    files.state.DetailKind = 0;
-    kt::FormD window(files.state);
-    if (!window.Load()) st.SkipWithError("the record did not load");
-    window.show();
-    benchmark::DoNotOptimize(window.grab());
-  }
-}
-BENCHMARK(BM_LoadAndShowFormD)->Unit(benchmark::kMillisecond);
-
 }  // namespace
 
 namespace {

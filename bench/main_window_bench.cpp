@@ -128,6 +128,13 @@ void BM_KeyToRepaintedDisplay(benchmark::State& state) {
 }
 BENCHMARK(BM_KeyToRepaintedDisplay)->Iterations(4000)->Unit(benchmark::kMicrosecond);
 
+// One tick of the run clock through to its repaint (a function of its own, for a profiler to count
+// alone: --toggle-collect='*ClockTickShown*').
+[[gnu::noinline]] void ClockTickShown(Fixture& f) {
+  f.window->Timer1Tick();
+  f.Paint();
+}
+
 void BM_RunClockTick(benchmark::State& state) {
   Fixture f;
   f.ReadyToGo();
@@ -138,8 +145,7 @@ void BM_RunClockTick(benchmark::State& state) {
     // The elapsed time counting up; 50 s of ticks stay clear of the slow-lap stop.
     f.ticks.now += 50;
     const auto t0 = std::chrono::steady_clock::now();
-    f.window->Timer1Tick();
-    f.Paint();
+    ClockTickShown(f);
     const auto t1 = std::chrono::steady_clock::now();
     samples.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
   }

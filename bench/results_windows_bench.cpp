@@ -6,7 +6,6 @@
 #include "core/shared_state.h"
 #include "history/kana_results.h"
 #include "history/overall_results.h"
-#include "history/ui/frm_rome_betu.h"
 #include "history/ui/frm_sougou.h"
 #include "records/detail_log.h"
 #include "records/kana_stats.h"
@@ -73,17 +72,6 @@ void BM_KanaResultsFigures(benchmark::State& st) {
 }
 BENCHMARK(BM_KanaResultsFigures)->Unit(benchmark::kMicrosecond);
 
-// Reading the file, the figures, every control filled and the first paint.
-void BM_OpenAndShowFrmRomeBetu(benchmark::State& st) {
-  ResultFiles files;
-  for (auto _ : st) {
-    kt::frmRomeBetu window(files.state, QSize(656, 381));
-    window.show();
-    benchmark::DoNotOptimize(window.grab());
-  }
-}
-BENCHMARK(BM_OpenAndShowFrmRomeBetu)->Unit(benchmark::kMillisecond);
-
 void BM_OverallFigures(benchmark::State& st) {
   ResultFiles files;
   const auto view = kt::OverallView(st.range(0));
@@ -91,17 +79,6 @@ void BM_OverallFigures(benchmark::State& st) {
     benchmark::DoNotOptimize(kt::OverallFiguresOf(view, kt::ReadModeRuns(files.state.ProgramFolder, view), 1));
 }
 BENCHMARK(BM_OverallFigures)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-
-// The normal view at opening, and F2 to the detail-log view.
-void BM_OpenAndShowFrmSougou(benchmark::State& st) {
-  ResultFiles files;
-  for (auto _ : st) {
-    kt::frmSougou window(files.state, QRect(0, 0, 656, 381));
-    window.show();
-    benchmark::DoNotOptimize(window.grab());
-  }
-}
-BENCHMARK(BM_OpenAndShowFrmSougou)->Unit(benchmark::kMillisecond);
 
 void BM_FrmSougouF2(benchmark::State& st) {
   ResultFiles files;

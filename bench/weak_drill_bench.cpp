@@ -3,9 +3,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QDialog>
-#include <QDir>
-#include <QLabel>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
@@ -128,75 +125,5 @@ void BM_DrillClockTick(benchmark::State& state) {
   state.counters["p99_us"] = Percentile(samples, 0.99);
 }
 BENCHMARK(BM_DrillClockTick)->Iterations(2000)->Unit(benchmark::kMicrosecond);
-
-// A year of records: every word of the mode with its ten samples, the time log, and a day file for
-// each of 365 days in the history folder.
-struct YearFolder {
-  YearFolder() {
-    TimeLog time;
-    for (int k = 0; k < TimeLog::kTopListSize; ++k) time[k].Time = 60 + float(k);
-    WordStatsLog words;
-    for (auto& word : words.Records)
-      for (int k = 0; k < 10; ++k) word.push(0.2f + 0.01f * float(k), 0.05f);
-    ReplaceFileContents(TimeLogPath(folder.path(), 0), time.toBytes());
-    ReplaceFileContents(WordStatsLogPath(folder.path(), 0), words.toBytes());
-    QDir(folder.path()).mkdir(QStringLiteral("QZ全履歴"));
-    const QByteArray day(124 * 40, ' ');
-    for (int k = 0; k < 365; ++k)
-      ReplaceFileContents(HistoryRecordPath(folder.path(), QDate(2026, 12, 14).addDays(-k)), day);
-  }
-  QTemporaryDir folder;
-};
-
-// 苦手語句練習 as Ctrl+N opens it: built, loaded, shown and painted once (a function of its own,
-// for a profiler to count alone).
-[[gnu::noinline]] std::unique_ptr<frmNigate> OpenWeakDrill(SharedState& settings) {
-  auto window = std::make_unique<frmNigate>(settings, nullptr, FrmNigateHooks{});
-  window->show();
-  while (!window->windowHandle()->isExposed()) QCoreApplication::processEvents();
-  QCoreApplication::sendPostedEvents();
-  return window;
-}
-
-void BM_WeakDrillOpens(benchmark::State& state) {
-  YearFolder year;
-  SharedState settings;
-  settings.ProgramFolder = year.folder.path();
-  settings.DisplaySize() = 4;
-  settings.WeakThreshold = 0.05f;
-  settings.KanaFont() = QStringLiteral("ＭＳ Ｐゴシック");
-  settings.RomajiFont() = QStringLiteral("ＭＳ ゴシック");
-  std::vector<double> samples;
-  for (auto _ : state) {
-    const auto t0 = std::chrono::steady_clock::now();
-    auto window = OpenWeakDrill(settings);
-    const auto t1 = std::chrono::steady_clock::now();
-    samples.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
-    state.PauseTiming();
-    window.reset();
-    QCoreApplication::processEvents();
-    state.ResumeTiming();
-  }
-  state.counters["p50_ms"] = Percentile(samples, 0.50);
-  state.counters["max_ms"] = Percentile(samples, 1.0);
-}
-BENCHMARK(BM_WeakDrillOpens)->Iterations(30)->Unit(benchmark::kMillisecond);
-
-// The yardstick: a plain dialog of 200 labels, shown and painted once.
-void BM_Dialog200LabelsOpens(benchmark::State& state) {
-  for (auto _ : state) {
-    auto dialog = std::make_unique<QDialog>();
-    for (int k = 0; k < 200; ++k) (new QLabel(QStringLiteral("ラベル %1").arg(k), dialog.get()))->move(k % 10 * 60, k / 10 * 20);
-    dialog->resize(620, 420);
-    dialog->show();
-    while (!dialog->windowHandle()->isExposed()) QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents();
-    state.PauseTiming();
-    dialog.reset();
-    QCoreApplication::processEvents();
-    state.ResumeTiming();
-  }
-}
-BENCHMARK(BM_Dialog200LabelsOpens)->Iterations(30)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/ui/design_controls.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/widget_colors.h"
+#include "platform/ui/whole_text.h"
 #include "platform/wall_clock.h"
 #include "records/record_files.h"
 
@@ -126,7 +127,9 @@ void frmAllRireki::BuildControls() {
   }
   // The values stand in the white cells of their titles.
   const auto value = [&](const QString& name, int pair) {
-    return MakeLabel(Label4[size_t(2 * pair + 1)], name, QString(), g, 9.75, Qt::AlignRight | Qt::AlignVCenter);
+    QLabel* figure = MakeLabel(Label4[size_t(2 * pair + 1)], name, QString(), g, 9.75, Qt::AlignRight | Qt::AlignVCenter);
+    SetInCell(figure);
+    return figure;
   };
   Label10[0] = value(QStringLiteral("Label10_0"), 0);
   for (int k = 1; k <= 8; ++k) Label10[size_t(k)] = value(Indexed("Label10", k), 3 + k);

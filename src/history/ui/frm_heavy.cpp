@@ -17,6 +17,7 @@
 #include "platform/wall_clock.h"
 #include "platform/ui/design_controls.h"
 #include "platform/ui/widget_colors.h"
+#include "platform/ui/whole_text.h"
 #include "records/record_files.h"
 #include "run/run_colors.h"
 
@@ -185,10 +186,10 @@ void frmHeavy::ShowTable() {
   const int beforeTime = lblLap[1]->geometry().right() + 2;
   const int beforeTimeB = std::max(lblJunB[1]->geometry().right(), lblLap[10]->geometry().right()) + 2;
   for (size_t r = 0; r <= 10; ++r) {
-    GrowLeftToFit(lblTime[r], beforeTime);
-    GrowLeftToFit(lblSpeed[r], lblLv[r]->geometry().right() + 2);
-    GrowLeftToFit(lblTimeB[r], beforeTimeB);
-    GrowLeftToFit(lblSpeedB[r], lblLvB[r]->geometry().right() + 2);
+    Fit(lblTime[r], {.left = beforeTime});
+    Fit(lblSpeed[r], {.left = lblLv[r]->geometry().right() + 2});
+    Fit(lblTimeB[r], {.left = beforeTimeB});
+    Fit(lblSpeedB[r], {.left = lblLvB[r]->geometry().right() + 2});
   }
 }
 

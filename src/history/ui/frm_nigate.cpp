@@ -25,6 +25,7 @@
 #include "platform/ui/design_controls.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/widget_colors.h"
+#include "platform/ui/whole_text.h"
 
 namespace kt {
 
@@ -245,7 +246,7 @@ void frmNigate::ApplySizeLayout() {
 void frmNigate::SetFigure(QLabel* figure, const QString& text) {
   figure->setText(text);
   // The stand-in font runs wider than the designed one: the figure grows left inside its box.
-  GrowLeftToFit(figure, Label3[2]->x() + 2);
+  Fit(figure, {.left = Label3[2]->x() + 2});
 }
 
 int64_t frmNigate::Now() const { return hooks_.now ? hooks_.now() : NowTick(); }

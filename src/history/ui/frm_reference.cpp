@@ -15,6 +15,7 @@
 #include "platform/ui/drop_space.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/widget_colors.h"
+#include "platform/ui/whole_text.h"
 
 namespace kt {
 namespace {
@@ -141,7 +142,7 @@ void frmReference::Fill() {
         const QRect g = cell->geometry();
         cell->setGeometry(g.adjusted(0, 0, std::clamp(LabelTextRoom(cell) - g.width(), 0, Picture2->width() - 2 - g.right()), 0));
       }
-      if (c != kRefLevel) GrowLeftToFit(cell, previous ? previous->geometry().right() + 2 : 1);
+      if (c != kRefLevel) Fit(cell, {.left = previous ? previous->geometry().right() + 2 : 1});
       previous = cell;
     }
   }

@@ -196,9 +196,9 @@ void frmRireki::Load() {
   Label2->setText(QString::number(cal.AllRunCount()));
   // A heavy user's totals run wider than their boxes: a box grows left up to its caption, so that
   // no leading digit is cut.
-  GrowLeftToFit(Label12, Label10[0]->geometry().right() + 2);
-  for (int m = 0; m < kModes; ++m) GrowLeftToFit(ModeTotals[size_t(m)], Label10[size_t(m + 1)]->geometry().right() + 2);
-  GrowLeftToFit(Label2, Label1->geometry().right() + 2);
+  Fit(Label12, {.left = Label10[0]->geometry().right() + 2});
+  for (int m = 0; m < kModes; ++m) Fit(ModeTotals[size_t(m)], {.left = Label10[size_t(m + 1)]->geometry().right() + 2});
+  Fit(Label2, {.left = Label1->geometry().right() + 2});
   lblBunshi[1]->setText(cal.TotalPagesText());
   Command1->setFocus();
   ShowUnreadable(this, unreadable);
@@ -222,9 +222,7 @@ void frmRireki::FillPage() {
       // The stand-in fonts are wider than the designed ones: a time takes the room to its left in
       // its column, and is narrowed where even that is too little, so that "123.456" shows whole
       // at every size and never over the column's line.
-      const int columnLeft = Label6[size_t(m)]->x() + 2;
-      NarrowToFit(time, time->geometry().right() + 1 - columnLeft);
-      GrowLeftToFit(time, columnLeft);
+      Fit(time, {Label6[size_t(m)]->x() + 2, time->geometry().right() + 1});
       level->setText(cell.level);
       QFont font = SpecFont(cell.levelFont, level->font().pointSizeF());
       if (font != level->font()) level->setFont(font);

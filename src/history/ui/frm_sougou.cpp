@@ -18,6 +18,7 @@
 #include "platform/ui/drop_space.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/widget_colors.h"
+#include "platform/ui/whole_text.h"
 
 namespace kt {
 namespace {
@@ -212,7 +213,7 @@ void frmSougou::Show(const OverallFigures& f) {
     lblPoint[m]->setText(mf.PointsText);
     lblDate[m]->setText(mf.DateText);
     CentreOn(lblDate[m], datePlace_[m]);
-    GrowLeftToFit(lblTopTime[m], 0);
+    Fit(lblTopTime[m], {.left = 0});
   }
   Label13->setText(f.LatestDate);
   Label13->adjustSize();

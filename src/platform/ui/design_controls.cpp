@@ -1,7 +1,5 @@
 #include "platform/ui/design_controls.h"
 
-#include <algorithm>
-
 #include <QFrame>
 #include <QLabel>
 #include <QWidget>
@@ -45,26 +43,6 @@ void CentreFrameOn(QWidget* window, const QRect& mainFrame, const QSize& mainCli
   const QSize frame = window->size() + mainFrame.size() - mainClient;
   window->move(mainFrame.left() + (mainFrame.width() - frame.width()) / 2,
                mainFrame.top() + (mainFrame.height() - frame.height()) / 2);
-}
-
-int LabelTextRoom(const QLabel* label) {
-  // A style sheet's border counts only once the label is polished.
-  label->ensurePolished();
-  // A framed label keeps half an "x" free on its aligned side when no indent is set.
-  int indent = label->indent();
-  if (indent < 0) indent = label->frameWidth() > 0 ? label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 : 0;
-  // The drawn extent, which can pass the advance by a pixel where a glyph overhangs.
-  const QFontMetrics metrics = label->fontMetrics();
-  const int text = std::max(metrics.horizontalAdvance(label->text()), metrics.boundingRect(QRect(), 0, label->text()).width());
-  return text + label->width() - label->contentsRect().width() + indent + 2 * label->margin();
-}
-
-void GrowLeftToFit(QLabel* label, int leftLimit) {
-  const QRect g = label->geometry();
-  const int wanted = LabelTextRoom(label);
-  if (wanted <= g.width()) return;
-  const int left = std::max(leftLimit, g.right() + 1 - wanted);
-  if (left < g.left()) label->setGeometry(left, g.top(), g.right() - left + 1, g.height());
 }
 
 }  // namespace kt

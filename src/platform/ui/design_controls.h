@@ -28,15 +28,8 @@ QString Indexed(const char* name, int i);
 // A solid bar (a line or a box of the design) filled with one colour number.
 QFrame* MakeBar(QWidget* parent, const QString& name, uint32_t color);
 
-// A right-aligned figure whose text runs wider than its designed cell (the stand-in fonts are wider
-// than the designed ones) grows its cell to the left, never past `leftLimit`, so that its leading
-// digits are not cut; a bordered box counts its border. A text that fits leaves the cell as designed.
-void GrowLeftToFit(QLabel* label, int leftLimit);
 // Moves a window so that its frame stands centred on the main window's frame; the frame around
 // the window's client part is taken to be the main window's (its frame less `mainClient`).
 void CentreFrameOn(QWidget* window, const QRect& mainFrame, const QSize& mainClient);
-
-// The width a label needs to show its whole text on one line: the text, the border, the indent.
-int LabelTextRoom(const QLabel* label);
 
 }  // namespace kt

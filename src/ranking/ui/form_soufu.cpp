@@ -152,7 +152,7 @@ FormSoufu::FormSoufu(SharedState& state, QWidget* mainWindow, FormSoufuHooks hoo
   }
   // The mail address stays whole and short of the notes beside it: where the room runs out (the
   // largest size) it is narrowed rather than run into them.
-  NarrowToFit(Label1, Frame3->x() - Label1->fontMetrics().averageCharWidth() - Label1->x());
+  Fit(Label1, {.right = Frame3->x() - Label1->fontMetrics().averageCharWidth()});
   const int width = mainWindow ? mainWindow->width() : TwipsToPixels(9840);
   setFixedSize(width, TwipsToPixels(int(std::lround(4620 * LayoutFactor(EntryFormLayout(), size)))));
 

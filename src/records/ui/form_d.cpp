@@ -16,6 +16,7 @@
 #include "platform/twips.h"
 #include "platform/ui/design_controls.h"
 #include "platform/ui/widget_colors.h"
+#include "platform/ui/whole_text.h"
 #include "records/mode_records.h"
 #include "records/ui/detail_colors.h"
 #include "records/ui/detail_graph_box.h"
@@ -469,7 +470,7 @@ void FormD::FillWordLists() {
     lblLoss[size_t(k)]->setText(slow == DetailAnalysis::kNone ? QString()
                                 : a.WordLoss[size_t(slow)] == 0 ? QStringLiteral("-     ")
                                 : FormatNumber(a.WordLoss[size_t(slow)], u"##0.000") + QStringLiteral(" 秒"));
-    GrowLeftToFit(lblLoss[size_t(k)], lblBadTime[size_t(k)]->geometry().right() + 1);
+    Fit(lblLoss[size_t(k)], {.left = lblBadTime[size_t(k)]->geometry().right() + 1});
     QLabel* unit = lblMojinarabi[size_t(k)];
     const int u = a.SlowUnits[size_t(k)];
     if (u == DetailAnalysis::kNone) {

@@ -297,7 +297,7 @@ void FormT::Load() {
   const PossibleFigure possible = PossibleOf(log_);
   Label10->setText(possible.time);
   // Inside its box, never over the box's line.
-  NarrowToFit(Label10, Label10->geometry().right() + 1 - (Label8->x() + 2));
+  Fit(Label10, {.left = Label8->x() + 2});
   Label11->setText(possible.level.text);
   SetFontName(Label11, possible.level.font);
   for (QLabel* band : {Label1[0], Label1[1], Label3, Label7}) SetBackColor(band, modeColor_);
@@ -330,7 +330,7 @@ void FormT::FillTop15Rows() {
       cell->setToolTip(row.lapTips[size_t(k)]);
       cell->setAlignment(Qt::AlignRight | Qt::AlignTop);
       SetFontName(cell, kPGothicFont.toString(), row.underlined[size_t(k)]);
-      NarrowToFit(cell, cell->width());  // a lap of 10 s or more stays inside its column's box
+      Fit(cell, {cell->x(), cell->x() + cell->width()});  // a lap of 10 s or more stays inside its column's box
       SetTextColor(cell, modeColor_);
       MoveTop(cell, top);
     }
@@ -388,7 +388,7 @@ void FormT::ShowList() {
     value->setText(e.text);
     value->setAlignment((e.centred ? Qt::AlignHCenter : Qt::AlignRight) | Qt::AlignVCenter);
     SetFontName(value, e.font.isEmpty() ? proportional : e.font);
-    NarrowToFit(value, value->width());
+    Fit(value, {value->x(), value->x() + value->width()});
     SetTextColor(value, e.red ? kRed : modeColor_);
     if (Label2[i]->text() != list.places()[i]) {
       Label2[i]->setText(list.places()[i]);

@@ -16,7 +16,7 @@
 #include "history/heavy_fixture.h"
 #include "layouts/heavy_window_layout.h"
 #include "layouts/ui/layout_apply.h"
-#include "platform/ui/design_controls.h"
+#include "platform/ui/whole_text.h"
 #include "platform/wall_clock.h"
 #include "records/history_lines.h"
 #include "records/record_files.h"

@@ -17,7 +17,7 @@
 #include "layouts/ui/layout_apply.h"
 #include "platform/file_store.h"
 #include "platform/twips.h"
-#include "platform/ui/design_controls.h"
+#include "platform/ui/whole_text.h"
 #include "records/past_log.h"
 #include "records/record_files.h"
 

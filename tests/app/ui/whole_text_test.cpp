@@ -1,15 +1,18 @@
 // Every window at every display size, opened on records with the widest figures its fields can
 // hold: each visible label's and button's text fits its box in the font it is drawn with, inside
 // every box around it, crosses no line of the design, and no two visible texts overlap or run into
-// each other unless the upper one is opaque and covers the other whole. The windows are the table
-// of program_windows.cpp.
+// each other unless the upper one is opaque and covers the other whole. Where a text is drawn is
+// worked out here as Qt lays it out, apart from the program's own reckoning of a label's room. The
+// windows are the table of program_windows.cpp.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -25,12 +28,13 @@ using testing_fixture::Desk;
 using testing_fixture::DeskFiles;
 using testing_fixture::WindowCase;
 
-// Texts drawn cut or over another on purpose, as "window/control".
-const std::set<QString> kIntended = {
-    // One sentence set in two labels: the second continues the first on its line.
-    u"kt::FormSoufu/Label5"_qs,
-    // The blue note continues the red paragraph on its last line, after its end.
-    u"kt::frmSetting/Label1_0"_qs,
+// Texts set in two labels on purpose, as pairs of "window/control": the second continues the
+// first on its line, so the boxes of their lines overlap. Their inks still must not meet.
+const std::set<std::pair<QString, QString>> kRunOn = {
+    // One sentence.
+    {u"kt::FormSoufu/Label5"_qs, u"kt::FormSoufu/Label4"_qs},
+    // The blue note after the end of the red paragraph's last line.
+    {u"kt::frmSetting/Label1_0"_qs, u"kt::frmSetting/Label1_1"_qs},
 };
 
 constexpr int kInkSlack = 2;  // pixels
@@ -42,6 +46,10 @@ struct DrawnText {
   QRect text;     // where its text is drawn, window coordinates
   QRect visible;  // the part of its box that is not clipped by a box around it
   bool opaque = false;
+  // How it is drawn: the font, the rectangle it is laid out in (window coordinates), the flags.
+  QFont font;
+  QRect room;
+  int flags = 0;
 };
 
 QRect VisibleBox(QWidget* w, QWidget* window) {
@@ -71,19 +79,29 @@ std::optional<DrawnText> Drawn(QWidget* w, QWidget* window) {
   const QPoint origin = w->mapTo(window, QPoint(0, 0));
   if (auto* label = qobject_cast<QLabel*>(w)) {
     if (label->text().isEmpty() || label->textFormat() == Qt::RichText) return std::nullopt;
+    // A label lays its text out in its contents less its margin and, on the sides it aligns to,
+    // its indent; without one, a framed label indents by half an "x" less the margin.
     label->ensurePolished();
-    QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+    const int margin = label->margin();
+    QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
     int indent = label->indent();
-    if (indent < 0) indent = label->frameWidth() > 0 ? label->fontMetrics().horizontalAdvance(u'x') / 2 : 0;
+    if (indent < 0 && label->frameWidth() > 0) indent = label->fontMetrics().horizontalAdvance(u'x') / 2 - margin;
     const Qt::Alignment align = label->alignment();
-    if (align & Qt::AlignLeft) room.setLeft(room.left() + indent);
-    if (align & Qt::AlignRight) room.setRight(room.right() - indent);
+    if (indent > 0) {
+      if (align & Qt::AlignLeft) room.setLeft(room.left() + indent);
+      if (align & Qt::AlignRight) room.setRight(room.right() - indent);
+      if (align & Qt::AlignTop) room.setTop(room.top() + indent);
+      if (align & Qt::AlignBottom) room.setBottom(room.bottom() - indent);
+    }
     int flags = int(align) | Qt::TextShowMnemonic;
     if (label->wordWrap()) flags |= Qt::TextWordWrap;
     // Where the text is drawn when it runs past its room: a label centres and aligns in its room
     // whatever the text's size.
     d.text = InkLines(label->fontMetrics(), room, flags, label->text()).translated(origin);
     d.opaque = label->autoFillBackground();
+    d.font = label->font();
+    d.room = room.translated(origin);
+    d.flags = flags;
     return d;
   }
   if (auto* button = qobject_cast<QAbstractButton*>(w)) {
@@ -99,6 +117,9 @@ std::optional<DrawnText> Drawn(QWidget* w, QWidget* window) {
                       Qt::TextShowMnemonic;
     d.text = InkLines(button->fontMetrics(), room, flags, button->text()).translated(origin);
     d.opaque = true;  // a button paints its face
+    d.font = button->font();
+    d.room = room.translated(origin);
+    d.flags = flags;
     return d;
   }
   return std::nullopt;
@@ -124,7 +145,31 @@ bool Hidden(QWidget* w, const QRect& part, QWidget* over, QWidget* window) {
   return false;
 }
 
-bool Excused(const QString& where) { return kIntended.count(where) > 0; }
+bool RunOn(const DrawnText& a, const DrawnText& b) {
+  return kRunOn.count({a.where, b.where}) > 0 || kRunOn.count({b.where, a.where}) > 0;
+}
+
+// Whether any pixel of `area` holds ink of both texts, each drawn as its widget draws it.
+bool InkMeets(const DrawnText& a, const DrawnText& b, const QRect& area) {
+  const auto ink = [&](const DrawnText& t) {
+    QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.translate(-area.topLeft());
+    painter.setClipRect(t.visible);
+    painter.setFont(t.font);
+    painter.drawText(t.room, t.flags, t.widget->property("text").toString());
+    return image;
+  };
+  const QImage inkA = ink(a), inkB = ink(b);
+  for (int y = 0; y < area.height(); ++y) {
+    const auto* rowA = reinterpret_cast<const QRgb*>(inkA.constScanLine(y));
+    const auto* rowB = reinterpret_cast<const QRgb*>(inkB.constScanLine(y));
+    for (int x = 0; x < area.width(); ++x)
+      if (qAlpha(rowA[x]) > 0 && qAlpha(rowB[x]) > 0) return true;
+  }
+  return false;
+}
 
 // A line a text must not cross: a thin bar of the design, or the border of a framed box.
 struct FrameLine {
@@ -165,7 +210,6 @@ QStringList TextFaults(QWidget* window) {
   const std::vector<FrameLine> lines = FrameLines(window);
   QStringList faults;
   for (const DrawnText& t : texts) {
-    if (Excused(t.where)) continue;
     // Across, a text stays whole; down, its ink may touch the box's edge by a pixel or two, where
     // the designed boxes are a little lower than a line of the stand-in fonts.
     const QRect across(t.visible.left(), t.text.top(), t.visible.width(), t.text.height());
@@ -186,11 +230,16 @@ QStringList TextFaults(QWidget* window) {
     for (size_t j = i + 1; j < texts.size(); ++j) {
       const DrawnText& a = texts[i];
       const DrawnText& b = texts[j];
-      if (Excused(a.where) || Excused(b.where)) continue;
       if (a.widget->isAncestorOf(b.widget) || b.widget->isAncestorOf(a.widget)) continue;
       const QRect shownA = a.text & a.visible, shownB = b.text & b.visible;
       // On one line, two texts closer than a gap read as one word.
       if (!shownA.adjusted(-kWordGap, 0, kWordGap, 0).intersects(shownB)) continue;
+      if (RunOn(a, b)) {
+        if (InkMeets(a, b, shownA | shownB))
+          faults << QStringLiteral("%1 \"%2\" is drawn into %3 \"%4\"")
+                        .arg(a.where, a.widget->property("text").toString(), b.where, b.widget->property("text").toString());
+        continue;
+      }
       const DrawnText& upper = PaintedOver(a.widget, b.widget) ? a : b;
       const DrawnText& lower = &upper == &a ? b : a;
       if (upper.opaque && upper.visible.contains(lower.text & lower.visible)) continue;

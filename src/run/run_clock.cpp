@@ -1,5 +1,7 @@
 #include "run/run_clock.h"
 
+#include <algorithm>
+
 #include "platform/number_format.h"
 #include "platform/tick.h"
 #include "run/keystroke_matcher.h"
@@ -20,6 +22,27 @@ int64_t FloorDiv(int64_t a, int64_t b) {
 }
 
 }  // namespace
+
+void KeyStamps::Start(int64_t goTick) {
+  stamped_ = false;
+  lastMoment_ = floor_ = goTick;
+}
+
+int64_t KeyStamps::MomentOf(int64_t handledTick, uint64_t stamp) {
+  int64_t moment = handledTick;
+  const auto stamp32 = uint32_t(stamp);
+  const uint32_t since = stamp32 - lastStamp_;
+  if (stamp != 0 && stamped_ && since < 0x80000000u) {
+    const int64_t earliest = std::max(floor_, handledTick - kMaxHeldMs);
+    moment = std::clamp(lastMoment_ + int64_t(since), std::min(earliest, handledTick), handledTick);
+  }
+  stamped_ = stamp != 0;
+  lastStamp_ = stamp32;
+  lastMoment_ = moment;
+  return moment;
+}
+
+void KeyStamps::Recorded(int64_t tick) { floor_ = std::max(floor_, tick); }
 
 CountdownStep CountdownAt(int countdownDelay, int64_t readyTick, int64_t startTick) {
   // v = Int(delay - (start - ready) / 1000), in whole ms so that 1000 ms is exactly 1 s.

@@ -65,6 +65,28 @@ class RunClock {
   std::array<int64_t, 8> lapEndTick_{};
 };
 
+// When a key of the run was typed, on the run's ticks. A busy machine can hold keys back and hand
+// them over at once; the window system stamps each key as it comes (ms on a clock of its own, 32 bits
+// that wrap; 0 when it has none). The stamp only ever moves a key earlier than its handling, by its
+// distance from the key before: never before the last recorded tick, never more than kMaxHeldMs
+// before its handling. A missing stamp, one behind the key before, or the first key takes the
+// handling moment.
+class KeyStamps {
+ public:
+  static constexpr int64_t kMaxHeldMs = 5000;
+
+  void Start(int64_t goTick);
+  int64_t MomentOf(int64_t handledTick, uint64_t stamp);
+  // The run recorded a key at `tick` (once drawn): no later key may lie before it.
+  void Recorded(int64_t tick);
+
+ private:
+  bool stamped_ = false;  // the last key had a stamp
+  uint32_t lastStamp_ = 0;
+  int64_t lastMoment_ = 0;
+  int64_t floor_ = 0;
+};
+
 // Every way a countdown or a run ends early.
 enum class RunStop {
   Escape,          // Esc or the やり直し menus

@@ -80,22 +80,30 @@ void RunController::Go(int64_t startTick) {
   display.Go(text, LowerCase(), state_.FlowingCharsOff);
   if (DisplayUpdated) DisplayUpdated();
   // PosTick(0) is read after the grids are filled; the first lap counts from StartTick.
-  matcher_.Start(MatchSettingsOf(state_), ticks_.Now());
+  const int64_t goTick = ticks_.Now();
+  matcher_.Start(MatchSettingsOf(state_), goTick);
+  keyStamps_.Start(goTick);
   labels.label3 = QStringLiteral(" GO!");
   labels.label3Color = run_colors::kRed;
 }
 
-RunController::KeyOutcome RunController::Key(char16_t key) {
+RunController::KeyOutcome RunController::Key(char16_t key, uint64_t stamp) {
   KeyOutcome out;
   if (phase_ != RunPhase::Running) return out;  // the gate: only while the run clock runs
-  const KeyResult r = matcher_.MatchKey(key, ticks_.Now());
+  const int64_t handled = ticks_.Now();
+  const int64_t moment = keyStamps_.MomentOf(handled, stamp);
+  heldMs_ = handled - moment;
+  const KeyResult r = matcher_.MatchKey(key, moment);
   out.verdict = r.verdict;
   display.ApplyKey(r, text, KanaCursor(), LowerCase(), modeColor_);
   labels.missNo = QString::number(MissCount());
   if (r.verdict == Verdict::Accepted || r.verdict == Verdict::GapAccepted) {
-    // The position reached is stamped once the key is drawn, as GO stamps the first one.
+    // The position reached is stamped once the key is drawn, as GO stamps the first one: the key's
+    // moment and the drawing's time.
     if (DisplayUpdated) DisplayUpdated();
-    text.PosTick[size_t(Position())] = ticks_.Now();
+    const int64_t drawn = moment + (ticks_.Now() - handled);
+    text.PosTick[size_t(Position())] = drawn;
+    keyStamps_.Recorded(drawn);
   }
   if (r.missLimitStop) {
     out.stop = RunStop::MissLimit;
@@ -114,8 +122,12 @@ RunController::KeyOutcome RunController::Key(char16_t key) {
 }
 
 std::optional<RunStop> RunController::EndLap(int k) {
-  const int64_t lapMs = clock.CloseLap(k, ticks_.Now());
-  const int64_t bootAtEnd = ticks_.Boot();
+  // A lap ends as its last key was typed: a key the machine held back closes it that much earlier,
+  // on both clocks of the guard.
+  const int64_t end = ticks_.Now() - heldMs_;
+  const int64_t bootAtEnd = ticks_.Boot() - heldMs_;
+  keyStamps_.Recorded(end);
+  const int64_t lapMs = clock.CloseLap(k, end);
   if (LapTooSlow(lapMs)) return RunStop::LapTooSlow;
   const float lapSeconds = float(double(lapMs) / 1000.0);
   CurrentRun.Lap[size_t(k)] = lapSeconds;

@@ -55,7 +55,8 @@ class RunController {
     std::optional<RunStop> stop;
     bool finished = false;  // lap 8 closed and the run stands to be recorded
   };
-  KeyOutcome Key(char16_t key);
+  // One key, with the window system's stamp of it (0: none, see KeyStamps).
+  KeyOutcome Key(char16_t key, uint64_t stamp = 0);
 
   // One run-clock tick; a stop when the run passed 400 s.
   std::optional<RunStop> ClockTick();
@@ -91,6 +92,8 @@ class RunController {
   const TickSource& ticks_;
   const WallClock& clock_;
   KeystrokeMatcher matcher_{text};
+  KeyStamps keyStamps_;
+  int64_t heldMs_ = 0;  // how long the last key waited to be handled
   RunPhase phase_ = RunPhase::Ready;
   uint32_t modeColor_ = 0;
   int64_t keikaTenth_ = -1;  // the tenth of a second the elapsed-time text shows

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/number_format.h"
 #include "run/keystroke_matcher.h"
 #include "run/run_clock.h"
@@ -86,6 +88,43 @@ TEST(RunClockTest, GuardToleratesHalfASecondAndOnePercent) {
   for (int k = 0; k < 8; ++k) clock.CloseLap(k, 1000 + 7500 * (k + 1));
   EXPECT_TRUE(clock.RunIsSound(900000 + 60000 + 300));
   EXPECT_FALSE(clock.RunIsSound(900000 + 60000 + 5000));
+}
+
+// Keys the machine held back keep the spacing the window system stamped them with, on the run's
+// ticks; anything odd about a stamp leaves the moment the key was handled.
+TEST(KeyStampsTest, HeldKeysKeepTheirStampedSpacing) {
+  struct Step {
+    int64_t handled;
+    uint64_t stamp;
+    int64_t moment;
+    int64_t drawMs = 0;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Step> steps;
+  };
+  const Case cases[] = {
+      {"a stall hands four keys over at once",
+       {{1100, 5100, 1100}, {1200, 5200, 1200}, {2000, 5300, 1300}, {2000, 5400, 1400}, {2000, 5500, 1500},
+        {2000, 5600, 1600}, {2100, 6100, 2100}}},
+      {"no stamps", {{1100, 0, 1100}, {2000, 0, 2000}, {2000, 0, 2000}}},
+      {"the key after one without a stamp", {{1100, 5100, 1100}, {2000, 0, 2000}, {2000, 5300, 2000}}},
+      {"a stamp behind the key before", {{1100, 5100, 1100}, {2000, 5000, 2000}, {2000, 5050, 2000}}},
+      {"a stamp ahead of the handling", {{1100, 5100, 1100}, {1150, 9000, 1150}}},
+      {"stamps that wrap", {{1100, 0xFFFFFFF0u, 1100}, {2000, 0x50, 1196}}},
+      {"held longer than the bound", {{1100, 5100, 1100}, {9000, 5200, 9000 - KeyStamps::kMaxHeldMs}}},
+      {"never before the last key drawn", {{1100, 5100, 1100, 60}, {1200, 5120, 1160}}},
+  };
+  for (const Case& c : cases) {
+    KeyStamps stamps;
+    stamps.Start(1000);
+    for (size_t i = 0; i < c.steps.size(); ++i) {
+      const Step& step = c.steps[i];
+      const int64_t moment = stamps.MomentOf(step.handled, step.stamp);
+      EXPECT_EQ(moment, step.moment) << c.name << ", key " << i;
+      stamps.Recorded(moment + step.drawMs);
+    }
+  }
 }
 
 TEST(AbortTableTest, WhichStopWritesWhat) {

@@ -338,15 +338,15 @@ void frmMain::HandleKey(QKeyEvent* event) {
   char16_t key = 0;
   if (event->key() == Qt::Key_Backspace) key = 8;
   else if (!event->text().isEmpty()) key = event->text().at(0).unicode();
-  JudgeKey(key);
+  JudgeKey(key, event->timestamp());
 }
 
 // One character through the matcher and onto the display, so that the next one's tick is read
 // after it is drawn. False once the run takes no more keys.
-bool frmMain::JudgeKey(char16_t key) {
+bool frmMain::JudgeKey(char16_t key, uint64_t stamp) {
   // Delete carries a character on X11 but is no character keystroke: judging it would count a miss.
   if (key == 0 || key == 0x7F) return true;
-  const RunController::KeyOutcome outcome = run_.Key(key);
+  const RunController::KeyOutcome outcome = run_.Key(key, stamp);
   GuideAfterKey(outcome.verdict);
   if (run_.phase() == RunPhase::Finishing) {
     Timer1->stop();

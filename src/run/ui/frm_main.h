@@ -164,7 +164,7 @@ class frmMain : public QMainWindow {
   void MovePointerOutOfText();
   bool FormKeyDown(int key);
   void HandleKey(QKeyEvent* event);
-  bool JudgeKey(char16_t key);
+  bool JudgeKey(char16_t key, uint64_t stamp = 0);
   void Stop(RunStop stop);
   void FinishRun();
   // The windows the end of a run opens (frm_main_results.cpp).

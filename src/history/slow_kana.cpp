@@ -126,9 +126,10 @@ std::array<QString, kSlowKanaCount> SlowKanaCaptions(const KanaStatsLog& log, in
 }
 
 std::array<QString, kSlowKanaCount> ShowSlowKana(const QString& programFolder, int modeIndex,
-                                                 const KanaSpelling& spelling) {
-  const QString path = KanaStatsLogPath(programFolder, modeIndex);
-  const KanaStatsLog log = ReadRecordFile<KanaStatsLog>(path);
+                                                 const KanaSpelling& spelling, QString* unreadable) {
+  KanaStatsLog log;
+  const QString message = LoadRecordFile(log, KanaStatsLogPath(programFolder, modeIndex));
+  if (unreadable) *unreadable = message;
   return SlowKanaCaptions(log, modeIndex, spelling);
 }
 

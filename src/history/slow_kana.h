@@ -37,8 +37,10 @@ std::array<float, kSlowKanaCells> KanaAverageTimes(const KanaStatsLog& log);
 std::array<QString, kSlowKanaCount> SlowKanaCaptions(const KanaStatsLog& log, int modeIndex,
                                                      const KanaSpelling& spelling);
 
-// The same from the mode's "Bptn<ModeCode>.log" (a missing file is created empty).
+// The same from the mode's "Bptn<ModeCode>.log" (a missing file is created empty). A file that is
+// there but cannot be read shows the dashes of a new user, and `unreadable` receives the message
+// naming it.
 std::array<QString, kSlowKanaCount> ShowSlowKana(const QString& programFolder, int modeIndex,
-                                                 const KanaSpelling& spelling);
+                                                 const KanaSpelling& spelling, QString* unreadable = nullptr);
 
 }  // namespace kt

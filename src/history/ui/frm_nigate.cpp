@@ -18,6 +18,7 @@
 #include "history/weak_list.h"
 #include "layouts/ui/layout_apply.h"
 #include "layouts/weak_drill_layout.h"
+#include "platform/file_store.h"
 #include "platform/fonts.h"
 #include "platform/number_format.h"
 #include "platform/tick.h"
@@ -100,12 +101,12 @@ frmNigate::frmNigate(SharedState& state, QWidget* mainWindow, FrmNigateHooks hoo
   ApplySizeLayout();
   setWindowTitle(Caption(state_.ModeIndex));
 
-  const QString unreadable = OpenWeakList(*list_, bestTime_, state_);
+  QString unreadable = OpenWeakList(*list_, bestTime_, state_);
   ShowWeakList();
   targetSpeed_ = DrillTargetSpeed(bestTime_);
   SetFigure(lblNow, FormatNumber(targetSpeed_, u"#0.000"));
   for (QLabel* l : {lblMoku, lblMiss, lblLimit, Label12[1]}) l->setText(QStringLiteral("- "));
-  ShowSlowKana();
+  AddMessage(unreadable, ShowSlowKana());
   if (targetSpeed_ <= 0) Label16->setText(kNoBestText);
   ShowUnreadable(this, unreadable);
 }
@@ -272,9 +273,11 @@ void frmNigate::ShowWeakList() {
   ShowIdleLook();
 }
 
-void frmNigate::ShowSlowKana() {
-  const auto captions = kt::ShowSlowKana(state_.ProgramFolder, state_.ModeIndex, KanaSpellingOf(state_));
+QString frmNigate::ShowSlowKana() {
+  QString unreadable;
+  const auto captions = kt::ShowSlowKana(state_.ProgramFolder, state_.ModeIndex, KanaSpellingOf(state_), &unreadable);
   for (int i = 0; i < kSlowKanaCount; ++i) lblMojinarabi[size_t(i)]->setText(captions[size_t(i)]);
+  return unreadable;
 }
 
 void frmNigate::ShowIdleLook() {

@@ -107,7 +107,8 @@ class frmNigate : public QDialog {
   void ApplySizeLayout();
   void ShowWeakList();
   void ShowIdleLook();
-  void ShowSlowKana();
+  // Returns the message for a slow-kana file that is there but cannot be read.
+  QString ShowSlowKana();
   int ChosenRow() const;
   void Select(WeakRowChoice::KeyStep step);
   void ShowCells();

@@ -1,13 +1,16 @@
 // Every window that reads a record file when it opens names, in one message, a file that is there
-// but cannot be read (a folder in its place), then opens showing what it can.
+// but cannot be read (a folder in its place), then opens showing what it can; the browsers do the
+// same for another day or month when it is chosen.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 
@@ -23,6 +26,7 @@
 #include "records/record_files.h"
 #include "records/ui/form_t.h"
 #include "run/session_log.h"
+#include "special_files.h"
 
 namespace kt {
 namespace {
@@ -42,6 +46,8 @@ TEST(UnreadableFileMessage, EachWindowNamesTheFileAndStillOpens) {
       {"frmAllRireki", [](const QString& f) { return HistoryRecordPath(f, kClock.now().date()); },
        [](SharedState& s) { return LoadFrmAllRireki(nullptr, s, kClock); }},
       {"frmNigate", [](const QString& f) { return WordStatsLogPath(f, 0); },
+       [](SharedState& s) { return std::make_unique<frmNigate>(s, nullptr); }},
+      {"frmNigate's slow kana", [](const QString& f) { return KanaStatsLogPath(f, 0); },
        [](SharedState& s) { return std::make_unique<frmNigate>(s, nullptr); }},
       {"frmRireki", [](const QString& f) { return PastLogPath(f); },
        [](SharedState& s) { return LoadFrmRireki(nullptr, s); }},
@@ -75,6 +81,51 @@ TEST(UnreadableFileMessage, EachWindowNamesTheFileAndStillOpens) {
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(shown, QStringList{QFileInfo(path).fileName() + QStringLiteral(" を読み込めませんでした。")});
     EXPECT_TRUE(QFileInfo(path).isDir());
+  }
+}
+
+// A day or month other than the one the browser opens on, whose name holds no readable file, is
+// listed all the same and named when it is clicked; the browser stays open on an empty list.
+TEST(UnreadableFileMessage, TheBrowsersNameAnotherDayOrMonthWhenItIsClicked) {
+  using namespace testing_fixture;
+  const QDate other(2026, 11, 1);
+  const WindowCase cases[] = {
+      {"frmAllRireki", [&](const QString& f) { return HistoryRecordPath(f, other); },
+       [](SharedState& s) { return LoadFrmAllRireki(nullptr, s, kClock); }},
+      {"frmKidou", [&](const QString& f) { return BootLogPath(f, other); },
+       [](SharedState& s) { return LoadFrmKidou(nullptr, s, kClock); }},
+  };
+  for (const WindowCase& c : cases) {
+    SCOPED_TRACE(c.window);
+    QTemporaryDir dir;
+    SharedState state;
+    state.ProgramFolder = dir.path();
+    const QString path = c.path(dir.path());
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+    ASSERT_TRUE(MakeNoFile(NoFile::Pipe, path));
+    const std::unique_ptr<QDialog> window = c.open(state);
+    window->show();
+    // The day list of the one, the month list of the other: the other day or month is its last entry.
+    QListWidget* days = window->findChild<QListWidget*>(QStringLiteral("List5"));
+    QListWidget* list = days ? days : window->findChild<QListWidget*>(QStringLiteral("List4"));
+    ASSERT_EQ(list->count(), 2);
+    QListWidgetItem* item = list->item(1);
+    EXPECT_TRUE(item->text().startsWith(QStringLiteral("2611"))) << item->text().toStdString();
+    QStringList shown;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        shown << box->text();
+        box->accept();
+      }
+    });
+    closer.start(0);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    closer.stop();
+    EXPECT_EQ(shown, QStringList{QFileInfo(path).fileName() + QStringLiteral(" を読み込めませんでした。")});
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->findChild<QListWidget*>(QStringLiteral("List1"))->count(), 0);
+    EXPECT_TRUE(StillThere(NoFile::Pipe, path));
   }
 }
 

@@ -73,7 +73,12 @@ void UpdateSpeedLists(TimeLog& log, const DetailRecord& lastRun) {
     fastest = std::min(fastest, sum);
     slowest = std::max(slowest, sum);
   }
-  // A window of no time has no speed (only a damaged record has one): it enters no list.
+  // Keys one tick stamped alike count a millisecond a keystroke, as in the record detail; a record
+  // of no time at all (a damaged slot) enters no list.
+  if (slowest > 0) {
+    fastest = std::max(fastest, double(kWindow));
+    slowest = std::max(slowest, double(kWindow));
+  }
   const int topAt = fastest > 0 ? InsertDescending(top, float(kWindowKeys / fastest)) : kNotEntered;
   const int worstAt = slowest > 0 ? InsertDescending(worst, float(kWindowKeys / slowest)) : kNotEntered;
 

@@ -80,6 +80,20 @@ TEST(UpdateSpeedLists, AWindowOfNoTimeEntersNothing) {
   EXPECT_EQ(ReadTenList(log, TimeLog::kTopSpeed10)[0], 0);
 }
 
+TEST(UpdateSpeedLists, KeysOfOneTickCountAMillisecondEach) {
+  // Twenty keys that a stall let through in one tick, or in five: the detail's top speed, 60000.
+  for (float burst : {0.0f, 0.25f}) {
+    SCOPED_TRACE(burst);
+    TimeLog log = NewModeLog();
+    DetailRecord run;
+    run.KeyInterval.fill(100);
+    std::fill(run.KeyInterval.begin() + 200, run.KeyInterval.begin() + 220, burst);
+    UpdateSpeedLists(log, run);
+    EXPECT_EQ(ReadTenList(log, TimeLog::kTopSpeed10)[0], 60000);
+    EXPECT_EQ(ReadTenList(log, TimeLog::kWorstSpeed10)[0], 600);
+  }
+}
+
 TEST(UpdateBestLaps, LapsAreSortedInAndEqualLapsTakeTwoEntries) {
   TimeLog log = NewModeLog();
   TimeRecord run;

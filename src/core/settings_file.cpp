@@ -249,11 +249,6 @@ bool FitsItem(const QByteArray& line, const Item& item) {
 
 QString PathIn(const SharedState& state, const QString& name) { return JoinPath(state.ProgramFolder, name); }
 
-void AddFailureLine(SaveResult& into, const QString& message) {
-  into.message = into.ok ? message : into.message + u'\n' + message;
-  into.ok = false;
-}
-
 }  // namespace
 
 QString SettingsFileName() { return QStringLiteral("ComQZ.kzb"); }
@@ -334,7 +329,9 @@ bool WellFormedSettings(const QByteArray& bytes, int items) {
 }
 
 SaveResult WriteSettingsFile(const SharedState& state) {
-  return ReplaceFileContents(PathIn(state, SettingsFileName()), EncodeSettings(state));
+  const QString path = PathIn(state, SettingsFileName());
+  if (state.SettingsFileUnread) return UnreadableFileNotSaved(path);
+  return ReplaceFileContents(path, EncodeSettings(state));
 }
 
 SaveResult LoadSettingsAtStartup(SharedState& state) {
@@ -353,25 +350,26 @@ SaveResult LoadSettingsAtStartup(SharedState& state) {
       if (saved.ok) QFile::remove(legacy);
       return saved;
     }
-    legacyResult = {false, QStringLiteral("%1 を読み込めませんでした。").arg(LegacySettingsFileName())};
+    legacyResult = {false, UnreadableFileMessage(legacy)};
   }
   if (auto bytes = ReadWholeFile(path)) {
     // Garbage or another encoding would give wrong values, and start-up entries that are no one's
     // choice: nothing of such a file is taken, and the next save replaces it.
     if (!WellFormedSettings(*bytes, kSettingsLineCount)) {
-      AddFailureLine(legacyResult, QStringLiteral("%1 を読み込めませんでした。（ファイルが壊れています）").arg(SettingsFileName()));
+      AddFailure(legacyResult, {false, QStringLiteral("%1 を読み込めませんでした。（ファイルが壊れています）").arg(SettingsFileName())});
       return legacyResult;
     }
     DecodeSettings(*bytes, kSettingsLineCount, state);
     return legacyResult;
   }
-  // A file that is there but cannot be read is left alone: creating it anew would lose it.
+  // A file that is there but cannot be read is left alone, now and at every save: creating it
+  // anew would lose it.
   if (QFile::exists(path)) {
-    AddFailureLine(legacyResult, QStringLiteral("%1 を読み込めませんでした。").arg(SettingsFileName()));
+    state.SettingsFileUnread = true;
+    AddFailure(legacyResult, {false, UnreadableFileMessage(path)});
     return legacyResult;
   }
-  const SaveResult created = WriteSettingsFile(state);
-  if (!created.ok) AddFailureLine(legacyResult, created.message);
+  AddFailure(legacyResult, WriteSettingsFile(state));
   return legacyResult;
 }
 

@@ -60,6 +60,9 @@ struct SharedState {
   // is saved with them again, byte for byte, even where code page 932 text would not round-trip.
   QByteArray SettingReserved1AsRead;
   std::array<QByteArray, kCellCount> SettingStrAsRead{};
+  // The settings file was there but could not be read at start-up: the values above are not its,
+  // so no save of this session replaces it.
+  bool SettingsFileUnread = false;
 
   // Named cells.
   int32_t& EntryKind() { return SettingNum[0]; }

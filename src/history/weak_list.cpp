@@ -71,6 +71,7 @@ void FillWeakList(WeakList& list, int modeIndex, float bestTime, float weakThres
 
 QString BuildWeakList(WeakList& list, const WeakListSource& source) {
   const QString unreadable = LoadRecordFile(list.Stats, WordStatsLogPath(source.ProgramFolder, source.ModeIndex));
+  list.StatsUnread = !unreadable.isEmpty();
   FillWeakList(list, source.ModeIndex, source.BestTime, source.WeakThreshold, source.SpellCha);
   return unreadable;
 }
@@ -85,16 +86,21 @@ QString OpenWeakList(WeakList& list, float& bestTime, const SharedState& state) 
 
 SaveResult RemoveOvercomeWord(WeakList& list, int selectedRow, const WeakListSource& source) {
   const QString path = WordStatsLogPath(source.ProgramFolder, source.ModeIndex);
+  auto notRemoved = [](SaveResult failed) {
+    failed.message = QStringLiteral("苦手語句の記録を保存できなかったため、リストから削除していません。\n") + failed.message;
+    return failed;
+  };
+  // What could not be read is never written back, whatever rows were listed from it.
+  if (list.StatsUnread) return notRemoved(UnreadableFileNotSaved(path));
   if (selectedRow < 0 || selectedRow >= int(list.Rows.size()) || path.isEmpty())
     return {false, QStringLiteral("リストから削除する語句がありません。")};
   WordStats& record = list.Stats.Records[size_t(list.Rows[size_t(selectedRow)].RowWordIndex)];
   const WordStats kept = record;
   record.clear();
-  SaveResult saved = ReplaceFileKeepingTail(path, list.Stats.toBytes());
+  const SaveResult saved = ReplaceFileKeepingTail(path, list.Stats.toBytes());
   if (!saved.ok) {
     record = kept;
-    saved.message = QStringLiteral("苦手語句の記録を保存できなかったため、リストから削除していません。\n") + saved.message;
-    return saved;
+    return notRemoved(saved);
   }
   BuildWeakList(list, source);
   return saved;

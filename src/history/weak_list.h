@@ -44,6 +44,7 @@ struct WeakList {
   std::vector<uint8_t> WordSamples = std::vector<uint8_t>(kIndexCount);
   int32_t WeakCount = 0;      // all weak words of the mode, not capped
   std::vector<WeakRow> Rows;  // the slowest weak words, at most 100, slowest first
+  bool StatsUnread = false;   // the file was there but could not be read: it is never written back
 };
 
 // Seconds per keystroke above which a word is weak: the best run's pace plus the margin, summed

@@ -27,13 +27,13 @@ QString Reason(const QString& path, const QFileDevice& file, int err, bool repla
   if (!folder.isDir()) return QStringLiteral("保存先のフォルダーがありません");
   if (err == EROFS || QStorageInfo(folder.absoluteFilePath()).isReadOnly())
     return QStringLiteral("読み取り専用の場所です");
-  // A short write sets no error of its own; a full disk is its usual cause.
-  if (err == ENOSPC || err == EDQUOT || err == EFBIG || file.error() == QFileDevice::NoError)
-    return QStringLiteral("ディスクの空きが足りません");
   // Replacing writes a new file in the folder; appending needs only the file when it exists.
   const bool folderNeeded = replacesFile || !info.exists();
   if (err == EACCES || err == EPERM || (info.exists() && !info.isWritable()) || (folderNeeded && !folder.isWritable()))
     return QStringLiteral("書き込みの許可がありません");
+  // A short write sets no error of its own; a full disk is its usual cause.
+  if (err == ENOSPC || err == EDQUOT || err == EFBIG || file.error() == QFileDevice::NoError)
+    return QStringLiteral("ディスクの空きが足りません");
   return file.errorString();
 }
 
@@ -72,17 +72,19 @@ bool OpenFileForReading(QFile& file) { return OpenRegular(file, O_RDONLY, QIODev
 std::optional<QByteArray> ReadWholeFile(const QString& path, qint64 maxBytes) {
   QFile file(path);
   if (!OpenFileForReading(file)) return std::nullopt;
-  if (maxBytes < 0) return file.readAll();
-  QByteArray bytes = file.read(maxBytes + 1);
-  if (bytes.size() > maxBytes) return std::nullopt;
+  QByteArray bytes = maxBytes < 0 ? file.readAll() : file.read(maxBytes + 1);
+  // A read error is no end of file: what came before it is not the whole file.
+  if (file.error() != QFileDevice::NoError || (maxBytes >= 0 && bytes.size() > maxBytes)) return std::nullopt;
   return bytes;
 }
 
 namespace {
 
+enum class Copy { Done, ReadFailed, WriteFailed };
+
 // Copies the bytes of `from` past `start` to the same places in `to`, a piece at a time. Holes of a
 // sparse file are skipped, not read: they stay holes and read as the zeros they were.
-bool CopyTail(QFile& from, QFileDevice& to, qint64 start) {
+Copy CopyTail(QFile& from, QFileDevice& to, qint64 start) {
   constexpr qint64 kPiece = qint64(1) << 20;
   const int fd = from.handle();
   const qint64 end = from.size();
@@ -95,16 +97,24 @@ bool CopyTail(QFile& from, QFileDevice& to, qint64 start) {
     if (hole < 0) hole = off_t(end);
     for (at = data; at < qint64(hole);) {
       const qint64 want = std::min(kPiece, qint64(hole) - at);
-      const ssize_t got = ::pread(fd, piece.data(), size_t(want), off_t(at));
-      if (got <= 0 || !to.seek(at) || to.write(piece.constData(), got) != got) return false;
+      ssize_t got;
+      do {
+        got = ::pread(fd, piece.data(), size_t(want), off_t(at));
+      } while (got < 0 && errno == EINTR);
+      if (got <= 0) return Copy::ReadFailed;
+      if (!to.seek(at) || to.write(piece.constData(), got) != got) return Copy::WriteFailed;
       at += got;
     }
   }
   // A hole at the end is no write: the length says where the file ends.
-  return to.size() >= end || to.resize(end);
+  return to.size() >= end || to.resize(end) ? Copy::Done : Copy::WriteFailed;
 }
 
 SaveResult Replace(const QString& path, const QByteArray& bytes, bool keepTail, qint64 zeroTail = 0) {
+  // What cannot be read is left as it is: what it holds would be lost with it. What is not a file
+  // (a pipe, a device, a folder) would block the save, be filled without end or be replaced by a file.
+  QFile old(path);
+  if (QFileInfo::exists(path) && !OpenRegular(old, O_RDONLY, QIODevice::ReadOnly)) return UnreadableFileNotSaved(path);
   QSaveFile file(path);
   // A read-only target would make the rename fail; the record files are ours to rewrite.
   ClearReadOnly(path);
@@ -113,9 +123,6 @@ SaveResult Replace(const QString& path, const QByteArray& bytes, bool keepTail, 
     return SaveResult{false, QStringLiteral("%1 を保存できませんでした。（%2）")
                                  .arg(QFileInfo(path).fileName(), Reason(path, file, err, true))};
   };
-  // What is not a file (a pipe, a device, a folder) is left as it is: the save would block on it,
-  // fill it without end or put a file in its place.
-  if (QFileInfo::exists(path) && !IsRegularFile(path)) return failed();
   // Unbuffered: a buffered short write (disk full) is flushed by commit() without an error, which
   // would rename a cut-off file over the old one.
   errno = 0;
@@ -123,10 +130,13 @@ SaveResult Replace(const QString& path, const QByteArray& bytes, bool keepTail, 
   errno = 0;
   const qint64 size = bytes.size() + zeroTail;
   bool written = file.write(bytes) == bytes.size() && (zeroTail == 0 || file.resize(size)) && file.size() == size;
-  if (written && keepTail) {
-    QFile old(path);
-    if (OpenRegular(old, O_RDONLY, QIODevice::ReadOnly) && old.size() > bytes.size())
-      written = CopyTail(old, file, bytes.size()) && file.size() == old.size();
+  if (written && keepTail && old.isOpen() && old.size() > bytes.size()) {
+    const Copy copied = CopyTail(old, file, bytes.size());
+    if (copied == Copy::ReadFailed) {
+      file.cancelWriting();
+      return UnreadableFileNotSaved(path);
+    }
+    written = copied == Copy::Done && file.size() == old.size();
   }
   if (!written) {
     const SaveResult result = failed();
@@ -175,8 +185,9 @@ SaveResult AppendToFile(const QString& path, const QByteArray& bytes) {
 }
 
 void ClearReadOnly(const QString& path) {
-  // Only a file of our own: a link to a device must not change the device.
-  if (!IsRegularFile(path)) return;
+  // Only a file of our own: a link to a device must not change the device, and a file that may not
+  // be read is no file the program rewrites.
+  if (!IsRegularFile(path) || ::access(QFile::encodeName(path).constData(), R_OK) != 0) return;
   QFile file(path);
   file.setPermissions(file.permissions() | QFileDevice::WriteOwner | QFileDevice::WriteUser);
 }
@@ -237,6 +248,17 @@ FileRead ReadFileForWindow(const QString& path, bool createMissing, qint64 maxBy
   if (QFileInfo::exists(path)) return {{}, UnreadableFileMessage(path)};
   if (createMissing) AppendToFile(path, {});
   return {};
+}
+
+SaveResult UnreadableFileNotSaved(const QString& path) {
+  const QFileInfo info(path);
+  QString reason;
+  if (info.isDir()) reason = QStringLiteral("同じ名前のフォルダーがあります");
+  else if (info.exists() && !info.isFile()) reason = QStringLiteral("同じ名前の、ファイルではないものがあります");
+  else if (info.exists() && ::access(QFile::encodeName(path).constData(), R_OK) != 0)
+    reason = QStringLiteral("読み込みの許可がありません");
+  else reason = QStringLiteral("ファイルを読み込めませんでした");
+  return {false, QStringLiteral("%1 を保存できませんでした。（%2）").arg(info.fileName(), reason)};
 }
 
 QString UnreadableFileMessage(const QString& path) {

@@ -36,6 +36,11 @@ FileRead ReadFileForWindow(const QString& path, bool createMissing, qint64 maxBy
 // The one message for a file that is there but could not be read.
 QString UnreadableFileMessage(const QString& path);
 
+// The failure of a save that would replace a file that is there but could not be read (no
+// permission, a read error, something that is no file). Such a file is never replaced: what it
+// holds stays as it is until it can be read again.
+SaveResult UnreadableFileNotSaved(const QString& path);
+
 // Adds a message to one that may already hold another, one per line.
 void AddMessage(QString& into, const QString& message);
 
@@ -43,13 +48,15 @@ void AddMessage(QString& into, const QString& message);
 void AddFailure(SaveResult& into, const SaveResult& result);
 
 // Writes the new content to a temporary file beside the old one and renames it over it, so that a
-// crash or a full disk mid-save never destroys the previous file.
+// crash or a full disk mid-save never destroys the previous file. An old file that cannot be read
+// is not replaced (UnreadableFileNotSaved).
 // zeroTail: that many zero bytes follow the content, left to the file system as a hole, so that a
 // file of mostly empty rows costs no writing of them.
 SaveResult ReplaceFileContents(const QString& path, const QByteArray& bytes, qint64 zeroTail = 0);
 
 // The same for a record file, which is never shortened: the old file's bytes past the new content's
-// end stay behind it, copied through a piece at a time, never held in memory whole.
+// end stay behind it, copied through a piece at a time, never held in memory whole. A tail that
+// cannot be read fails the save.
 SaveResult ReplaceFileKeepingTail(const QString& path, const QByteArray& bytes);
 
 // Appends to a text file (history lines, start logs, the memo); creates it when missing. When the
@@ -57,7 +64,8 @@ SaveResult ReplaceFileKeepingTail(const QString& path, const QByteArray& bytes);
 // writers refuse, with a message, a name held by anything but a regular file.
 SaveResult AppendToFile(const QString& path, const QByteArray& bytes);
 
-// Makes a file writable again (the record files may have been made read-only by hand).
+// Makes a file writable again (the record files may have been made read-only by hand); one that
+// may not be read is left as it is.
 void ClearReadOnly(const QString& path);
 
 // A save killed between linking its temporary file and renaming it over the target leaves the

@@ -143,7 +143,8 @@ bool ReadRecordFile(const QString& path, const std::function<void(RecordReader&)
   if (!path.isEmpty() && OpenFileForReading(file)) {
     RecordReader in(file);
     read(in);
-    return true;
+    // A read error is no end of file: the records after it are not empty, only not read.
+    if (file.error() == QFileDevice::NoError) return true;
   }
   const bool missing = path.isEmpty() || !QFileInfo::exists(path);
   if (!path.isEmpty() && missing && createMissing) AppendToFile(path, {});

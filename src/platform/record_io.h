@@ -93,15 +93,22 @@ class RecordReader {
 
 // Reads a record file from its first byte with `read`, as far as the records reach: a stale or
 // damaged tail, however long, is never read. A missing file is created empty; it and a file that
-// cannot be read give zeros and empty strings. An empty path (a mode without files) reads as zeros.
-// False only when the file is there but cannot be read. Without createMissing nothing is created.
+// cannot be read (a read error anywhere included) give zeros and empty strings. An empty path (a
+// mode without files) reads as zeros. False only when the file is there but cannot be read: a
+// writer must then not replace it. Without createMissing nothing is created.
 bool ReadRecordFile(const QString& path, const std::function<void(RecordReader&)>& read, bool createMissing = true);
+
+// The same into `records`, a record file type with read(RecordReader&).
+template <typename Records>
+bool ReadRecordFile(const QString& path, Records& records) {
+  return ReadRecordFile(path, [&](RecordReader& in) { records.read(in); });
+}
 
 // Reads a record file into `log` for a window (a missing one is created empty and reads as
 // zeros). Returns the message for a file that is there but could not be read, else nothing.
 template <class Log>
 QString LoadRecordFile(Log& log, const QString& path) {
-  if (ReadRecordFile(path, [&](RecordReader& in) { log.read(in); })) return {};
+  if (ReadRecordFile(path, log)) return {};
   return UnreadableFileMessage(path);
 }
 

@@ -49,7 +49,7 @@ void FillDetail0(DetailLog& detail, const RunText& text, const TimeRecord& curre
 
 SaveResult UpdateDayLog(const SharedState& state, ModeRecords& records, const TimeRecord& currentRun) {
   AddRunToPastLog(records.Past, currentRun.Date, currentRun.Time, state.JuniIndex, state.ModeIndex);
-  return ReplaceFileKeepingTail(PastLogPath(state.ProgramFolder), records.Past.toBytes());
+  return records.save(PastLogPath(state.ProgramFolder), records.Past.toBytes());
 }
 
 SaveResult RecordFinishedRun(EndOfRunContext& run) {

@@ -172,7 +172,9 @@ SaveResult UpdateKanaStats(const QString& programFolder, int modeIndex, const Ru
                            const DetailRecord& lastRun) {
   const QString path = KanaStatsLogPath(programFolder, modeIndex);
   if (path.isEmpty()) return {};
-  KanaStatsLog log = ReadRecordFile<KanaStatsLog>(path);
+  KanaStatsLog log;
+  // A file that could not be read is left as it is, not replaced by this run's samples alone.
+  if (!ReadRecordFile(path, log)) return UnreadableFileNotSaved(path);
   constexpr size_t n = RunText::RunLength;
   AddKanaSamples(log, modeIndex,
                  CutKanaUnits(std::string_view(text.RunRomaji.data(), n), std::string_view(text.RunPattern.data(), n),

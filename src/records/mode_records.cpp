@@ -24,11 +24,20 @@ std::optional<DetailWindowLogs> ReadModeDetailLogs(const QString& folder, int mo
   return logs;
 }
 
+SaveResult ModeRecords::save(const QString& path, const QByteArray& bytes) const {
+  if (path.isEmpty()) return {};
+  return Unread.contains(path) ? UnreadableFileNotSaved(path) : ReplaceFileKeepingTail(path, bytes);
+}
+
 void LoadModeRecords(ModeRecords& records, const QString& folder, int modeIndex) {
-  records.Time = ReadRecordFile<TimeLog>(TimeLogPath(folder, modeIndex));
+  records.Unread.clear();
+  auto read = [&](auto& log, const QString& path) {
+    if (!ReadRecordFile(path, log)) records.Unread << path;
+  };
+  read(records.Time, TimeLogPath(folder, modeIndex));
   records.Time.applyLoadDefaults();
-  records.Detail = ReadRecordFile<DetailLog>(DetailLogPath(folder, modeIndex));
-  records.Past = ReadRecordFile<PastLog>(PastLogPath(folder));
+  read(records.Detail, DetailLogPath(folder, modeIndex));
+  read(records.Past, PastLogPath(folder));
   records.LapTarget = records.Time.lapTarget();
   records.TargetKind = records.Time.targetKind();
   records.LastEntryName = records.Time.lastEntryName();
@@ -45,10 +54,8 @@ SaveResult SaveAll(SharedState& state, ModeRecords& records, double windowTopTwi
   state.MainLeft = RoundToInt32(windowLeftTwips);
 
   SaveResult result;
-  const QString timePath = TimeLogPath(state.ProgramFolder, state.ModeIndex);
-  const QString detailPath = DetailLogPath(state.ProgramFolder, state.ModeIndex);
-  if (!timePath.isEmpty()) AddFailure(result, ReplaceFileKeepingTail(timePath, records.Time.toBytes()));
-  if (!detailPath.isEmpty()) AddFailure(result, ReplaceFileKeepingTail(detailPath, records.Detail.toBytes()));
+  AddFailure(result, records.save(TimeLogPath(state.ProgramFolder, state.ModeIndex), records.Time.toBytes()));
+  AddFailure(result, records.save(DetailLogPath(state.ProgramFolder, state.ModeIndex), records.Detail.toBytes()));
   AddFailure(result, WriteSettingsFile(state));
   return result;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 #include "platform/file_store.h"
@@ -21,11 +22,17 @@ struct ModeRecords {
   float LapTarget = 0;   // seconds per lap, 0 = none
   float TargetKind = 0;  // 0 none or a level target, 1..4 follow the best
   QString LastEntryName;
+  // The files that were there but could not be read at the load: these copies hold none of their
+  // records, so no save replaces those files until a load has read them.
+  QStringList Unread;
+
+  // Writes a loaded file back, or fails for one that could not be read.
+  SaveResult save(const QString& path, const QByteArray& bytes) const;
 };
 
 // Reads the mode's time log and detail log and the per-day summary (a missing file is created empty;
-// a missing or short file reads as zeros), applies the in-memory defaults and takes the target and
-// the last name from the time log. Nothing else is written.
+// a missing, short or unreadable file reads as zeros), applies the in-memory defaults and takes the
+// target and the last name from the time log. Nothing else is written.
 void LoadModeRecords(ModeRecords& records, const QString& programFolder, int modeIndex);
 
 // The detail window's logs: the detail log it shows and, of the mode's own records, the time log.
@@ -44,7 +51,8 @@ std::optional<DetailWindowLogs> ReadModeDetailLogs(const QString& programFolder,
 
 // Saves the target and last name into the time log, the window position into the settings, then
 // writes the mode's time log, its detail log and the settings file. Every file is attempted; a
-// failure leaves that file's previous content and is returned for the user.
+// failure (a file the load could not read among them) leaves that file's previous content and is
+// returned for the user.
 SaveResult SaveAll(SharedState& state, ModeRecords& records, double windowTopTwips, double windowLeftTwips);
 
 }  // namespace kt

@@ -160,10 +160,16 @@ SaveResult WriteTop99Report(const SharedState& state, const WallClock& clock,
   const int mode = state.ModeIndex <= 2 ? state.ModeIndex : 3;
   const QString folder = state.ProgramFolder;
   EnsureFolder(Top99FolderPath(folder));
-  const TimeLog log = ReadRecordFile<TimeLog>(TimeLogPath(folder, mode));
   const QString path = Top99ReportPath(folder, mode, state.Top99PerDate, clock.now().date());
-  ClearReadOnly(path);
-  const SaveResult result = ReplaceFileContents(path, Top99ReportText(log, ModeTable()[size_t(mode)].ModeCaptionName));
+  TimeLog log;
+  SaveResult result;
+  // A time log that could not be read holds runs all the same: a report of none would replace a true one.
+  if (const QString unreadable = LoadRecordFile(log, TimeLogPath(folder, mode)); !unreadable.isEmpty()) {
+    result = {false, unreadable};
+  } else {
+    ClearReadOnly(path);
+    result = ReplaceFileContents(path, Top99ReportText(log, ModeTable()[size_t(mode)].ModeCaptionName));
+  }
   if (open) open(path);
   return result;
 }

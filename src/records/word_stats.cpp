@@ -67,7 +67,9 @@ SaveResult UpdateWordStats(const QString& programFolder, int modeIndex, const Ru
                            const DetailRecord& lastRun) {
   const QString path = WordStatsLogPath(programFolder, modeIndex);
   if (path.isEmpty()) return {};
-  WordStatsLog log = ReadRecordFile<WordStatsLog>(path);
+  WordStatsLog log;
+  // A file that could not be read is left as it is, not replaced by this run's samples alone.
+  if (!ReadRecordFile(path, log)) return UnreadableFileNotSaved(path);
   constexpr size_t n = RunText::RunLength;
   AddWordSamples(log, std::span(text.PosWord).first(n), text.RunWordIndex, std::span(lastRun.KeyInterval).first(n),
                  std::span(lastRun.MissLoss).first(n));

@@ -7,8 +7,6 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <functional>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "core/shared_state.h"
 #include "history/boot_history.h"
@@ -20,12 +18,14 @@
 #include "records/mode_records.h"
 #include "records/record_files.h"
 #include "run/session_log.h"
+#include "other_user.h"
 #include "special_files.h"
 
 namespace kt {
 namespace {
 
 using testing_fixture::AllNoFiles;
+using testing_fixture::AsUserWithoutRoot;
 using testing_fixture::MakeNoFile;
 using testing_fixture::NameOf;
 using testing_fixture::NoFile;
@@ -107,22 +107,6 @@ TEST(WindowLoaders, WhatIsNoFileIsNamedAndLeftAndTheWindowShowsNothing) {
       EXPECT_TRUE(StillThere(kind, path));
     }
   }
-}
-
-// Runs `check` as a user who may not read what root made; true when it held. Root reads every
-// file: it runs the check in a child that drops to nobody.
-bool AsUserWithoutRoot(const std::function<bool()>& check, bool& couldDrop) {
-  couldDrop = true;
-  if (geteuid() != 0) return check();
-  const pid_t child = fork();
-  if (child == 0) {
-    if (setgid(65534) != 0 || setuid(65534) != 0) _exit(2);
-    _exit(check() ? 0 : 1);
-  }
-  int status = 0;
-  if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return false;
-  couldDrop = WEXITSTATUS(status) != 2;
-  return WEXITSTATUS(status) == 0;
 }
 
 TEST(WindowLoaders, AFileTheUserMayNotReadIsNamed) {

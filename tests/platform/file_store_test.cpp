@@ -6,10 +6,14 @@
 #include <QFile>
 #include <unistd.h>
 #include <QTemporaryDir>
+#include <fcntl.h>
 #include <initializer_list>
+#include <sys/stat.h>
 #include <utility>
 
 #include "file_size_limit.h"
+#include "other_user.h"
+#include "platform/record_io.h"
 #include "special_files.h"
 
 namespace kt {
@@ -204,6 +208,44 @@ TEST(FileStore, WhatIsNoRegularFileIsNeitherReadNorWritten) {
 
 namespace kt {
 namespace {
+
+// A file that is there but cannot be read is never replaced: rewriting it whole would lose it, and
+// keeping its tail cannot copy what cannot be read (a 100-byte file once became 40 bytes).
+TEST(FileStore, AFileThatCannotBeReadIsNotReplaced) {
+  QTemporaryDir dir;
+  QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7777));
+  const QString path = dir.filePath(QStringLiteral("PoorKHJY.log"));
+  const QByteArray old(100, 'o');
+  ASSERT_TRUE(ReplaceFileContents(path, old).ok);
+  // Root's own after a restore; a user's own file made unreadable by hand when not run as root.
+  ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), geteuid() == 0 ? 0600 : 0), 0);
+  bool couldDrop = false;
+  const bool refused = testing_fixture::AsUserWithoutRoot(
+      [&] {
+        const QString message = QStringLiteral("PoorKHJY.log を保存できませんでした。（読み込みの許可がありません）");
+        return ReplaceFileKeepingTail(path, QByteArray(40, 'n')).message == message &&
+               ReplaceFileContents(path, "n").message == message && !ReadWholeFile(path) &&
+               !ReadRecordFile(path, [](RecordReader&) {});
+      },
+      couldDrop);
+  if (!couldDrop) GTEST_SKIP() << "the test cannot run as a user without root";
+  EXPECT_TRUE(refused);
+  EXPECT_EQ(ReadWholeFile(path), old);
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("PoorKHJY.log")});
+}
+
+// A read error is no end of the file: what came before it is not the whole file. The process's own
+// memory read from address 0, never mapped, fails so.
+TEST(FileStore, AReadErrorReadsAsUnreadableNotAsEmpty) {
+  const char* failing = "/proc/self/mem";
+  const int fd = ::open(failing, O_RDONLY | O_CLOEXEC);
+  char byte;
+  const bool fails = fd >= 0 && ::read(fd, &byte, 1) < 0;
+  if (fd >= 0) ::close(fd);
+  if (!fails) GTEST_SKIP() << failing << " reads without an error here";
+  EXPECT_EQ(ReadWholeFile(QString::fromLatin1(failing)), std::nullopt);
+  EXPECT_FALSE(ReadRecordFile(QString::fromLatin1(failing), [](RecordReader& in) { in.getLong(); }));
+}
 
 // The common causes of a failed save, each in words the user can act on.
 TEST(FileStore, FailuresSayTheirCommonCauseInJapanese) {

@@ -249,6 +249,10 @@ bool FitsItem(const QByteArray& line, const Item& item) {
 
 QString PathIn(const SharedState& state, const QString& name) { return JoinPath(state.ProgramFolder, name); }
 
+// 436 lines, the longest a line holds being a file path (4 KiB at most): under 1.8 MB even then.
+// A larger file (of either name) is damage, refused as unreadable.
+constexpr qint64 kMaxSettingsFileBytes = qint64(4) << 20;
+
 }  // namespace
 
 QString SettingsFileName() { return QStringLiteral("ComQZ.kzb"); }
@@ -342,7 +346,7 @@ SaveResult LoadSettingsAtStartup(SharedState& state) {
   if (QFile::exists(legacy)) {
     // A legacy name that is no readable file must not replace the settings with empty ones.
     const std::optional<QByteArray> legacyBytes =
-        QFileInfo(legacy).isFile() ? ReadWholeFile(legacy) : std::optional<QByteArray>();
+        QFileInfo(legacy).isFile() ? ReadWholeFile(legacy, kMaxSettingsFileBytes) : std::optional<QByteArray>();
     if (legacyBytes && WellFormedSettings(*legacyBytes, kLegacySettingsLineCount)) {
       DecodeSettings(*legacyBytes, kLegacySettingsLineCount, state);
       SaveResult saved = WriteSettingsFile(state);
@@ -352,7 +356,7 @@ SaveResult LoadSettingsAtStartup(SharedState& state) {
     }
     legacyResult = {false, UnreadableFileMessage(legacy)};
   }
-  if (auto bytes = ReadWholeFile(path)) {
+  if (auto bytes = ReadWholeFile(path, kMaxSettingsFileBytes)) {
     // Garbage or another encoding would give wrong values, and start-up entries that are no one's
     // choice: nothing of such a file is taken, and the next save replaces it.
     if (!WellFormedSettings(*bytes, kSettingsLineCount)) {

@@ -82,7 +82,7 @@ BootHistory::Folder BootHistory::OpenFolder(const QString& programFolder, const 
 }
 
 QString BootHistory::Load(const QString& folder, const QString& fileName) {
-  FileRead read = ReadFileForWindow(QDir(folder).filePath(fileName), false);
+  FileRead read = ReadFileForWindow(QDir(folder).filePath(fileName), false, kMaxBootLogBytes);
   LoadText(FromCp932(read.bytes), fileName);
   return read.unreadable;
 }

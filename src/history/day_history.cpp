@@ -78,7 +78,7 @@ DayHistory::Folder DayHistory::OpenFolder(const QString& programFolder, const QD
 }
 
 QString DayHistory::Load(const QString& folder, const QString& fileName) {
-  FileRead read = ReadFileForWindow(QDir(folder).filePath(fileName), false);
+  FileRead read = ReadFileForWindow(QDir(folder).filePath(fileName), false, kMaxDayFileBytes);
   LoadText(FromCp932(read.bytes), fileName);
   return read.unreadable;
 }

@@ -12,7 +12,7 @@ namespace kt {
 namespace {
 
 void ReadDayFile(const QString& path, QStringView modeShortName, HeavyListBuilder& builder) {
-  const std::optional<QByteArray> bytes = ReadWholeFile(path);
+  const std::optional<QByteArray> bytes = ReadWholeFile(path, kMaxDayFileBytes);
   if (!bytes) return;
   const QString text = FromCp932(*bytes);
   for (QStringView line : TextLines(text)) {

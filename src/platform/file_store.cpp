@@ -72,7 +72,17 @@ bool OpenFileForReading(QFile& file) { return OpenRegular(file, O_RDONLY, QIODev
 std::optional<QByteArray> ReadWholeFile(const QString& path, qint64 maxBytes) {
   QFile file(path);
   if (!OpenFileForReading(file)) return std::nullopt;
-  QByteArray bytes = maxBytes < 0 ? file.readAll() : file.read(maxBytes + 1);
+  QByteArray bytes;
+  if (maxBytes < 0) {
+    bytes = file.readAll();
+  } else {
+    // Refused by its length before a byte is read: a damaged file of gigabytes costs nothing.
+    const qint64 size = file.size();
+    if (size > maxBytes) return std::nullopt;
+    bytes = file.read(size + 1);
+    // One that grew since is read on only as far as the limit.
+    if (bytes.size() > size) bytes += file.read(maxBytes + 1 - bytes.size());
+  }
   // A read error is no end of file: what came before it is not the whole file.
   if (file.error() != QFileDevice::NoError || (maxBytes >= 0 && bytes.size() > maxBytes)) return std::nullopt;
   return bytes;

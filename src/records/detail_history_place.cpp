@@ -24,8 +24,8 @@ HistoryPlace PlaceAmongHistory(const QString& historyFolder, const QString& mode
   const int64_t shown = Milliseconds(double(total));
   std::vector<int64_t> totals;
   for (const QString& name : HistoryDayFiles(historyFolder)) {
-    // A file that cannot be read (locked, gone meanwhile, or no file at all) adds nothing.
-    const std::optional<QByteArray> bytes = ReadWholeFile(folder.filePath(name));
+    // A file that cannot be read (locked, gone meanwhile, no file at all or too large) adds nothing.
+    const std::optional<QByteArray> bytes = ReadWholeFile(folder.filePath(name), kMaxDayFileBytes);
     if (!bytes) continue;
     const QString text = FromCp932(*bytes);
     for (QStringView line : TextLines(text)) {

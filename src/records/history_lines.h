@@ -68,6 +68,10 @@ struct HistoryRun {
 // one that is not a run line (ReadHistoryLine's rule).
 std::optional<HistoryRun> ReadHistoryRun(QStringView line, QStringView modeShortName);
 
+// A day file holds a line per run (126 bytes, 108 in the interruption file): a run a second around
+// the clock is 86 400 lines, 10.9 MB. A larger one is damage, and is refused as unreadable.
+inline constexpr qint64 kMaxDayFileBytes = qint64(16) << 20;
+
 // The day files of finished runs in the history folder ("<yymmdd>t.txt", the letters in any case,
 // the digits a real date), in date order.
 QStringList HistoryDayFiles(const QString& historyFolder);

@@ -15,6 +15,10 @@ class WallClock;
 inline constexpr char16_t kBootLogFolder[] = u"QZ起動ログ";
 QString BootLogPath(const QString& programFolder, const QDate& exitDay);  // ".../QZ起動ログ/<yymm>Boot.txt"
 
+// A start log holds a line (76 bytes) per session, written at its exit: a session every 12 seconds
+// around the clock for a month would fill 16 MiB. A larger one is damage, refused as unreadable.
+inline constexpr qint64 kMaxBootLogBytes = qint64(16) << 20;
+
 // What one session leaves in the start log.
 struct BootLineFields {
   QString startDate, startTime, endDate, endTime;  // "mmm.dd.yy", "hh:nn:ss"

@@ -33,6 +33,21 @@ namespace {
 
 const FixedClock kClock{QDateTime(QDate(2026, 12, 14), QTime(9, 30))};
 
+// The texts of the messages that come up while `act` runs, each closed with OK.
+QStringList MessagesShownWhile(const std::function<void()>& act) {
+  QStringList shown;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      shown << box->text();
+      box->accept();
+    }
+  });
+  closer.start(0);
+  act();
+  return shown;
+}
+
 struct WindowCase {
   const char* window;
   std::function<QString(const QString& folder)> path;
@@ -67,17 +82,8 @@ TEST(UnreadableFileMessage, EachWindowNamesTheFileAndStillOpens) {
     state.ProgramFolder = dir.path();
     const QString path = c.path(dir.path());
     ASSERT_TRUE(QDir().mkpath(path));
-    QStringList shown;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        shown << box->text();
-        box->accept();
-      }
-    });
-    closer.start(0);
-    const std::unique_ptr<QDialog> window = c.open(state);
-    closer.stop();
+    std::unique_ptr<QDialog> window;
+    const QStringList shown = MessagesShownWhile([&] { window = c.open(state); });
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(shown, QStringList{QFileInfo(path).fileName() + QStringLiteral(" を読み込めませんでした。")});
     EXPECT_TRUE(QFileInfo(path).isDir());
@@ -111,17 +117,8 @@ TEST(UnreadableFileMessage, TheBrowsersNameAnotherDayOrMonthWhenItIsClicked) {
     ASSERT_EQ(list->count(), 2);
     QListWidgetItem* item = list->item(1);
     EXPECT_TRUE(item->text().startsWith(QStringLiteral("2611"))) << item->text().toStdString();
-    QStringList shown;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        shown << box->text();
-        box->accept();
-      }
-    });
-    closer.start(0);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
-    closer.stop();
+    const QStringList shown = MessagesShownWhile(
+        [&] { QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center()); });
     EXPECT_EQ(shown, QStringList{QFileInfo(path).fileName() + QStringLiteral(" を読み込めませんでした。")});
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->findChild<QListWidget*>(QStringLiteral("List1"))->count(), 0);

@@ -4,6 +4,9 @@
 #include <charconv>
 #include <cstring>
 
+#include <QFile>
+#include <QFileInfo>
+
 #include "platform/file_store.h"
 
 namespace kt {
@@ -37,8 +40,8 @@ char* PutTime(char* out, int32_t ms, int width) {
 
 QString FindHeavyCache(const QString& historyFolder, int modeIndex) {
   // Among thousands of day files only a cache's name is made a string.
-  const QStringList names =
-      FileNamesIn(historyFolder, [modeIndex](QByteArrayView name) { return IsHeavyCacheName(name, modeIndex); });
+  const QStringList names = FileNamesIn(
+      historyFolder, [modeIndex](QByteArrayView name) { return IsHeavyCacheName(name, modeIndex); }, FolderEntries::All);
   return names.isEmpty() ? QString() : *std::min_element(names.begin(), names.end());
 }
 
@@ -132,6 +135,14 @@ std::optional<HeavyLists> ReadHeavyCache(const QByteArray& bytes) {
   for (auto& column : lists.kiho) ascending(column);
   ascending(lists.pooled);
   return lists;
+}
+
+HeavyCacheRead ReadHeavyCacheFile(const QString& path) {
+  QFile file(path);
+  if (!OpenFileForReading(file)) return {std::nullopt, QFileInfo::exists(path) ? UnreadableFileMessage(path) : QString()};
+  const QByteArray bytes = file.read(HeavyCacheMaxBytes() + 1);
+  if (file.error() != QFileDevice::NoError) return {std::nullopt, UnreadableFileMessage(path)};
+  return {ReadHeavyCache(bytes), {}};
 }
 
 }  // namespace kt

@@ -16,7 +16,7 @@ namespace kt {
 inline constexpr int kHeavyCacheRows = 10001;
 
 // The mode's cache in the history folder, the first by name when there are several; empty when
-// there is none.
+// there is none. Whatever holds a cache's name counts, readable or not.
 QString FindHeavyCache(const QString& historyFolder, int modeIndex);
 
 // The day a cache name stands for, "yymmdd".
@@ -39,5 +39,14 @@ HeavyCacheParts HeavyCacheFile(const HeavyLists& lists);
 // The lists of a cache; nothing when the file is not well formed (cut short, too long, a field of
 // the wrong shape, an entry after a column's end), so that the caller reads the history again.
 std::optional<HeavyLists> ReadHeavyCache(const QByteArray& bytes);
+
+// A cache file: its lists when it is well formed, and the message naming it when it is there but
+// cannot be read (no permission, a read error, no file in its place). A file too long to be a cache
+// is a malformed one, not an unreadable one.
+struct HeavyCacheRead {
+  std::optional<HeavyLists> lists;
+  QString unreadable;
+};
+HeavyCacheRead ReadHeavyCacheFile(const QString& path);
 
 }  // namespace kt

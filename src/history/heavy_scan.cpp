@@ -50,16 +50,16 @@ std::optional<HeavyScanResult> ScanHeavyHistory(const HeavyScanRequest& request,
   const QString cacheName = FindHeavyCache(folder, request.modeIndex);
   const QString cacheDay = HeavyCacheDay(cacheName);
   if (!cacheName.isEmpty()) {
-    const std::optional<QByteArray> bytes = ReadWholeFile(path(cacheName), HeavyCacheMaxBytes());
-    std::optional<HeavyLists> read = bytes ? ReadHeavyCache(*bytes) : std::nullopt;
+    HeavyCacheRead read = ReadHeavyCacheFile(path(cacheName));
+    result.unreadableCache = std::move(read.unreadable);
     // The name is the only record of the days a cache holds: all before its date. Dated after today
     // it would hide the days since and is read as no cache. Otherwise it is believed whatever day
     // files are left: those before its date are never read again (a tidied history keeps their
     // runs), those from it on always are. A cache renamed to an earlier day cannot be told from one
     // written on it, and has the days between counted twice.
-    if (read && cacheDay <= today) {
+    if (read.lists && cacheDay <= today) {
       result.cacheRead = true;
-      cached = std::move(*read);
+      cached = std::move(*read.lists);
       for (int shape = 0; shape <= 9; ++shape) fill(shape);
     }
   }
@@ -76,11 +76,15 @@ std::optional<HeavyScanResult> ScanHeavyHistory(const HeavyScanRequest& request,
 
   if (cancelled()) return std::nullopt;
   result.lists = MergeHeavyLists(cached, builder.Finish());
-  const QString newName = HeavyCacheName(request.today, request.modeIndex);
-  const HeavyCacheParts cache = HeavyCacheFile(result.lists);
-  const SaveResult saved = ReplaceFileContents(path(newName), cache.head, cache.zeroTail);
-  // The cache looked at goes once the new one is in place, whether it was read or refused.
-  if (saved.ok && !cacheName.isEmpty() && cacheName != newName) QFile::remove(path(cacheName));
+  // A cache that cannot be read may hold the only copy of days tidied away: it stays, and no cache is
+  // written beside it, which a later scan would take for the whole history instead of it.
+  if (result.unreadableCache.isEmpty()) {
+    const QString newName = HeavyCacheName(request.today, request.modeIndex);
+    const HeavyCacheParts cache = HeavyCacheFile(result.lists);
+    const SaveResult saved = ReplaceFileContents(path(newName), cache.head, cache.zeroTail);
+    // The cache looked at goes once the new one is in place, whether it was read or refused.
+    if (saved.ok && !cacheName.isEmpty() && cacheName != newName) QFile::remove(path(cacheName));
+  }
   if (result.cacheRead) fill(11);
 
   for (int j = past; j < n; ++j) {

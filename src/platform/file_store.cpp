@@ -237,12 +237,15 @@ QStringList FileNamesIn(const QString& folder, const std::function<bool(QByteArr
   DIR* dir = ::opendir(encoded.constData());
   if (!dir) return names;
   const bool filesOnly = which == FolderEntries::Files;
+  const bool folders = which == FolderEntries::All;
   while (const dirent* entry = ::readdir(dir)) {
     const unsigned char type = entry->d_type;
-    if (type == DT_DIR || (filesOnly && type != DT_REG && type != DT_LNK && type != DT_UNKNOWN)) continue;
-    if (!keep(QByteArrayView(entry->d_name))) continue;
+    const QByteArrayView name(entry->d_name);
+    if (folders ? name == "." || name == ".." : type == DT_DIR) continue;
+    if (filesOnly && type != DT_REG && type != DT_LNK && type != DT_UNKNOWN) continue;
+    if (!keep(name)) continue;
     // Only a link, or a file system that does not tell the type, costs a look at what the name holds.
-    const bool looked = type == DT_LNK || type == DT_UNKNOWN;
+    const bool looked = !folders && (type == DT_LNK || type == DT_UNKNOWN);
     struct stat st {};
     const bool found = looked && ::stat((encoded + '/' + entry->d_name).constData(), &st) == 0;
     if (looked && (filesOnly ? !(found && S_ISREG(st.st_mode)) : found && S_ISDIR(st.st_mode))) continue;

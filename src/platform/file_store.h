@@ -82,6 +82,7 @@ enum class FolderEntries {
   Files,          // regular files and links to them: what the program can read
   AllButFolders,  // also a named pipe, a device or a link to nothing, which a browser lists so that
                   // choosing it names it as unreadable instead of leaving it out without a word
+  All,            // folders too ("." and ".." never): whatever holds a name the program would write
 };
 
 // The names of the entries of a folder that `keep` accepts, unsorted. `keep` sees each name as its

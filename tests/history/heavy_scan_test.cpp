@@ -6,16 +6,21 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "history/heavy_cache.h"
 #include "history/heavy_fixture.h"
 #include "history/heavy_scan_job.h"
+#include "other_user.h"
 #include "platform/file_store.h"
+#include "special_files.h"
 
 namespace kt {
 namespace {
 
 using namespace heavy_fixture;
+using namespace testing_fixture;
 
 class HeavyScan : public testing::Test {
  protected:
@@ -190,6 +195,68 @@ TEST(HeavyScanDates, EveryRunCountsOnceWhileTheCacheBearsItsOwnDate) {
       const QStringList caches = QDir(folder).entryList({QStringLiteral("*.kzb")}, QDir::Files);
       ASSERT_EQ(caches, QStringList{HeavyCacheName(Day(c.today), 0)});
       EXPECT_EQ(ReadHeavyCache(*ReadWholeFile(folder + u'/' + caches[0]))->Runs(), c.cachedRuns);
+    }
+  }
+}
+
+// A cache that is there but cannot be read, after the days it holds were tidied away from the
+// history: it may hold their only copy. The scan counts what the day files give, names it, and
+// neither deletes it nor writes a cache beside it; once it can be read again, no run is missing.
+TEST(HeavyScanUnreadableCache, StaysAndIsNamedUntilItCanBeReadAgain) {
+  enum class Kind { NoPermission, ReadError, Folder };
+  struct Case {
+    const char* what;
+    Kind kind;
+  };
+  const Case cases[] = {
+      {"a read error", Kind::ReadError},
+      {"a folder in its place", Kind::Folder},
+      {"no permission (root's 0600, or the user's own 000)", Kind::NoPermission},
+  };
+  constexpr int kCachedOn = 10, kTidied = 5, kToday = kDays;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("QZ全履歴"));
+    WriteDays(folder, 0, kDays - 1);
+    // Another user may write in the history folder, as in the user's own.
+    for (const QString& d : {dir.path(), folder}) QFile::setPermissions(d, QFileDevice::Permissions(0x7777));
+    const auto scan = [&](int today) { return ScanHeavyHistory({folder, 0, HistoryDayFiles(folder), Day(today)}); };
+    const auto caches = [&] {
+      return QDir(folder).entryList({QStringLiteral("*.kzb")}, QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    };
+    ASSERT_TRUE(scan(kCachedOn));
+    for (int d = 0; d < kTidied; ++d) ASSERT_TRUE(QFile::remove(DayPath(folder, d)));
+    const QString name = HeavyCacheName(Day(kCachedOn), 0);
+    const QString path = folder + u'/' + name;
+    const QByteArray bytes = *ReadWholeFile(path);
+    const QByteArray encoded = QFile::encodeName(path);
+    switch (c.kind) {
+      case Kind::NoPermission: ASSERT_EQ(::chmod(encoded.constData(), geteuid() == 0 ? 0600 : 0), 0); break;
+      case Kind::ReadError:  // the process's own memory, read from address 0, which is never mapped
+        ASSERT_TRUE(QFile::remove(path) && ::symlink("/proc/self/mem", encoded.constData()) == 0);
+        break;
+      case Kind::Folder: ASSERT_TRUE(QFile::remove(path) && MakeNoFile(NoFile::Folder, path)); break;
+    }
+    const auto scanWithoutTheCache = [&] {
+      const auto result = scan(kToday);
+      return result && !result->cacheRead && result->lists.Runs() == (kDays - kTidied) * kRunsPerDay &&
+             result->unreadableCache == UnreadableFileMessage(path) && caches() == QStringList{name};
+    };
+    if (c.kind == Kind::NoPermission) {
+      bool couldDrop = false;
+      const bool held = AsUserWithoutRoot(scanWithoutTheCache, couldDrop);
+      if (!couldDrop) GTEST_SKIP() << "cannot run as another user";
+      EXPECT_TRUE(held);
+      ASSERT_EQ(::chmod(encoded.constData(), 0644), 0);
+      EXPECT_EQ(*ReadWholeFile(path), bytes);
+      const auto result = scan(kToday);
+      EXPECT_TRUE(result->cacheRead);
+      EXPECT_EQ(result->lists.Runs(), kDays * kRunsPerDay);
+      EXPECT_EQ(caches(), QStringList{HeavyCacheName(Day(kToday), 0)});
+    } else {
+      EXPECT_TRUE(scanWithoutTheCache());
+      EXPECT_TRUE(c.kind == Kind::Folder ? StillThere(NoFile::Folder, path) : QFileInfo(path).isSymLink());
     }
   }
 }

@@ -16,6 +16,7 @@
 #include "platform/twips.h"
 #include "platform/wall_clock.h"
 #include "platform/ui/design_controls.h"
+#include "platform/ui/message_box.h"
 #include "platform/ui/widget_colors.h"
 #include "platform/ui/whole_text.h"
 #include "records/record_files.h"
@@ -222,6 +223,7 @@ void frmHeavy::OnScanned() {
   StopWaiting();
   Command2->setEnabled(true);
   Command2->setFocus();
+  if (result) ShowUnreadable(this, result->unreadableCache);
   emit Loaded();
 }
 

@@ -7,10 +7,12 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "core/shared_state.h"
 #include "history/heavy_fixture.h"
@@ -139,6 +141,27 @@ TEST_F(FrmHeavyTest, TheLoadFillsTheBlockAndTheNumberKeysSwitchIt) {
   LoadAndWait(*again);
   EXPECT_EQ(again->lblNo->text(), w->lblNo->text());
   EXPECT_NE(Fill(again->Shape1[12]), before);
+}
+
+// The cache is there but cannot be read: the load names it once and still shows every run the day
+// files hold.
+TEST_F(FrmHeavyTest, AnUnreadableCacheIsNamedOnceAndTheResultsStillShow) {
+  const QString cache = QStringLiteral("2611200.kzb");
+  ASSERT_TRUE(QDir(HistoryFolderPath(dir_.path())).mkdir(cache));
+  auto w = Open();
+  QStringList shown;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      shown << box->text();
+      box->accept();
+    }
+  });
+  closer.start(0);
+  LoadAndWait(*w);
+  EXPECT_EQ(shown, QStringList{cache + QStringLiteral(" を読み込めませんでした。")});
+  EXPECT_EQ(w->lblNo->text(), QString::number(kDays * kRunsPerDay));
+  EXPECT_EQ(w->focusWidget(), w->Command2);
 }
 
 TEST_F(FrmHeavyTest, EscClosesDuringTheLoadAndAfterIt) {

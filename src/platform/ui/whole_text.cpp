@@ -16,8 +16,8 @@ namespace kt {
 
 namespace {
 
-// Below this a narrowed text no longer reads as the same figures and kana (QFont::ExtraCondensed):
-// a text that needs less room is clipped, for the every-window check to report its box.
+// Narrower than this (QFont::ExtraCondensed) digits and kana no longer read as themselves: a text
+// that would need more is clipped instead, so that the every-window check reports its box.
 constexpr int kNarrowest = 62;  // per cent of the font's width
 
 // What a label was last fitted at: the same again needs no measuring.

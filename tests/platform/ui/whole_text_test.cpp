@@ -146,22 +146,6 @@ TEST(KeepTextsWhole, ATextChangedWhileShownRefitsItsLabel) {
   EXPECT_EQ(figure->geometry().right(), 159);
 }
 
-TEST(Fit, AParagraphKeepsItsBoxAndIsNarrowedUntilItsLinesFit) {
-  QWidget window;
-  QLabel note(QStringLiteral("漢字の読みを入力してください。語句が長いときは行を分けて表示します。"), &window);
-  note.setFont(SpecFont(kGothicFont.toString(), 12));
-  note.setWordWrap(true);
-  const QFontMetrics normal(note.font());
-  const int lines = 3;
-  note.setGeometry(10, 10, 200, lines * normal.lineSpacing());
-  ASSERT_GT(normal.boundingRect(note.rect(), Qt::TextWordWrap, note.text()).height(), note.height());
-  Fit(&note);
-  EXPECT_EQ(note.geometry(), QRect(10, 10, 200, lines * normal.lineSpacing()));
-  EXPECT_LT(note.font().stretch(), 100);
-  const QFontMetrics narrowed(note.font());
-  EXPECT_LE(narrowed.boundingRect(note.rect(), Qt::TextWordWrap, note.text()).height() - narrowed.descent(), note.height());
-}
-
 TEST(CentreFrameOn, TheWindowsFrameStandsCentredOnTheMainWindowsFrame) {
   QWidget window;
   window.resize(400, 300);

@@ -10,6 +10,7 @@
 #include "layouts/main_window_layout.h"
 #include "platform/fonts.h"
 #include "platform/twips.h"
+#include "platform/ui/whole_text.h"
 #include "run/run_colors.h"
 #include "run/ui/frm_main.h"
 
@@ -77,6 +78,9 @@ WindowFrame frmMain::Frame() const { return {state_.FrameWidth, state_.FrameHeig
 
 void frmMain::ApplyMainLayout(std::vector<Assignment> assignments) {
   ApplyLayout(this, assignments, Frame());
+  // The miss count's box begins inside "Miss": held clear of that caption, a count of two or three
+  // digits is narrowed instead of running into it.
+  Fit(lblMissNo, {.left = Label13->x() + LabelTextRoom(Label13) + 2});
   // A sync switches a romaji cell between these two; the layout has just set their size.
   const QString romaji = state_.RomajiFont().isEmpty() ? kGothicFont.toString() : state_.RomajiFont();
   mojiFont_ = SpecFont(romaji, lblMoji[0]->font().pointSizeF());

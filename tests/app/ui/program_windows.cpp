@@ -294,6 +294,13 @@ QWidget* OpenCalendar(Desk& d) {
 const std::vector<WindowCase>& ProgramWindows() {
   static const std::vector<WindowCase> all = {
       {"frmMain", [](Desk& d) -> QWidget* { return d.main.get(); }, {}},
+      // The miss count at its widest: the miss that passes a limit of 99.
+      {"frmMain_100misses",
+       [](Desk& d) -> QWidget* {
+         d.main->lblMissNo->SetFigureText(u"100"_qs);
+         return d.main.get();
+       },
+       {}},
       {"frmSetting", [](Desk& d) { return d.Show(std::make_unique<frmSetting>(*d.main, d.state)); }, kOkCancel},
       {"frmMiss", [](Desk& d) { return d.Show(std::make_unique<frmMiss>(*d.main, d.state)); }, kOkCancel},
       {"frmNigaSettei", [](Desk& d) { return d.Show(std::make_unique<frmNigaSettei>(*d.main, d.state)); }, kOkCancel},

@@ -22,6 +22,7 @@
 #include "platform/wall_clock.h"
 #include "records/history_lines.h"
 #include "records/record_files.h"
+#include "messages_shown.h"
 
 namespace kt {
 namespace {
@@ -149,16 +150,7 @@ TEST_F(FrmHeavyTest, AnUnreadableCacheIsNamedOnceAndTheResultsStillShow) {
   const QString cache = QStringLiteral("2611200.kzb");
   ASSERT_TRUE(QDir(HistoryFolderPath(dir_.path())).mkdir(cache));
   auto w = Open();
-  QStringList shown;
-  QTimer closer;
-  QObject::connect(&closer, &QTimer::timeout, [&] {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      shown << box->text();
-      box->accept();
-    }
-  });
-  closer.start(0);
-  LoadAndWait(*w);
+  const QStringList shown = testing_fixture::MessagesShownWhile([&] { LoadAndWait(*w); });
   EXPECT_EQ(shown, QStringList{cache + QStringLiteral(" を読み込めませんでした。")});
   EXPECT_EQ(w->lblNo->text(), QString::number(kDays * kRunsPerDay));
   EXPECT_EQ(w->focusWidget(), w->Command2);

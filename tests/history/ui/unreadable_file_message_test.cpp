@@ -26,27 +26,15 @@
 #include "records/record_files.h"
 #include "records/ui/form_t.h"
 #include "run/session_log.h"
+#include "messages_shown.h"
 #include "special_files.h"
 
 namespace kt {
 namespace {
 
-const FixedClock kClock{QDateTime(QDate(2026, 12, 14), QTime(9, 30))};
+using testing_fixture::MessagesShownWhile;
 
-// The texts of the messages that come up while `act` runs, each closed with OK.
-QStringList MessagesShownWhile(const std::function<void()>& act) {
-  QStringList shown;
-  QTimer closer;
-  QObject::connect(&closer, &QTimer::timeout, [&] {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      shown << box->text();
-      box->accept();
-    }
-  });
-  closer.start(0);
-  act();
-  return shown;
-}
+const FixedClock kClock{QDateTime(QDate(2026, 12, 14), QTime(9, 30))};
 
 struct WindowCase {
   const char* window;

@@ -16,6 +16,7 @@
 #include "records/record_files.h"
 #include "records/ui/form_d.h"
 #include "run/run_clock.h"
+#include "typed_detail.h"
 
 namespace {
 
@@ -32,22 +33,7 @@ struct DetailFiles {
     state.RomajiFont() = kt::kGothicFont.toString();
     state.ModeColor = QString::number(0x4A4000);
     state.DetailGraphMode() = 1;
-    kt::DetailRecord& r = log[0];
-    const char* letters = "kanjinoyomi";
-    float total = 0;
-    for (int i = 0; i < 400; ++i) {
-      const bool gap = i % 8 == 7;
-      r.KeyLetter.set(size_t(i), QString(QChar(gap ? '_' : letters[i % 11])));
-      r.KeyPatternCode.set(size_t(i), gap ? QString() : QStringLiteral("1"));
-      r.KeyWordOrdinal[size_t(i)] = gap ? 400 : i / 8;
-      r.KeyInterval[size_t(i)] = float(150 + (i * 37) % 100);
-      r.MissLoss[size_t(i)] = i % 37 == 0 ? 60.0f : -1000.0f;
-      r.Lap[size_t(i / 50)] += r.KeyInterval[size_t(i)] / 1000;
-      total += r.KeyInterval[size_t(i)] / 1000;
-    }
-    r.Time = total;
-    r.Misses = 11;
-    for (int w = 0; w < 201; ++w) r.RunWordText.set(size_t(w), u"東京都庁舎");
+    kt::DetailRecord& r = log[0] = kt::bench::TypedDetail(150);
     for (int s = 1; s < 4; ++s) log[s] = r;
     QFile detail(kt::DetailLogPath(dir.path(), 2));
     detail.open(QIODevice::WriteOnly);

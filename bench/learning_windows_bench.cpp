@@ -39,6 +39,7 @@
 #include "records/word_stats.h"
 #include "run/session_log.h"
 #include "run/ui/frm_main.h"
+#include "typed_detail.h"
 
 namespace {
 
@@ -68,22 +69,7 @@ void WriteYearOfRecords(const QString& folder) {
     ReplaceFileContents(TimeLogPath(folder, mode), times.toBytes());
     DetailLog detail;
     for (int s = 0; s < 4; ++s) {
-      DetailRecord& r = detail[s];
-      const char* letters = "kanjinoyomi";
-      float total = 0;
-      for (int i = 0; i < 400; ++i) {
-        const bool gap = i % 8 == 7;
-        r.KeyLetter.set(size_t(i), QString(QChar(gap ? '_' : letters[i % 11])));
-        r.KeyPatternCode.set(size_t(i), gap ? QString() : QStringLiteral("1"));
-        r.KeyWordOrdinal[size_t(i)] = gap ? 400 : i / 8;
-        r.KeyInterval[size_t(i)] = float(110 + (i * 37) % 100);
-        r.MissLoss[size_t(i)] = i % 37 == 0 ? 60.0f : -1000.0f;
-        r.Lap[size_t(i / 50)] += r.KeyInterval[size_t(i)] / 1000;
-        total += r.KeyInterval[size_t(i)] / 1000;
-      }
-      r.Time = total;
-      r.Misses = 11;
-      for (int w = 0; w < 201; ++w) r.RunWordText.set(size_t(w), QStringLiteral("東京都庁舎"));
+      DetailRecord& r = detail[s] = kt::bench::TypedDetail(110);
       r.PlaceOrDay = DateSerial(kToday.addDays(-s));
     }
     ReplaceFileContents(DetailLogPath(folder, mode), detail.toBytes());

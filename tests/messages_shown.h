@@ -23,4 +23,25 @@ inline QStringList MessagesShownWhile(const std::function<void()>& act) {
   return shown;
 }
 
+// The text of every message box that opens while it lives, each handed to `inspect` and closed:
+// for messages that come up later, while the test waits.
+class MessageWatcher {
+ public:
+  explicit MessageWatcher(std::function<void(QMessageBox*)> inspect = {}) : inspect_(std::move(inspect)) {
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        texts << box->text();
+        if (inspect_) inspect_(box);
+        box->accept();
+      }
+    });
+    timer_.start(5);
+  }
+  QStringList texts;
+
+ private:
+  std::function<void(QMessageBox*)> inspect_;
+  QTimer timer_;
+};
+
 }  // namespace kt::testing_fixture

@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 
 #include "app/ui/program_windows.h"
@@ -21,6 +20,7 @@
 #include "records/record_files.h"
 #include "run/menu_table.h"
 #include "run/ui/frm_main_menus.h"
+#include "messages_shown.h"
 #include "stand_in_opener.h"
 
 namespace kt {
@@ -30,26 +30,15 @@ using testing_fixture::Desk;
 using testing_fixture::StandInOpener;
 
 // Every message box that opens while it lives, with the window it came over; each is closed.
-class MessageWatcher {
- public:
-  MessageWatcher() {
-    QObject::connect(&timer_, &QTimer::timeout, [this] {
-      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        texts << box->text();
-        owners << box->parentWidget();
-        const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-        selectable << (label && label->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
-        box->accept();
-      }
-    });
-    timer_.start(5);
-  }
-  QStringList texts;
+struct MessageWatcher : testing_fixture::MessageWatcher {
+  MessageWatcher()
+      : testing_fixture::MessageWatcher([this](QMessageBox* box) {
+          owners << box->parentWidget();
+          const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+          selectable << (label && label->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
+        }) {}
   QList<QWidget*> owners;
   QList<bool> selectable;  // the user can select the text and copy it
-
- private:
-  QTimer timer_;
 };
 
 void PressKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {

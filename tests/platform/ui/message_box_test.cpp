@@ -8,35 +8,16 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 
+#include "messages_shown.h"
 #include "stand_in_opener.h"
 
 namespace kt {
 namespace {
 
+using testing_fixture::MessageWatcher;
 using testing_fixture::StandInOpener;
-
-// The text of every message box that opens while it lives; each is closed.
-class MessageWatcher {
- public:
-  explicit MessageWatcher(std::function<void(QMessageBox*)> inspect = {}) : inspect_(std::move(inspect)) {
-    QObject::connect(&timer_, &QTimer::timeout, [this] {
-      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        texts << box->text();
-        if (inspect_) inspect_(box);
-        box->accept();
-      }
-    });
-    timer_.start(5);
-  }
-  QStringList texts;
-
- private:
-  std::function<void(QMessageBox*)> inspect_;
-  QTimer timer_;
-};
 
 constexpr std::chrono::milliseconds kLimit{300};
 

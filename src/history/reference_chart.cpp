@@ -20,29 +20,30 @@ const QString kShortDash = QStringLiteral("-");
 // below 0 where no run gives one, shows the dash instead of running across the chart.
 constexpr int kFigureWidth = 7;
 
+// An empty figure stands for one that is no number.
 bool Holds(const QString& figure, bool negative = false) {
-  return figure.size() <= kFigureWidth && (negative || !figure.startsWith(u'-'));
+  return !figure.isEmpty() && figure.size() <= kFigureWidth && (negative || !figure.startsWith(u'-'));
 }
 
 QString TimeText(float seconds) {
   const QString figure = std::isfinite(seconds) ? FormatSingle(seconds, u"#0.000") : QString();
-  return Holds(figure) && !figure.isEmpty() ? figure + u's' : kDash;
+  return Holds(figure) ? figure + u's' : kDash;
 }
 
 QString SpeedText(float keysPerMinute) {
   const QString figure = std::isfinite(keysPerMinute) ? FormatSingle(keysPerMinute, u"#0.0") : QString();
-  return Holds(figure) && !figure.isEmpty() ? figure + QStringLiteral("s/m") : kDash;
+  return Holds(figure) ? figure + QStringLiteral("s/m") : kDash;
 }
 
 QString ConvertText(double points) {
   const QString figure = std::isfinite(points) ? FormatNumber(points, u"#0.0") : QString();
-  return Holds(figure) && !figure.isEmpty() ? figure + QStringLiteral("pt") : kDash;
+  return Holds(figure) ? figure + QStringLiteral("pt") : kDash;
 }
 
 // Right-aligned in four characters; a longer text stays whole.
 QString AdjustText(float seconds) {
   const QString figure = std::isfinite(seconds) ? FormatSingle(seconds, u"#0.0") : QString();
-  if (figure.isEmpty() || !Holds(figure, true)) return kDash;
+  if (!Holds(figure, true)) return kDash;
   return u'(' + figure.rightJustified(4, u' ') + QStringLiteral("s)");
 }
 
@@ -168,7 +169,7 @@ ReferenceChart ReferenceChartOf(const TimeLog& time, const DetailLog& detail, in
   rows[kRefPlace].item = QStringLiteral("Place ") + QString::number(place + 1);
 
   const QString base = std::isfinite(s) ? FormatSingle(s, u"#0.000") : QString();
-  chart.explanation = QStringLiteral("Adjust : (") + (Holds(base, true) && !base.isEmpty() ? base : kShortDash) +
+  chart.explanation = QStringLiteral("Adjust : (") + (Holds(base, true) ? base : kShortDash) +
                       QStringLiteral("s - Time / 400) * 14");
   chart.explanationTip = QStringLiteral("予想されるタイムロスの調整（便宜上初速第10位のタイムを利用）");
 

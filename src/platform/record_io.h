@@ -125,7 +125,7 @@ Records ReadRecords(const QByteArray& bytes) {
 template <typename Records>
 Records ReadRecordFile(const QString& path) {
   Records records;
-  ReadRecordFile(path, [&](RecordReader& in) { records.read(in); });
+  ReadRecordFile(path, records);
   return records;
 }
 

@@ -47,7 +47,6 @@ class RecordReader {
   // records (a damaged copy) costs no more than they do. Such a reader is not to be copied: both
   // copies would read on from the one file.
   explicit RecordReader(QIODevice& source) : source_(&source) {}
-  // A copy of a file-fed reader would read on from the same file behind the other's back.
   RecordReader(const RecordReader&) = delete;
   RecordReader& operator=(const RecordReader&) = delete;
 

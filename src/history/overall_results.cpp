@@ -5,8 +5,8 @@
 #include "platform/date_format.h"
 #include "platform/fonts.h"
 #include "platform/number_format.h"
-#include "records/detail_log.h"
 #include "platform/record_io.h"
+#include "records/detail_log.h"
 #include "records/record_files.h"
 #include "records/time_log.h"
 

@@ -4,8 +4,8 @@
 #include <unordered_map>
 
 #include "core/run_text.h"
-#include "records/detail_log.h"
 #include "platform/record_io.h"
+#include "records/detail_log.h"
 #include "records/record_files.h"
 
 namespace kt {

@@ -9,9 +9,9 @@
 #include "core/shared_state.h"
 #include "platform/cp932.h"
 #include "platform/number_format.h"
+#include "platform/record_io.h"
 #include "platform/wall_clock.h"
 #include "records/history_lines.h"
-#include "platform/record_io.h"
 #include "records/record_files.h"
 #include "records/time_log.h"
 

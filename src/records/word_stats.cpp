@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/run_text.h"
-#include "records/detail_log.h"
 #include "platform/record_io.h"
+#include "records/detail_log.h"
 #include "records/record_files.h"
 
 namespace kt {

@@ -1,7 +1,8 @@
 #pragma once
 // A desktop opener the test controls: an "xdg-open" first on PATH that notes each argument it is
-// given and exits with a chosen status, at once or after a while, or never; or no opener at all.
-// PATH is restored when it goes, and an opener that hangs is ended.
+// given and exits with a chosen status, at once, when the test releases it, or only once the
+// program has stopped waiting for it; or never; or no opener at all. PATH is restored when it goes,
+// and an opener that hangs is ended.
 #include <signal.h>
 
 #include <QByteArray>
@@ -9,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <cerrno>
 
 namespace kt::testing_fixture {
 
@@ -17,20 +19,25 @@ class StandInOpener {
   static constexpr int kMissing = -1;
   static constexpr int kHangs = -2;
 
+  // When an opener with an exit status ends. None depends on how fast the machine is: a late one
+  // ends only after its watcher has given up on it and been reaped by the program.
+  enum class Ends { AtOnce, WhenReleased, AfterItsWatcher };
+
   // exitCode kMissing: PATH holds only an empty folder, so no opener can be found. kHangs: the
   // opener never ends by itself.
-  explicit StandInOpener(int exitCode, int afterMs = 0) : oldPath_(qgetenv("PATH")) {
+  explicit StandInOpener(int exitCode, Ends ends = Ends::AtOnce) : oldPath_(qgetenv("PATH")) {
     if (exitCode == kMissing) {
       qputenv("PATH", QFile::encodeName(dir_.path()));
       return;
     }
     QFile script(dir_.filePath(QStringLiteral("xdg-open")));
     script.open(QIODevice::WriteOnly);
-    script.write("#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"$(dirname \"$0\")/handed\"\n");
+    script.write("#!/bin/sh\nd=\"$(dirname \"$0\")\"\nprintf '%s\\n' \"$@\" >> \"$d/handed\"\necho $PPID >> \"$d/watchers\"\n");
     if (exitCode == kHangs) {
-      script.write("echo $$ >> \"$(dirname \"$0\")/hanging\"\nexec sleep 600\n");
+      script.write("echo $$ >> \"$d/hanging\"\nexec sleep 600\n");
     } else {
-      if (afterMs > 0) script.write("sleep " + QByteArray::number(afterMs / 1000.0) + "\n");
+      if (ends == Ends::WhenReleased) script.write("while [ ! -e \"$d/released\" ]; do sleep 0.01; done\n");
+      if (ends == Ends::AfterItsWatcher) script.write("while kill -0 $PPID 2>/dev/null; do sleep 0.01; done\n");
       script.write("exit " + QByteArray::number(exitCode) + "\n");
     }
     script.close();
@@ -39,22 +46,43 @@ class StandInOpener {
   }
   ~StandInOpener() {
     qputenv("PATH", oldPath_);
-    QFile hanging(dir_.filePath(QStringLiteral("hanging")));
-    if (hanging.open(QIODevice::ReadOnly))
-      for (const QByteArray& pid : hanging.readAll().split('\n'))
-        if (pid.toInt() > 0) ::kill(pid.toInt(), SIGTERM);
+    for (const QByteArray& pid : Lines("hanging"))
+      if (pid.toInt() > 0) ::kill(pid.toInt(), SIGTERM);
   }
   StandInOpener(const StandInOpener&) = delete;
   StandInOpener& operator=(const StandInOpener&) = delete;
 
   // Every argument the opener was started with, in order.
   QStringList handed() const {
-    QFile file(dir_.filePath(QStringLiteral("handed")));
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    QStringList arguments;
+    for (const QByteArray& line : Lines("handed")) arguments << QString::fromUtf8(line);
+    return arguments;
+  }
+
+  // An opener that ends when released ends now.
+  void Release() {
+    QFile released(dir_.filePath(QStringLiteral("released")));
+    released.open(QIODevice::WriteOnly);
+  }
+
+  // How many hand-offs the program has had its answer for: the watcher that started the opener has
+  // told it whether the opener was taken, and the program has reaped it.
+  int Settled() const {
+    int settled = 0;
+    for (const QByteArray& pid : Lines("watchers"))
+      if (::kill(pid.toInt(), 0) != 0 && errno == ESRCH) ++settled;
+    return settled;
   }
 
  private:
+  QList<QByteArray> Lines(const char* name) const {
+    QFile file(dir_.filePath(QString::fromLatin1(name)));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QList<QByteArray> lines = file.readAll().split('\n');
+    lines.removeAll(QByteArray());
+    return lines;
+  }
+
   QTemporaryDir dir_;
   QByteArray oldPath_;
 };

@@ -54,8 +54,8 @@ TEST_F(InstallTest, ProgramFolderHoldsProgramGuideAndDesktopEntryAndHelpOpensThe
   });
   watcher.start(5);
   window_->menus().Action(QStringLiteral("mnuReadMe"))->trigger();
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !opener.handed().isEmpty(); }, 10000));
-  QTest::qWait(100);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return opener.Settled() == 1; }, 10000));
+  QTest::qWait(100);  // time for a wrong message to show
   EXPECT_EQ(message, QString());
   EXPECT_EQ(opener.handed(), QStringList{folder + QStringLiteral("/ReadMe.txt")});
 }

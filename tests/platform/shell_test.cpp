@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QObject>
 #include <QTemporaryDir>
@@ -41,9 +40,9 @@ TEST(OpenWithShell, AContextGoneBeforeTheOpenerEndsHearsNothing) {
   auto context = std::make_unique<QObject>();
   OpenWithShell(QStringLiteral("https://kanatobi.example/"), context.get(), [&called](bool) { called = true; });
   context.reset();
-  // Long enough for the stand-in to end and be reported.
-  (void)QTest::qWaitFor([&] { return !opener.handed().isEmpty(); }, 10000);
-  QTest::qWait(200);
+  // The watcher has answered; then its report has its turn.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return opener.Settled() == 1; }, 10000));
+  QTest::qWait(100);
   EXPECT_FALSE(called);
 }
 

@@ -126,8 +126,8 @@ TEST_P(DesktopHandOff, OnlyTheOpenersSuccessIsSilent) {
   int notices = 0;
   h.act(desk, notices);
   if (outcome.exitCode == 0) {
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !opener.handed().isEmpty(); }, 10000)) << h.name;
-    QTest::qWait(300);  // time for a wrong message to show
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opener.Settled() == 1; }, 10000)) << h.name;
+    QTest::qWait(100);  // time for a wrong message to show
     EXPECT_EQ(messages.texts, QStringList()) << h.name;
     EXPECT_EQ(notices, 0);
   } else {

@@ -19,21 +19,26 @@ namespace {
 using testing_fixture::MessageWatcher;
 using testing_fixture::StandInOpener;
 
-constexpr std::chrono::milliseconds kLimit{300};
+using Ends = StandInOpener::Ends;
+
+// An opener that ends at once is heard well within the program's own limit, however busy the
+// machine; where the watcher must give up first, a short limit keeps the wait short.
+constexpr std::chrono::milliseconds kShortLimit{300};
 
 struct OpenerCase {
   const char* name;
   int exitCode;
-  int afterMs;
+  Ends ends;
+  std::chrono::milliseconds limit;
   bool message;
 };
 
 const OpenerCase kOpeners[] = {
-    {"FailsAtOnce", 4, 0, true},
-    {"FailsAfterTheLimit", 4, 3 * int(kLimit.count()), false},
-    {"Succeeds", 0, 0, false},
-    {"Hangs", StandInOpener::kHangs, 0, false},
-    {"Missing", StandInOpener::kMissing, 0, true},
+    {"FailsAtOnce", 4, Ends::AtOnce, kOpenerFailureLimit, true},
+    {"FailsAfterTheLimit", 4, Ends::AfterItsWatcher, kShortLimit, false},
+    {"Succeeds", 0, Ends::AtOnce, kShortLimit, false},
+    {"Hangs", StandInOpener::kHangs, Ends::AtOnce, kShortLimit, false},
+    {"Missing", StandInOpener::kMissing, Ends::AtOnce, kShortLimit, true},
 };
 
 void PrintTo(const OpenerCase& c, std::ostream* os) { *os << c.name; }
@@ -48,14 +53,15 @@ TEST_P(Opener, OnlyAFailureWithinTheLimitBringsTheMessage) {
   const QString file = dir.filePath(QStringLiteral("読み方 memo.txt"));
   const QStringList targets{QStringLiteral("https://kanatobi.example/rank?a=1&b=2"),
                             QStringLiteral(" mailto:entry@kanatobi.example "), QDir::current().relativeFilePath(file)};
-  StandInOpener opener(c.exitCode, c.afterMs);
+  StandInOpener opener(c.exitCode, c.ends);
   MessageWatcher messages;
-  for (const QString& target : targets) OpenOrShowWhere(nullptr, target, {}, kLimit);
+  for (const QString& target : targets) OpenOrShowWhere(nullptr, target, {}, c.limit);
   if (c.message) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return messages.texts.size() == 3; }, 10000)) << messages.texts.size();
   } else {
-    // Past the limit, and past a late failure, which is not reported.
-    QTest::qWait(int(kLimit.count()) + c.afterMs + 600);
+    // Every watcher has answered, and a late failure comes only after that: it is not reported.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opener.Settled() == 3; }, 10000)) << opener.Settled();
+    QTest::qWait(100);  // time for a wrong message to show
   }
   QStringList expected;
   if (c.message)

@@ -87,12 +87,12 @@ TEST_F(RankingViewTest, KeysChoosePositionsModesAndDeviation) {
   EXPECT_EQ(v->ShownMode(), 0);
   QTest::keyClick(v->List1, Qt::Key_2, Qt::AltModifier);
   // Alt and the digit is also the option's access key, whose click comes a moment later.
-  EXPECT_TRUE(QTest::qWaitFor([&] { return v->ShownMode() == 1; }, 1000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return v->ShownMode() == 1; }, 10000));
   EXPECT_EQ(v->Label3[7]->text(), u"（カタカナ）");
   EXPECT_EQ(v->List2->item(2)->text(), u"   1    -     - Alice");
   EXPECT_EQ(v->List2->currentRow(), 1);  // the user's current line again
   QTest::keyClick(v->List1, Qt::Key_4, Qt::AltModifier | Qt::KeypadModifier);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return v->ShownMode() == 3; }, 1000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return v->ShownMode() == 3; }, 10000));
   EXPECT_TRUE(v->Option1[3]->isChecked());
 }
 
@@ -108,7 +108,7 @@ TEST_F(RankingViewTest, AParticipantNamedCurrentIsShownAsTheParticipant) {
 
   // A mode switch keeps the participant.
   QTest::keyClick(v->List1, Qt::Key_3, Qt::AltModifier);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return v->ShownMode() == 2; }, 1000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return v->ShownMode() == 2; }, 10000));
   EXPECT_EQ(v->List2->currentRow(), 5);
   EXPECT_EQ(v->CurrentSubject(), frmWebrkg::Subject::Participant);
 

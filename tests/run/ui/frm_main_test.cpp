@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -366,7 +365,7 @@ TEST_F(MainWindowTest, AnInterruptedLineThatCannotBeWrittenIsReported) {
 TEST_F(MainWindowTest, AHandOffFailingDuringARunWaitsForReady) {
   window_->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
-  testing_fixture::StandInOpener opener(4, 300);
+  testing_fixture::StandInOpener opener(4, testing_fixture::StandInOpener::Ends::WhenReleased);
   QStringList shownDuringTheRun, shownAtReady;
   bool spaceClosedIt = true;
   QTimer watcher;
@@ -384,24 +383,35 @@ TEST_F(MainWindowTest, AHandOffFailingDuringARunWaitsForReady) {
   });
   watcher.start(5);
   const QString guide = dir_.filePath(QStringLiteral("ReadMe.txt"));
-  OpenOrShowWhere(window_.get(), guide);
+  // The opener fails when the test releases it, well within a limit no busy machine reaches.
+  OpenOrShowWhere(window_.get(), guide, {}, std::chrono::seconds(30));
   ReadyAndGo();
-  // Typed at the keyboard: each key goes to the widget that has it.
+  // Typed at the keyboard: each key goes to the widget that has it; the event loop runs between
+  // keys, as the failure comes in and the message waits.
   RunController& run = window_->run();
-  QDeadlineTimer failed(1500);
-  while (!failed.hasExpired() && run.phase() == RunPhase::Running) {
+  int typed = 0, typedSinceTheAnswer = 0;
+  auto type = [&] {
     ticks_.now += 100;
     const QChar key(KeyFor(run.text, run.Position()));
     QWidget* focus = QApplication::focusWidget();
     Press(key.toUpper().unicode(), key, focus ? focus : window_.get());
+    ++typed;
     QTest::qWait(50);
+  };
+  while (typed < 10) type();
+  opener.Release();
+  while (typedSinceTheAnswer < 10 && typed < 350) {
+    type();
+    if (opener.Settled() == 1) ++typedSinceTheAnswer;
   }
+  ASSERT_EQ(opener.Settled(), 1);
+  EXPECT_EQ(run.phase(), RunPhase::Running);
   EXPECT_EQ(shownDuringTheRun, QStringList());
-  EXPECT_GT(run.Position(), 20);
+  EXPECT_EQ(run.Position(), typed);
   EXPECT_EQ(window_->lblMissNo->text(), QStringLiteral("0"));
 
   Press(Qt::Key_Escape, QStringLiteral("\x1b"));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !shownAtReady.isEmpty(); }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !shownAtReady.isEmpty(); }, 10000));
   EXPECT_EQ(shownAtReady, QStringList{CannotOpenMessage(guide)});
   EXPECT_FALSE(spaceClosedIt);
 }

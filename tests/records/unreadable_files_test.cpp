@@ -1,13 +1,15 @@
-// Every writer of the program's files, with its file there but unreadable: the save fails naming the
-// file, and the file keeps every byte, its owner and its mode, until it can be read again.
+// Every writer of the program's files, with its file there but unreadable: the save fails saying why,
+// and the file keeps every byte, its owner and its mode, until it can be read again.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <cctype>
 #include <fcntl.h>
 #include <functional>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -60,11 +62,47 @@ SaveResult SaveAllAfterLoading(const QString& folder) {
   return SaveAll(state, records, 0, 0);
 }
 
+// The ways a file is there but cannot be read.
+enum class Unreadable {
+  RootOwned0600,  // owned by root, mode 0600
+  OwnMode000,     // the user's own, mode 000
+  ReadError,      // reading it fails with an input/output error
+  Folder,
+  Pipe,
+  DeviceLink,  // a link to /dev/zero
+};
+
+const char* NameOf(Unreadable kind) {
+  switch (kind) {
+    case Unreadable::RootOwned0600: return "RootOwned0600";
+    case Unreadable::OwnMode000: return "OwnMode000";
+    case Unreadable::ReadError: return "ReadError";
+    case Unreadable::Folder: return "Folder";
+    case Unreadable::Pipe: return "Pipe";
+    case Unreadable::DeviceLink: return "DeviceLink";
+  }
+  return "";
+}
+
+// Only root can make a file another user may not read, and only a user without root is refused it.
+bool NeedsAnotherUser(Unreadable kind) { return kind == Unreadable::RootOwned0600 || kind == Unreadable::OwnMode000; }
+
+// What the user is told when the save is refused.
+enum class Refusal {
+  NotSaved,       // "<file> を保存できませんでした。（<why>）"
+  NotWritten,     // "<file> に書き込めませんでした。（<why>）", of a writer that appends
+  NotRead,        // "<file> を読み込めませんでした。", of a file the writer reads from
+  UnreadAtLoad,   // not saved, as it could not be read when loaded, whatever it is by the save
+  NotRemoved,     // the weak-word drill's word stays listed, as its file was not saved
+};
+
 struct Writer {
   const char* what;
   std::function<QString(const QString& folder)> path;
   bool readsFile;  // what it writes comes from the file: a read error must stop it too
   std::function<SaveResult(const QString& folder)> save;
+  Refusal refusal = Refusal::NotSaved;
+  std::optional<Unreadable> only = std::nullopt;  // the one way of being unreadable the row is about
 };
 
 const std::vector<Writer>& Writers() {
@@ -88,12 +126,13 @@ const std::vector<Writer>& Writers() {
          WeakList list;
          BuildWeakList(list, source);
          return RemoveOvercomeWord(list, 0, source);
-       }},
+       },
+       Refusal::NotRemoved},
       {"top-99 report", [](const QString& f) { return Top99ReportPath(f, 0, false, kToday); }, false,
        [](const QString& f) { return WriteTop99Report(StateIn(f), kClock, {}); }},
       // The report is not made from a time log that could not be read: it would list no run.
       {"top-99 report's time log", [](const QString& f) { return TimeLogPath(f, 0); }, false,
-       [](const QString& f) { return WriteTop99Report(StateIn(f), kClock, {}); }},
+       [](const QString& f) { return WriteTop99Report(StateIn(f), kClock, {}); }, Refusal::NotRead},
       {"Detail.txt", DetailTextPath, false,
        [](const QString& f) {
          SharedState state = StateIn(f);
@@ -103,32 +142,34 @@ const std::vector<Writer>& Writers() {
        [](const QString& f) {
          SharedState state = StateIn(f);
          return AppendDayLine(state, FinishedRun(), kClock);
-       }},
+       },
+       Refusal::NotWritten},
       {"start log", [](const QString& f) { return BootLogPath(f, kToday); }, false,
-       [](const QString& f) { return AppendBootLine(f, kToday, BootLineFields{}); }},
+       [](const QString& f) { return AppendBootLine(f, kToday, BootLineFields{}); }, Refusal::NotWritten},
       {"ranking memo", RankingMemoPath, false,
        [](const QString& f) {
          QString current, attainable;
          const MemoPlan plan = PlanMemo(QStringLiteral("--"), QStringLiteral("a"), QStringLiteral("b"), {}, {}, false);
          return WriteMemo(RankingMemoPath(f), plan, QStringLiteral("a"), QStringLiteral("b"), current, attainable);
-       }},
+       },
+       Refusal::NotWritten},
+      // Unreadable when the records were loaded and readable again by the save: the loaded copy holds
+      // none of its runs, so it still must not replace the file.
+      {"time log unreadable at the load only", [](const QString& f) { return TimeLogPath(f, 0); }, true,
+       [](const QString& f) {
+         SharedState state = StateIn(f);
+         LoadSettingsAtStartup(state);
+         ModeRecords records;
+         LoadModeRecords(records, f, 0);
+         const QByteArray name = QFile::encodeName(TimeLogPath(f, 0));
+         ::chmod(name.constData(), 0600);
+         const SaveResult result = SaveAll(state, records, 0, 0);
+         ::chmod(name.constData(), 0);
+         return result;
+       },
+       Refusal::UnreadAtLoad, Unreadable::OwnMode000},
   };
   return writers;
-}
-
-// The ways a file is there but cannot be read.
-enum class Unreadable { RootOwned0600, OwnMode000, ReadError, Folder, Pipe, DeviceLink };
-
-const char* NameOf(Unreadable kind) {
-  switch (kind) {
-    case Unreadable::RootOwned0600: return "owned by root, 0600";
-    case Unreadable::OwnMode000: return "the user's own, mode 000";
-    case Unreadable::ReadError: return "a read error";
-    case Unreadable::Folder: return "folder";
-    case Unreadable::Pipe: return "named pipe";
-    case Unreadable::DeviceLink: return "link to /dev/zero";
-  }
-  return "";
 }
 
 // A file whose reading fails with an input/output error: the process's own memory, read from
@@ -180,50 +221,99 @@ bool MakeUnreadable(Unreadable kind, const QString& path) {
   return false;
 }
 
-bool NamesTheFile(const SaveResult& result, const QString& path) {
-  return !result.ok && result.message.contains(QFileInfo(path).fileName());
+// The message of the refused save: which file, and why, as the user is meant to read it.
+QString Expected(const Writer& writer, Unreadable kind, const QString& path) {
+  const QString name = QFileInfo(path).fileName();
+  if (writer.refusal == Refusal::NotRead) return QStringLiteral("%1 を読み込めませんでした。").arg(name);
+  QString why;
+  switch (kind) {
+    case Unreadable::RootOwned0600:
+    case Unreadable::OwnMode000:
+      why = writer.refusal == Refusal::NotWritten ? QStringLiteral("書き込みの許可がありません")
+                                                  : QStringLiteral("読み込みの許可がありません");
+      break;
+    case Unreadable::ReadError: why = QStringLiteral("ファイルを読み込めませんでした"); break;
+    case Unreadable::Folder: why = QStringLiteral("同じ名前のフォルダーがあります"); break;
+    case Unreadable::Pipe:
+    case Unreadable::DeviceLink: why = QStringLiteral("同じ名前の、ファイルではないものがあります"); break;
+  }
+  if (writer.refusal == Refusal::UnreadAtLoad) why = QStringLiteral("ファイルを読み込めませんでした");
+  if (writer.refusal == Refusal::NotWritten) return QStringLiteral("%1 に書き込めませんでした。（%2）").arg(name, why);
+  const QString notSaved = QStringLiteral("%1 を保存できませんでした。（%2）").arg(name, why);
+  if (writer.refusal == Refusal::NotRemoved)
+    return QStringLiteral("苦手語句の記録を保存できなかったため、リストから削除していません。\n") + notSaved;
+  return notSaved;
 }
 
-TEST(UnreadableFiles, EverySaveOfOneFailsNamingItAndLeavesItAsItWas) {
-  std::vector<std::string> notMade;
-  for (const Writer& writer : Writers()) {
+// One writer with one way of its file being unreadable.
+struct Row {
+  const Writer* writer;
+  Unreadable kind;
+};
+
+std::vector<Row> Rows() {
+  std::vector<Row> rows;
+  for (const Writer& writer : Writers())
     for (Unreadable kind : {Unreadable::RootOwned0600, Unreadable::OwnMode000, Unreadable::ReadError,
-                            Unreadable::Folder, Unreadable::Pipe, Unreadable::DeviceLink}) {
-      if (kind == Unreadable::ReadError && !writer.readsFile) continue;
-      const std::string trace = std::string(writer.what) + ", " + NameOf(kind);
-      SCOPED_TRACE(trace);
-      QTemporaryDir dir;
-      const QString path = writer.path(dir.path());
-      // Another user may write in the folders, as in the user's own program folder.
-      QDir().mkpath(QFileInfo(path).absolutePath());
-      for (QString d = QFileInfo(path).absolutePath(); d.startsWith(dir.path()); d = QFileInfo(d).absolutePath())
-        QFile::setPermissions(d, QFileDevice::Permissions(0x7777));
-      if (!MakeUnreadable(kind, path)) {
-        notMade.push_back(trace);
-        continue;
-      }
-      const FileState before = StateOf(path);
-      if (kind == Unreadable::RootOwned0600 || kind == Unreadable::OwnMode000) {
-        bool couldDrop = false;
-        const bool named = AsUserWithoutRoot([&] { return NamesTheFile(writer.save(dir.path()), path); }, couldDrop);
-        if (!couldDrop) {
-          notMade.push_back(trace);
-          continue;
-        }
-        EXPECT_TRUE(named);
-      } else {
-        const SaveResult result = writer.save(dir.path());
-        EXPECT_TRUE(NamesTheFile(result, path)) << result.message.toStdString();
-      }
-      EXPECT_TRUE(StateOf(path) == before);
-      if (kind == Unreadable::ReadError) {
-        EXPECT_EQ(QFileInfo(path).symLinkTarget(), QString::fromLatin1(kReadErrorFile));
-      }
-    }
-  }
-  if (!notMade.empty()) GTEST_SKIP() << "not made on this system, or as this user: " << notMade.front() << " and "
-                                     << notMade.size() - 1 << " more";
+                            Unreadable::Folder, Unreadable::Pipe, Unreadable::DeviceLink})
+      if ((kind != Unreadable::ReadError || writer.readsFile) && writer.only.value_or(kind) == kind)
+        rows.push_back({&writer, kind});
+  return rows;
 }
+
+// "day's history" becomes DaysHistory.
+std::string RowName(const Row& row) {
+  std::string name;
+  bool wordStart = true;
+  for (const char* c = row.writer->what; *c; ++c) {
+    if (*c == '\'') continue;
+    if (!std::isalnum(static_cast<unsigned char>(*c))) {
+      wordStart = true;
+      continue;
+    }
+    name += wordStart ? char(std::toupper(static_cast<unsigned char>(*c))) : *c;
+    wordStart = false;
+  }
+  return name + "_" + NameOf(row.kind);
+}
+
+void PrintTo(const Row& row, std::ostream* os) { *os << RowName(row); }
+
+class UnreadableFiles : public testing::TestWithParam<Row> {};
+
+TEST_P(UnreadableFiles, EverySaveOfOneFailsSayingWhyAndLeavesItAsItWas) {
+  const Writer& writer = *GetParam().writer;
+  const Unreadable kind = GetParam().kind;
+  QTemporaryDir dir;
+  const QString path = writer.path(dir.path());
+  // Another user may write in the folders, as in the user's own program folder.
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  for (QString d = QFileInfo(path).absolutePath(); d.startsWith(dir.path()); d = QFileInfo(d).absolutePath())
+    QFile::setPermissions(d, QFileDevice::Permissions(0x7777));
+  if (!MakeUnreadable(kind, path)) GTEST_SKIP() << "not made on this system, or as this user";
+  const FileState before = StateOf(path);
+  const QString expected = Expected(writer, kind, path);
+  const auto saysWhy = [&] {
+    const SaveResult result = writer.save(dir.path());
+    EXPECT_EQ(result.message.toStdString(), expected.toStdString());  // also printed by a child run as another user
+    return !result.ok && result.message == expected;
+  };
+  if (NeedsAnotherUser(kind)) {
+    bool couldDrop = false;
+    const bool said = AsUserWithoutRoot(saysWhy, couldDrop);
+    if (!couldDrop) GTEST_SKIP() << "cannot run as a user without root";
+    EXPECT_TRUE(said);
+  } else {
+    EXPECT_TRUE(saysWhy());
+  }
+  EXPECT_TRUE(StateOf(path) == before);
+  if (kind == Unreadable::ReadError) {
+    EXPECT_EQ(QFileInfo(path).symLinkTarget(), QString::fromLatin1(kReadErrorFile));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, UnreadableFiles, testing::ValuesIn(Rows()),
+                         [](const testing::TestParamInfo<Row>& info) { return RowName(info.param); });
 
 }  // namespace
 }  // namespace kt

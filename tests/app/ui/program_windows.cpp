@@ -294,10 +294,10 @@ QWidget* OpenCalendar(Desk& d) {
 const std::vector<WindowCase>& ProgramWindows() {
   static const std::vector<WindowCase> all = {
       {"frmMain", [](Desk& d) -> QWidget* { return d.main.get(); }, {}},
-      // The miss count at its widest: the miss that passes a limit of 99.
-      {"frmMain_100misses",
+      // The miss count at its widest a user sees: 99, under a limit of 99 (the next miss stops the run).
+      {"frmMain_99misses",
        [](Desk& d) -> QWidget* {
-         d.main->lblMissNo->SetFigureText(u"100"_qs);
+         d.main->lblMissNo->SetFigureText(u"99"_qs);
          return d.main.get();
        },
        {}},

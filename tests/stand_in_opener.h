@@ -36,8 +36,9 @@ class StandInOpener {
     if (exitCode == kHangs) {
       script.write("echo $$ >> \"$d/hanging\"\nexec sleep 600\n");
     } else {
-      if (ends == Ends::WhenReleased) script.write("while [ ! -e \"$d/released\" ]; do sleep 0.01; done\n");
-      if (ends == Ends::AfterItsWatcher) script.write("while kill -0 $PPID 2>/dev/null; do sleep 0.01; done\n");
+      // A waiting opener also ends once the stand-in is gone, so that none outlives a failed test.
+      if (ends == Ends::WhenReleased) script.write("while [ -e \"$0\" ] && [ ! -e \"$d/released\" ]; do sleep 0.01; done\n");
+      if (ends == Ends::AfterItsWatcher) script.write("while [ -e \"$0\" ] && kill -0 $PPID 2>/dev/null; do sleep 0.01; done\n");
       script.write("exit " + QByteArray::number(exitCode) + "\n");
     }
     script.close();

@@ -20,8 +20,15 @@ QString RightAligned(const QString& text, int width) { return text.rightJustifie
 RunPlace PlaceAmongTop100(const TimeLog& log, float time) {
   RunPlace place;
   if (!(time < log[kLastPlace].Time)) return place;
+  // Right below the last run as fast or equal before the first slower one. A place whose time no
+  // run can take (damage) is passed over, and a run goes above one that lies directly above its
+  // place, so a damaged place neither lifts a run above faster ones nor keeps a new best out.
   int j = 0;
-  while (j < kLastPlace && time >= log[j].Time) ++j;
+  for (int k = 0; k < kLastPlace; ++k) {
+    const float held = RunTimeOrNone(log[k].Time);
+    if (held > time) break;
+    if (held > 0) j = k + 1;
+  }
   place.juniIndex = j;
   if (j > 0 && log[j - 1].Time == time) {
     place.tieFlag = true;

@@ -56,17 +56,15 @@ bool HoldsNoTime(float seconds) { return !(seconds >= 0.0005f); }
 }  // namespace
 
 void TimeLog::applyLoadDefaults() {
-  const bool noBest = records[0].Time == 0;
-  // A file cut short ends anywhere: each place and best lap it lost is empty, as in a new file, so
-  // runs are still ranked; a lost place is written back as an empty place is.
-  for (int i = 0; i < kTopListSize; ++i) {
-    if (HoldsNoTime((*this)[i].Time)) {
-      (*this)[i] = TimeRecord();
-      (*this)[i].Time = kEmptyPlaceTime;
-    }
-  }
-  if (noBest) {
-    for (int i = 0; i < kTopListSize; ++i) (*this)[i].Time = kEmptyPlaceTime;
+  // A file cut short ends anywhere: the places without a time behind the last one that has a time
+  // are what it lost, empty as in a new file, so runs are still ranked; a lost place is written back
+  // as an empty place is. A place without a time above one that has a time is damage, not a cut: it
+  // stays as read, and the placing passes over it.
+  int lost = kTopListSize;
+  while (lost > 0 && HoldsNoTime((*this)[lost - 1].Time)) --lost;
+  for (int i = lost; i < kTopListSize; ++i) {
+    (*this)[i] = TimeRecord();
+    (*this)[i].Time = kEmptyPlaceTime;
   }
   for (int i : {kTopLap10, kTopLap10 + 1}) {
     TimeRecord& r = (*this)[i];

@@ -303,7 +303,8 @@ TEST_F(RankRunTest, CompactModeShowsTheOneLineBoxAndKeepsTheLastName) {
 
 // A time log cut short (a half-copied backup): the places it lost are empty places, so a run is
 // still ranked, the day's line shows its place and the save writes them as a new log holds them.
-TEST_F(RankRunTest, ACutTimeLogStillRanksRuns) {
+// A place damaged inside (its time zeroed) is no cut: it is kept, and runs still go below faster ones.
+TEST_F(RankRunTest, ACutOrDamagedTimeLogStillRanksRuns) {
   // A full list: places 1..15 named (60 bytes a record), 16..100 not (52 bytes), best laps set.
   TimeLog full;
   for (int i = 0; i < 100; ++i) {
@@ -314,12 +315,13 @@ TEST_F(RankRunTest, ACutTimeLogStillRanksRuns) {
     full[i].Date = QStringLiteral("26.12.01");
   }
   for (int i : {108, 109}) full[i].Lap = {6.01f, 6.1f, 6.2f, 6.3f, 6.4f, 0, 0, 0};
-  const QByteArray bytes = full.toBytes();
   const auto start = [](int record) { return record < 15 ? 60 * record : 900 + 52 * (record - 15); };
+  const int whole = int(full.toBytes().size());
   struct Case {
     const char* what;
     int cut;
-    int kept;  // runs left whole enough to rank
+    int kept;        // runs left whole enough to rank
+    int zeroed = -1;  // the place whose time is 0
   };
   const Case cases[] = {
       {"inside a lap of place 32", 1738, 32},
@@ -328,12 +330,16 @@ TEST_F(RankRunTest, ACutTimeLogStillRanksRuns) {
       {"inside the time of place 1", 12, 0},
       {"inside the time of place 100", start(99) + 3, 99},
       {"inside the best laps", start(100) + 8 * 44 + 12, 100},
+      {"not cut, place 6 zeroed", whole, 100, 5},
+      {"not cut, place 1 zeroed", whole, 100, 0},
   };
   TimeRecord emptyPlace;
   emptyPlace.Time = TimeLog::kEmptyPlaceTime;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    ASSERT_TRUE(ReplaceFileContents(TimeLogPath(dir_.path(), 1), bytes.left(c.cut)).ok);
+    TimeLog damaged = full;
+    if (c.zeroed >= 0) damaged[c.zeroed].Time = 0;
+    ASSERT_TRUE(ReplaceFileContents(TimeLogPath(dir_.path(), 1), damaged.toBytes().left(c.cut)).ok);
     QFile::remove(HistoryRecordPath(dir_.path(), clock_.now().date()));
     LoadModeRecords(records_, dir_.path(), 1);
     for (int i : {108, 109})
@@ -345,10 +351,12 @@ TEST_F(RankRunTest, ACutTimeLogStillRanksRuns) {
     EXPECT_EQ(HistoryLine().mid(107, 3), QStringLiteral("  1"));
     const TimeLog saved = TimeLogOnDisk();
     for (int k = c.kept + 1; k < 100; ++k) EXPECT_EQ(saved[k], emptyPlace) << k;
+    for (int k = 0; k < std::min(c.kept, 99); ++k) EXPECT_EQ(saved[k + 1].Time, damaged[k].Time) << k;
 
-    run_.Time = 300;
+    // Faster than places 82.. of the full list.
+    run_.Time = 90.5f;
     ASSERT_TRUE(Rank().ok);
-    EXPECT_EQ(state_.JuniIndex, std::min(c.kept + 1, 100));
+    EXPECT_EQ(state_.JuniIndex, std::min(c.kept + 1, 82));
   }
 }
 

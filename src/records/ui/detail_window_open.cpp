@@ -3,20 +3,27 @@
 #include <QWidget>
 
 #include "core/shared_state.h"
+#include "platform/file_store.h"
 #include "platform/ui/message_box.h"
+#include "records/record_files.h"
 
 namespace kt {
 
 namespace {
 
-const QString kUnreadable = QStringLiteral("ファイルを読み込めませんでした。");
+// Names the file the window reads, as every window names a file it cannot read.
+QString NotShownMessage(const SharedState& state) {
+  const QString path = !state.ReplayFilePath.isEmpty() ? state.ReplayFilePath
+                                                       : DetailLogPath(state.ProgramFolder, state.ModeIndex);
+  return path.isEmpty() ? QStringLiteral("ファイルを読み込めませんでした。") : UnreadableFileMessage(path);
+}
 
 // The loaded window, or null after the message when the record cannot be shown.
 std::unique_ptr<FormD> Loaded(QWidget* owner, SharedState& state, const FormDHooks& hooks) {
   auto window = std::make_unique<FormD>(state, owner, hooks);
   if (window->Load()) return window;
   state.DetailKind = 0;
-  ShowMessage(owner, kUnreadable);
+  ShowMessage(owner, NotShownMessage(state));
   return nullptr;
 }
 

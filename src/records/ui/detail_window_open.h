@@ -13,7 +13,7 @@ struct SharedState;
 // Shows the record-detail window modally, its top-left corner on the owner's, on the record that
 // DetailKind names (0 last run, 1 best, 2 the run just finished, 10 best without a miss, 11 best
 // with 1..4 misses); returns when it closes. A record that cannot be shown gets the message
-// "ファイルを読み込めませんでした。" instead, and no window opens.
+// "<file> を読み込めませんでした。" instead, naming the detail log, and no window opens.
 void ShowFormD(QWidget* owner, SharedState& state, const FormDHooks& hooks = {});
 
 // The same window loaded but not yet shown, for the menus' own placement and modal show; null when

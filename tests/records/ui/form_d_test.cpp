@@ -333,7 +333,7 @@ TEST_F(FormDTest, ViewerRefusesBadFilesWithAMessageAndWritesNothing) {
     MessageWatcher message;
     message.Arm();
     EXPECT_FALSE(RunDetailViewer(nullptr, state_, path)) << c.name;
-    EXPECT_EQ(message.text, QStringLiteral("ファイルを読み込めませんでした。")) << c.name;
+    EXPECT_EQ(message.text, QStringLiteral("DTLDKHJY.LOG を読み込めませんでした。")) << c.name;
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before) << c.name;
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -349,7 +349,7 @@ TEST_F(FormDTest, ViewerRefusesBadFilesWithAMessageAndWritesNothing) {
     MessageWatcher refused;
     refused.Arm();
     EXPECT_FALSE(RunDetailViewer(nullptr, state_, path)) << testing_fixture::NameOf(kind);
-    EXPECT_EQ(refused.text, QStringLiteral("ファイルを読み込めませんでした。"));
+    EXPECT_EQ(refused.text, QStringLiteral("DtldKHJY.log を読み込めませんでした。"));
     EXPECT_TRUE(testing_fixture::StillThere(kind, path));
   }
   MessageWatcher message;
@@ -370,7 +370,7 @@ TEST_F(FormDTest, ARecordThatCannotBeShownLeavesTheProgramRunning) {
     state_.DetailKind = 0;
     if (attempt == 0) ShowFormD(&main, state_);
     else EXPECT_EQ(LoadFormD(&main, state_), nullptr);
-    EXPECT_EQ(message.text, QStringLiteral("ファイルを読み込めませんでした。")) << attempt;
+    EXPECT_EQ(message.text, QStringLiteral("DtldKHJY.log を読み込めませんでした。")) << attempt;
     QTest::qWait(20);
     EXPECT_TRUE(main.isVisible()) << attempt;
   }

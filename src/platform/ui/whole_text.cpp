@@ -45,6 +45,7 @@ struct LabelFit {
   FitLimit limit;
   bool keepWidth = false;
   bool inCell = false;
+  QString figure;         // the figure the label shows as the dash, while it cannot be shown whole
   bool tracked = false;   // in the list of its parent's labels
   bool pending = false;   // to be checked when the window settles
   bool applying = false;  // the fit's own changes come back as events
@@ -136,12 +137,23 @@ int AroundText(const QLabel* label, FontFacts& facts) {
   return label->width() - TextRect(label, facts, label->contentsRect()).width();
 }
 
-// The width of the label's box that shows its text on one line in `font`, or `upTo` where that
+// The width of the label's box that shows `text` on one line in `font`, or `upTo` where that
 // plainly does.
-int TextRoom(const QLabel* label, const QFont& font, int upTo = -1) {
+int TextRoom(const QLabel* label, const QString& text, const QFont& font, int upTo = -1) {
   FontFacts& facts = FactsOf(font);
   const int around = AroundText(label, facts);
-  return facts.LineWidth(label->text(), upTo < 0 ? -1 : upTo - around) + around;
+  return facts.LineWidth(text, upTo < 0 ? -1 : upTo - around) + around;
+}
+
+// A number, maybe with a unit after a space ("9360", "100.000%", "0.182 秒").
+bool IsFigure(const QString& text) {
+  const QStringView number = QStringView(text).trimmed().split(u' ').front();
+  bool digit = false;
+  for (QChar c : number) {
+    if (c.isDigit()) digit = true;
+    else if (!QStringView(u".,:%+-").contains(c)) return false;
+  }
+  return digit;
 }
 
 // The font narrowed just enough for `fits`, trying from `stretch` down to the floor; the floor when
@@ -223,7 +235,10 @@ void Refit(QLabel* label, LabelFit& f) {
 
   QRect box = f.designed;
   QFont font = f.unnarrowed;
-  const QString& text = seen.text;
+  // The dash the fit put in place of a figure stands for that figure, which may fit by now.
+  const bool dashed = !f.figure.isEmpty() && seen.text == f.memo.text;
+  const QString text = dashed ? f.figure : seen.text;
+  bool dash = false;
   if (text.isEmpty() || label->textFormat() == Qt::RichText || (!seen.wrap && text.contains(u'\n'))) {
     // Nothing to fit: the design stands.
   } else if (seen.wrap) {
@@ -231,12 +246,21 @@ void Refit(QLabel* label, LabelFit& f) {
   } else {
     box = Within(box, f.limit);
     // Estimated from single characters where it plainly fits, else measured.
-    if (const int wanted = TextRoom(label, font, box.width()); wanted > box.width()) {
+    if (const int wanted = TextRoom(label, text, font, box.width()); wanted > box.width()) {
+      const QRect within = box;
       box = Grown(box, seen.align, wanted, f.limit);
       if (box.width() < wanted) {
         const int extra = AroundText(label, FactsOf(font));
         const int guess = 100 * std::max(1, box.width() - extra) / std::max(1, wanted - extra);
-        font = Narrowed(font, guess, [&](const QFont& narrow) { return TextRoom(label, narrow, box.width()) <= box.width(); });
+        const auto fits = [&](const QFont& narrow) { return TextRoom(label, text, narrow, box.width()) <= box.width(); };
+        font = Narrowed(font, guess, fits);
+        // A figure cut would read as another number: too wide even at the floor, it shows the
+        // dash, as a damaged figure does.
+        if (font.stretch() == kNarrowest && IsFigure(text) && !fits(font)) {
+          dash = true;
+          box = within;
+          font = f.unnarrowed;
+        }
       }
     }
     // A figure in its cell takes the cell along, to the right.
@@ -247,7 +271,12 @@ void Refit(QLabel* label, LabelFit& f) {
     }
   }
   f.memo = seen;
+  f.figure = dash ? text : QString();
   f.applying = true;
+  if (dash || dashed) {
+    label->setText(dash ? QStringLiteral("-") : text);
+    f.memo.text = label->text();
+  }
   if (font != seen.font) {
     label->setFont(font);
     f.memo.font = label->font();  // the label's own copy, for the check by identity
@@ -410,7 +439,7 @@ void KeepTextsWhole(QWidget* window) {
 
 int LabelTextRoom(const QLabel* label) {
   label->ensurePolished();
-  return TextRoom(label, label->font());
+  return TextRoom(label, label->text(), label->font());
 }
 
 }  // namespace kt

@@ -17,9 +17,10 @@ struct FitLimit {
 // A label stays whole in the font it is drawn with. A line wider than its designed box grows the
 // box on the side its alignment leaves free (a right-aligned figure to the left, a centred caption
 // both ways), up to the label's limit; where the limit leaves too little room the font is
-// narrowed, down to a floor. A wrapped paragraph keeps its box and is narrowed until its lines fit
-// it. A text that fits is shown in the designed box and font. Multi-line and rich texts, pictures
-// and labels kept at their designed width are left alone.
+// narrowed, down to a floor; a figure that does not fit even then shows the dash, until it fits
+// again. A wrapped paragraph keeps its box and is narrowed until its lines fit it. A text that fits
+// is shown in the designed box and font. Multi-line and rich texts, pictures and labels kept at
+// their designed width are left alone.
 void Fit(QLabel* label);
 // The same, with the label held to `limit` from now on, until a layout places it anew.
 void Fit(QLabel* label, FitLimit limit);

@@ -71,17 +71,20 @@ TEST(Fit, AFigureGrowsUpToItsLimitAndIsNarrowedBeyondItAndWidensAgain) {
     int width;  // of the designed box, ending at x 199
     int limit;  // its left limit
     bool grows, narrowed;
+    bool dash = false;  // shown instead of the figure, which no narrowing fits
   };
   const Case cases[] = {
       {"fits: left as designed", wanted + 4, 0, false, false},
       {"too narrow: grows just enough", wanted - 8, 0, true, false},
       {"limit near: stops at the limit, narrowed", wanted - 8, 200 - wanted + 6, true, true},
+      {"limit nearer than the floor reaches: the dash", wanted - 8, 200 - wanted / 2, false, false, true},
       {"fits again: designed box and font", wanted + 4, 0, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     label.setGeometry(200 - c.width, 10, c.width, 20);
     Fit(&label, {.left = c.limit});
+    EXPECT_EQ(label.text(), c.dash ? QStringLiteral("-") : QStringLiteral("0.182 秒"));
     EXPECT_TRUE(Whole(label));
     EXPECT_EQ(label.geometry().right(), 199);  // the right edge, where the digits align, stays
     EXPECT_EQ(label.x() < 200 - c.width, c.grows);

@@ -69,6 +69,8 @@ const std::vector<Designed>& DesignedControls() {
       {"lblRekidaiT", -1, {4650, 120, 300, 195}},
       // Panel: the graph box over the meter, the lap levels and the first-keystroke mark.
       {"Picture2", -1, {215, 300, 6660, 1690}},
+      // Not of the design: the sheet that holds the meter's controls, as large as the panel.
+      {"Meter", -1, {0, 0, 7080, 2550}},
       {"Label26", -1, {210, 2100, 270, 195}},
       {"lblRekidaiF", -1, {480, 2100, 300, 195}},
       {"Picture1", 0, {1305, 720, 5475, 210}},
@@ -176,6 +178,7 @@ TwipsRect RectAt(const Designed& c, int size) {
   const SizeTable& t = kSizes[size_t(size - 1)];
   if (size == 4) return c.rect;
   if (Named(c, {"Frame5"})) return t.frame5;
+  if (Named(c, {"Meter"})) return {0, 0, t.frame5.width, t.frame5.height};
   if (Named(c, {"Picture2"})) return t.picture2;
   if (Named(c, {"Picture3"})) return t.picture3;
   if (Named(c, {"Line10"})) return {t.line10x, t.line10y1, 15, t.line10y2 - t.line10y1};

@@ -177,29 +177,34 @@ void FormD::BuildControls() {
   lblRekidaiW = MakeLabel(Frame4, QStringLiteral("lblRekidaiW"));
   lblRekidaiT = MakeLabel(Frame4, QStringLiteral("lblRekidaiT"));
 
-  // The panel: the meter first, the graph box over it.
-  Line6 = MakeBar(Frame5, QStringLiteral("Line6"), kBlack);
-  Line5 = MakeBar(Frame5, QStringLiteral("Line5"), kBlack);
+  // The panel: the meter first, the graph box over it. The meter's level codes, bar ends and marker
+  // reach past the graph box's right edge, so the meter lies on a sheet of its own, hidden whole
+  // while the graph shows.
+  Meter = new QWidget(Frame5);
+  Meter->setObjectName(QStringLiteral("Meter"));
+  Meter->setAttribute(Qt::WA_TransparentForMouseEvents);  // the pointer over it is over the panel
+  Line6 = MakeBar(Meter, QStringLiteral("Line6"), kBlack);
+  Line5 = MakeBar(Meter, QStringLiteral("Line5"), kBlack);
   for (int i = 0; i < 2; ++i) {
-    Picture1[size_t(i)] = MakeBar(Frame5, Indexed("Picture1", i), i == 0 ? kButtonFace : kMaroon);
-    Label24[size_t(i)] = MakeLabel(Frame5, Indexed("Label24", i), QStringLiteral("-"), true);
+    Picture1[size_t(i)] = MakeBar(Meter, Indexed("Picture1", i), i == 0 ? kButtonFace : kMaroon);
+    Label24[size_t(i)] = MakeLabel(Meter, Indexed("Label24", i), QStringLiteral("-"), true);
     Label24[size_t(i)]->setAlignment(Qt::AlignCenter);
     SetColors(Label24[size_t(i)], kButtonText, kLightGrey);
-    Label34[size_t(i)] = MakeLabel(Frame5, Indexed("Label34", i), QStringLiteral("0"));
+    Label34[size_t(i)] = MakeLabel(Meter, Indexed("Label34", i), QStringLiteral("0"));
     Label34[size_t(i)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   }
-  for (int i = 0; i < 2; ++i) Line7[size_t(i)] = MakeBar(Frame5, Indexed("Line7", i), kNavy);
+  for (int i = 0; i < 2; ++i) Line7[size_t(i)] = MakeBar(Meter, Indexed("Line7", i), kNavy);
   const char* meterTexts[] = {"平均速度", "瞬間速度", "ﾜｰｽﾄｽﾋﾟｰﾄﾞ", "最終ｽﾋﾟｰﾄﾞ", "ﾄｯﾌﾟｽﾋﾟｰﾄﾞ"};
-  for (int i = 0; i < 5; ++i) Label28[size_t(i)] = MakeLabel(Frame5, Indexed("Label28", i), QString::fromUtf8(meterTexts[i]));
-  for (int i = 0; i < 3; ++i) Label29[size_t(i)] = MakeLabel(Frame5, Indexed("Label29", i));
-  Label32 = MakeLabel(Frame5, QStringLiteral("Label32"), QString(), true);
+  for (int i = 0; i < 5; ++i) Label28[size_t(i)] = MakeLabel(Meter, Indexed("Label28", i), QString::fromUtf8(meterTexts[i]));
+  for (int i = 0; i < 3; ++i) Label29[size_t(i)] = MakeLabel(Meter, Indexed("Label29", i));
+  Label32 = MakeLabel(Meter, QStringLiteral("Label32"), QString(), true);
   Label32->setAlignment(Qt::AlignCenter);
   SetColors(Label32, kButtonText, kLightGrey);
-  Label30 = MakeLabel(Frame5, QStringLiteral("Label30"), QStringLiteral("0"));
+  Label30 = MakeLabel(Meter, QStringLiteral("Label30"), QStringLiteral("0"));
   Label30->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  Label31 = MakeLabel(Frame5, QStringLiteral("Label31"));
+  Label31 = MakeLabel(Meter, QStringLiteral("Label31"));
   Label31->hide();
-  Label33 = MakeLabel(Frame5, QStringLiteral("Label33"));
+  Label33 = MakeLabel(Meter, QStringLiteral("Label33"));
   SetTextColor(Label33, kRed);
 
   Picture2 = new DetailGraphBox(Frame5);

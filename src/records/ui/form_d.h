@@ -110,6 +110,7 @@ class FormD : public QDialog {
   QLabel* lblRekidaiF = nullptr;
   QLabel* Label26 = nullptr;
   std::array<QLabel*, 8> Label27{};
+  QWidget* Meter = nullptr;  // holds the speed meter's controls, the size of the panel
   DetailGraphBox* Picture2 = nullptr;  // the graph box
   std::array<QFrame*, 2> Picture1{};  // meter bars
   QFrame* Line5 = nullptr;
@@ -160,6 +161,7 @@ class FormD : public QDialog {
   void FillMarksAndWhatIf();
   void ResetGraphAndMeters();
   void ShowPanel(bool shown);
+  void ShowGraph(bool graph);  // the graph box, or the meter under it
   void DrawSpeedCurves();
   void DrawPaceLine();
   void RestoreGrid();

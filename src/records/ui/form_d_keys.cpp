@@ -89,11 +89,11 @@ void FormD::NextPanelMode() {
   if (mode == 0) {
     Frame5->setTitle(QStringLiteral("[F1] : 表示切替"));
     ShowPanel(true);
-    Picture2->show();
+    ShowGraph(true);
     mode = 1;
   } else if (mode == 1) {
     Frame5->setTitle(QStringLiteral("[F1] : 表示切替"));
-    Picture2->hide();
+    ShowGraph(false);
     mode = 2;
   } else {
     ShowPanel(false);

@@ -39,11 +39,16 @@ void FormD::ShowPanel(bool shown) {
   for (QGroupBox* list : {Frame2[0], Frame2[1], Frame3}) list->setVisible(!shown);
 }
 
+void FormD::ShowGraph(bool graph) {
+  Picture2->setVisible(graph);
+  Meter->setVisible(!graph);
+}
+
 void FormD::ResetGraphAndMeters() {
   const int32_t mode = state_.DetailGraphMode();
   ShowPanel(mode == 1 || mode == 2);
   if (mode == 1 || mode == 2) Frame5->setTitle(QStringLiteral("[F1] : 表示切替"));
-  Picture2->setVisible(mode == 1);
+  ShowGraph(mode == 1);
   for (QLabel* l : {Label14, Label43, Label44}) l->setVisible(state_.DetailShowPercents() == 1);
   Picture2->Clear();
   const double s = sizeFactor_;

@@ -184,12 +184,13 @@ QWidget* OpenKanjiDetail(Desk& d) {
   return d.Show(std::move(w));
 }
 
-// The speed meter after a replay of a run whose first keystrokes are its fastest: the average bar
-// starts full, so the marker of its farthest point stands at the scale's right end all along.
-QWidget* OpenReplayedMeter(Desk& d) {
+// The panel after a replay of a run whose first keystrokes are its fastest: the average bar starts
+// full, so the marker of its farthest point stands past the scale's right end all along. Shown
+// with the speed meter (panel mode 2) or with the graph box over the meter (mode 1).
+QWidget* OpenReplayedPanel(Desk& d, int panelMode) {
   d.state.ModeIndex = 2;
   d.state.DetailKind = 1;
-  d.state.DetailGraphMode() = 2;
+  d.state.DetailGraphMode() = panelMode;
   TypedRunScript script;
   script.stepMs = [](int p) -> int64_t { return p < 20 ? 20 : 150; };
   script.misses = {};
@@ -314,7 +315,8 @@ const std::vector<WindowCase>& ProgramWindows() {
        {u"Command1"_qs}},
       {"FormT", OpenKanjiTop15, {u"Command1"_qs}},
       {"FormD", OpenKanjiDetail, {u"Command1"_qs}},
-      {"FormD_ReplayedMeter", OpenReplayedMeter, {u"Command1"_qs}},
+      {"FormD_ReplayedMeter", [](Desk& d) { return OpenReplayedPanel(d, 2); }, {u"Command1"_qs}},
+      {"FormD_ReplayedGraph", [](Desk& d) { return OpenReplayedPanel(d, 1); }, {u"Command1"_qs}},
       {"frmReference", OpenKanjiReference, {u"Command1"_qs}},
       {"frmHeavy", OpenHeavyComparison, {u"Command2"_qs}},
       {"frmWebrkg", OpenRankingView, {u"Command1"_qs}},

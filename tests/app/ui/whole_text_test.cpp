@@ -1,7 +1,8 @@
 // Every window at every display size, opened on records with the widest figures its fields can
 // hold: each visible label's and button's text fits its box in the font it is drawn with, inside
 // every box around it, crosses no line of the design, and no two visible texts overlap or run into
-// each other unless the upper one is opaque and covers the other whole. Where a text is drawn is
+// each other unless the upper one is opaque and covers the other whole; no text lies partly under an
+// opaque box drawn over it, nor a bare bar or box partly under a panel. Where a text is drawn is
 // worked out here as Qt lays it out, apart from the program's own reckoning of a label's room. The
 // windows are the table of program_windows.cpp.
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegion>
 #include <QStyle>
 #include <QStyleOptionButton>
 
@@ -76,6 +78,7 @@ std::optional<DrawnText> Drawn(QWidget* w, QWidget* window) {
   d.widget = w;
   d.where = QString::fromLatin1(window->metaObject()->className()) + u'/' + w->objectName();
   d.visible = VisibleBox(w, window);
+  if (d.visible.isEmpty()) return std::nullopt;  // moved out of the box that holds it, it is not drawn
   const QPoint origin = w->mapTo(window, QPoint(0, 0));
   if (auto* label = qobject_cast<QLabel*>(w)) {
     if (label->text().isEmpty() || label->textFormat() == Qt::RichText) return std::nullopt;
@@ -143,6 +146,26 @@ bool Hidden(QWidget* w, const QRect& part, QWidget* over, QWidget* window) {
   for (QWidget* a = over; a && a != window; a = a->parentWidget())
     if (a->autoFillBackground() && PaintedOver(a, w) && VisibleBox(a, window).contains(part)) return true;
   return false;
+}
+
+// The opaque box drawn over `w` that hides a part, but not the whole, of `shown`: what lies under a
+// box, such as the meter under the graph box, must show whole or not at all. With `panelsOnly`,
+// only a box that holds controls of its own counts.
+QWidget* PartlyHiddenUnder(QWidget* w, const QRect& shown, const QList<QWidget*>& widgets, QWidget* window,
+                           bool panelsOnly = false) {
+  QRegion hidden;
+  QWidget* first = nullptr;
+  for (QWidget* over : widgets) {
+    if (over == w || !over->autoFillBackground() || !over->isVisibleTo(window) || w->isAncestorOf(over) ||
+        over->isAncestorOf(w) || !PaintedOver(over, w) || (panelsOnly && over->findChildren<QWidget*>().isEmpty()))
+      continue;
+    const QRect box = VisibleBox(over, window);
+    const QRect part = box & shown;
+    if (part.isEmpty() || box.width() <= 2 || box.height() <= 2) continue;  // a line drawn across is no box
+    hidden += part;
+    if (!first) first = over;
+  }
+  return first && !QRegion(shown).subtracted(hidden).isEmpty() ? first : nullptr;
 }
 
 bool RunOn(const DrawnText& a, const DrawnText& b) {
@@ -219,12 +242,25 @@ QStringList TextFaults(QWidget* window) {
                     .arg(t.where, t.widget->property("text").toString())
                     .arg(t.text.x()).arg(t.text.y()).arg(t.text.width()).arg(t.text.height())
                     .arg(t.visible.x()).arg(t.visible.y()).arg(t.visible.width()).arg(t.visible.height());
+    if (QWidget* over = PartlyHiddenUnder(t.widget, t.text & t.visible, widgets, window))
+      faults << QStringLiteral("%1 \"%2\" is partly hidden under %3")
+                    .arg(t.where, t.widget->property("text").toString(), over->objectName());
     for (const FrameLine& line : lines) {
       const QRect crossed = t.text & t.visible & line.rect;
       if (line.widget == t.widget || crossed.isEmpty() || Hidden(line.widget, crossed, t.widget, window)) continue;
       faults << QStringLiteral("%1 \"%2\" is drawn over a line of %3")
                     .arg(t.where, t.widget->property("text").toString(), line.widget->objectName());
     }
+  }
+  // A bare bar or box, such as a meter's bar, under a panel; bare boxes lie over one another by design.
+  for (QWidget* w : widgets) {
+    const auto* label = qobject_cast<QLabel*>(w);
+    if (!w->autoFillBackground() || !w->isVisibleTo(window) || !w->children().isEmpty() ||
+        (label && !label->text().isEmpty()))
+      continue;
+    if (QWidget* over = PartlyHiddenUnder(w, VisibleBox(w, window), widgets, window, true))
+      faults << QStringLiteral("%1/%2 is partly hidden under %3")
+                    .arg(QString::fromLatin1(window->metaObject()->className()), w->objectName(), over->objectName());
   }
   for (size_t i = 0; i < texts.size(); ++i) {
     for (size_t j = i + 1; j < texts.size(); ++j) {

@@ -411,13 +411,13 @@ TEST_F(FormDTest, ReplayRunsToItsEndOnTheTick) {
   EXPECT_EQ(BackColor(d.Label1[372]), BackColor(d.Label1[0]));  // no word colours while replaying
   EXPECT_EQ(Text(d.Label30), QStringLiteral("50"));
   EXPECT_EQ(Text(d.Label34[0]), QStringLiteral("400.0"));
-  EXPECT_TRUE(d.Label31->isVisible());  // the farthest point of the average bar
   EXPECT_EQ(Text(d.Label33), QString());
   // F7 waits for the replay; F1 switches to the meter without stopping it.
   Press(d.Command1, Qt::Key_F7);
   EXPECT_EQ(Text(d.Label16), QStringLiteral("ミスなしの場合"));
   Press(d.Command1, Qt::Key_F1);
   EXPECT_TRUE(d.ReplayRunning());
+  EXPECT_TRUE(d.Label31->isVisible());  // the farthest point of the average bar
   if (const QByteArray shots = qgetenv("KT_GRAB_DIR"); !shots.isEmpty()) {
     d.grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/form_d_meter.png"));
   }
@@ -556,7 +556,9 @@ TEST_F(FormDTest, TheRunsMarksNeverPrintOverTheEdgesMarks) {
           {d->Label32, d->Label29[1]},    {d->Label25[2], d->Label25[0]}, {d->Label25[2], d->Label25[1]},
       };
       for (const auto& [mark, edge] : pairs) {
-        ASSERT_TRUE(mark->isVisible() && edge->isVisible()) << mark->objectName().toStdString();
+        // Meter and graph are shown in turn (F1); each mark is there in its own view.
+        ASSERT_TRUE(mark->isVisibleTo(mark->parentWidget()) && edge->isVisibleTo(edge->parentWidget()))
+            << mark->objectName().toStdString();
         EXPECT_FALSE(mark->geometry().intersects(edge->geometry()))
             << mark->objectName().toStdString() << " over " << edge->objectName().toStdString();
       }

@@ -23,23 +23,26 @@ int64_t FloorDiv(int64_t a, int64_t b) {
 
 }  // namespace
 
-void KeyStamps::Start(int64_t goTick) {
-  stamped_ = false;
-  lastMoment_ = floor_ = goTick;
+int64_t KeyStamps::Place(int64_t handledTick, uint32_t stamp) {
+  const uint32_t since = stamp - lastStamp_;
+  int64_t at = handledTick;
+  if (placed_ && since < 0x80000000u) at = std::min(lastTick_ + int64_t(since), handledTick);
+  placed_ = true;
+  lastStamp_ = stamp;
+  lastTick_ = at;
+  return at;
 }
 
+void KeyStamps::Seen(int64_t handledTick, uint64_t stamp) {
+  if (stamp != 0) Place(handledTick, uint32_t(stamp));
+}
+
+void KeyStamps::Start(int64_t goTick) { floor_ = goTick; }
+
 int64_t KeyStamps::MomentOf(int64_t handledTick, uint64_t stamp) {
-  int64_t moment = handledTick;
-  const auto stamp32 = uint32_t(stamp);
-  const uint32_t since = stamp32 - lastStamp_;
-  if (stamp != 0 && stamped_ && since < 0x80000000u) {
-    const int64_t earliest = std::max(floor_, handledTick - kMaxHeldMs);
-    moment = std::clamp(lastMoment_ + int64_t(since), std::min(earliest, handledTick), handledTick);
-  }
-  stamped_ = stamp != 0;
-  lastStamp_ = stamp32;
-  lastMoment_ = moment;
-  return moment;
+  if (stamp == 0) return handledTick;
+  const int64_t earliest = std::max(floor_, handledTick - kMaxHeldMs);
+  return std::clamp(Place(handledTick, uint32_t(stamp)), std::min(earliest, handledTick), handledTick);
 }
 
 void KeyStamps::Recorded(int64_t tick) { floor_ = std::max(floor_, tick); }

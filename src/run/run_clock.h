@@ -67,23 +67,29 @@ class RunClock {
 
 // When a key of the run was typed, on the run's ticks. A busy machine can hold keys back and hand
 // them over at once; the window system stamps each key as it comes (ms on a clock of its own, 32 bits
-// that wrap; 0 when it has none). The stamp only ever moves a key earlier than its handling, by its
-// distance from the key before: never before the last recorded tick, never more than kMaxHeldMs
-// before its handling. A missing stamp, one behind the key before, or the first key takes the
-// handling moment.
+// that wrap; 0 when it has none). A stamp is placed by its distance from the last stamp placed, the
+// event that started the run being the first, and never after its own handling, which also places the
+// keys after it. It only ever moves a key earlier than its handling: never before the last recorded
+// tick, never more than kMaxHeldMs before its handling. A key without a stamp, one behind the stamp
+// before, or the first with nothing placed before it takes the handling moment.
 class KeyStamps {
  public:
   static constexpr int64_t kMaxHeldMs = 5000;
 
+  // An event that came before the run's keys (the press that started it), handled at handledTick:
+  // the first keys are placed from it.
+  void Seen(int64_t handledTick, uint64_t stamp);
   void Start(int64_t goTick);
   int64_t MomentOf(int64_t handledTick, uint64_t stamp);
-  // The run recorded a key at `tick` (once drawn): no later key may lie before it.
+  // The run recorded a key at `tick`: no later key may lie before it.
   void Recorded(int64_t tick);
 
  private:
-  bool stamped_ = false;  // the last key had a stamp
+  int64_t Place(int64_t handledTick, uint32_t stamp);
+
+  bool placed_ = false;  // a stamp has been placed since the reset
   uint32_t lastStamp_ = 0;
-  int64_t lastMoment_ = 0;
+  int64_t lastTick_ = 0;  // where lastStamp_ lies on the run's ticks
   int64_t floor_ = 0;
 };
 

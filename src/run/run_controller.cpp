@@ -41,6 +41,7 @@ void RunController::Reset() {
   modeColor_ = uint32_t(state_.ModeColor.toULongLong());
   display.Reset(modeColor_);
   matcher_.Reset();
+  keyStamps_ = KeyStamps{};
   CurrentRun.Lap.fill(0);
 }
 
@@ -87,30 +88,31 @@ void RunController::Go(int64_t startTick) {
   labels.label3Color = run_colors::kRed;
 }
 
+void RunController::InputSeen(uint64_t stamp) { keyStamps_.Seen(ticks_.Now(), stamp); }
+
 RunController::KeyOutcome RunController::Key(char16_t key, uint64_t stamp) {
   KeyOutcome out;
   if (phase_ != RunPhase::Running) return out;  // the gate: only while the run clock runs
-  const int64_t handled = ticks_.Now();
-  const int64_t moment = keyStamps_.MomentOf(handled, stamp);
-  heldMs_ = handled - moment;
+  const int64_t moment = keyStamps_.MomentOf(ticks_.Now(), stamp);
   const KeyResult r = matcher_.MatchKey(key, moment);
   out.verdict = r.verdict;
   display.ApplyKey(r, text, KanaCursor(), LowerCase(), modeColor_);
   labels.missNo = QString::number(MissCount());
+  int64_t reached = moment;
   if (r.verdict == Verdict::Accepted || r.verdict == Verdict::GapAccepted) {
-    // The position reached is stamped once the key is drawn, as GO stamps the first one: the key's
-    // moment and the drawing's time.
+    // A key without a stamp reaches its position once it is drawn, as GO stamps the first one; a
+    // stamped key when it was typed, so that a slow drawing moves no time to its neighbour.
     if (DisplayUpdated) DisplayUpdated();
-    const int64_t drawn = moment + (ticks_.Now() - handled);
-    text.PosTick[size_t(Position())] = drawn;
-    keyStamps_.Recorded(drawn);
+    if (stamp == 0) reached = ticks_.Now();
+    text.PosTick[size_t(Position())] = reached;
+    keyStamps_.Recorded(reached);
   }
   if (r.missLimitStop) {
     out.stop = RunStop::MissLimit;
     return out;
   }
   if (r.lapClosed < 0) return out;
-  out.stop = EndLap(r.lapClosed);
+  out.stop = EndLap(r.lapClosed, reached);
   if (out.stop) return out;
   if (r.lapClosed == 7) {
     out.finished = true;
@@ -121,12 +123,10 @@ RunController::KeyOutcome RunController::Key(char16_t key, uint64_t stamp) {
   return out;
 }
 
-std::optional<RunStop> RunController::EndLap(int k) {
-  // A lap ends as its last key was typed: a key the machine held back closes it that much earlier,
-  // on both clocks of the guard.
-  const int64_t end = ticks_.Now() - heldMs_;
-  const int64_t bootAtEnd = ticks_.Boot() - heldMs_;
-  keyStamps_.Recorded(end);
+std::optional<RunStop> RunController::EndLap(int k, int64_t end) {
+  // A lap ends with the position its last key reached: a key the machine held back closes it that
+  // much earlier, on both clocks of the guard.
+  const int64_t bootAtEnd = ticks_.Boot() - (ticks_.Now() - end);
   const int64_t lapMs = clock.CloseLap(k, end);
   if (LapTooSlow(lapMs)) return RunStop::LapTooSlow;
   const float lapSeconds = float(double(lapMs) / 1000.0);

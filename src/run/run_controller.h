@@ -57,6 +57,8 @@ class RunController {
   };
   // One key, with the window system's stamp of it (0: none, see KeyStamps).
   KeyOutcome Key(char16_t key, uint64_t stamp = 0);
+  // The window system's stamp of the press that starts the run: the first keys are placed from it.
+  void InputSeen(uint64_t stamp);
 
   // One run-clock tick; a stop when the run passed 400 s.
   std::optional<RunStop> ClockTick();
@@ -84,7 +86,7 @@ class RunController {
  private:
   int ReadyPanelTop() const;  // where the panel stands at READY and at GO
   void Go(int64_t startTick);
-  std::optional<RunStop> EndLap(int k);
+  std::optional<RunStop> EndLap(int k, int64_t end);
   bool LowerCase() const;
   bool Compact() const;
 
@@ -93,7 +95,6 @@ class RunController {
   const WallClock& clock_;
   KeystrokeMatcher matcher_{text};
   KeyStamps keyStamps_;
-  int64_t heldMs_ = 0;  // how long the last key waited to be handled
   RunPhase phase_ = RunPhase::Ready;
   uint32_t modeColor_ = 0;
   int64_t keikaTenth_ = -1;  // the tenth of a second the elapsed-time text shows

@@ -102,6 +102,10 @@ TEST(KeyStampsTest, HeldKeysKeepTheirStampedSpacing) {
   struct Case {
     const char* name;
     std::vector<Step> steps;
+    struct {
+      int64_t handled;
+      uint64_t stamp;
+    } seen{};  // the press that started the run, if stamped
   };
   const Case cases[] = {
       {"a stall hands four keys over at once",
@@ -114,9 +118,12 @@ TEST(KeyStampsTest, HeldKeysKeepTheirStampedSpacing) {
       {"stamps that wrap", {{1100, 0xFFFFFFF0u, 1100}, {2000, 0x50, 1196}}},
       {"held longer than the bound", {{1100, 5100, 1100}, {9000, 5200, 9000 - KeyStamps::kMaxHeldMs}}},
       {"never before the last key drawn", {{1100, 5100, 1100, 60}, {1200, 5120, 1160}}},
+      {"keys held before the first one, after a press that was not",
+       {{1700, 5100, 1100}, {1700, 5116, 1116}, {1700, 5132, 1132}, {1750, 5150, 1150}}, {950, 4950}},
   };
   for (const Case& c : cases) {
     KeyStamps stamps;
+    stamps.Seen(c.seen.handled, c.seen.stamp);
     stamps.Start(1000);
     for (size_t i = 0; i < c.steps.size(); ++i) {
       const Step& step = c.steps[i];

@@ -268,6 +268,10 @@ void frmMain::SetKeyPreview(bool on) {
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
   // While key preview is on every event of the program passes here: only keys concern it.
   const QEvent::Type type = event->type();
+  // The press that starts a run tells where the window system's stamps lie on the run's ticks.
+  if (watched == Start && (type == QEvent::KeyPress || type == QEvent::KeyRelease ||
+                           type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease))
+    run_.InputSeen(static_cast<const QInputEvent*>(event)->timestamp());
   if (type != QEvent::KeyPress && type != QEvent::InputMethod && type != QEvent::ShortcutOverride)
     return QMainWindow::eventFilter(watched, event);
   if (type == QEvent::ShortcutOverride) {

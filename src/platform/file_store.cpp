@@ -175,15 +175,20 @@ SaveResult AppendToFile(const QString& path, const QByteArray& bytes) {
   };
   constexpr QIODevice::OpenMode kMode = QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered;
   errno = 0;
-  // Read access lets the last byte be looked at; a file that may only be written is appended blind.
-  const bool readable = OpenRegular(file, O_RDWR | O_APPEND | O_CREAT, kMode);
-  if (!readable && (errno != EACCES || !OpenRegular(file, O_WRONLY | O_APPEND | O_CREAT, kMode))) return failed();
+  // The last byte must be looked at, so a file that may be written but not read is refused as
+  // unreadable: appended blind, a cut last line would swallow the new one.
+  if (!OpenRegular(file, O_RDWR | O_APPEND | O_CREAT, kMode)) {
+    if (errno != EACCES || !OpenRegular(file, O_WRONLY | O_APPEND, kMode)) return failed();
+    return UnreadableFileNotSaved(path);
+  }
   const qint64 before = file.size();
   // A last line without its line end (a half-copied backup) would swallow the new line.
   QByteArray text = bytes;
   char last = '\n';
-  if (readable && !bytes.isEmpty() && before > 0 && ::pread(file.handle(), &last, 1, before - 1) == 1 && last != '\n')
-    text.prepend(last == '\r' ? "\n" : "\r\n");
+  if (!bytes.isEmpty() && before > 0) {
+    if (::pread(file.handle(), &last, 1, before - 1) != 1) return UnreadableFileNotSaved(path);
+    if (last != '\n') text.prepend(last == '\r' ? "\n" : "\r\n");
+  }
   errno = 0;
   if (file.write(text) != text.size()) {
     const SaveResult result = failed();

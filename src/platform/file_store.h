@@ -61,7 +61,8 @@ SaveResult ReplaceFileKeepingTail(const QString& path, const QByteArray& bytes);
 
 // Appends to a text file (history lines, start logs, the memo); creates it when missing. When the
 // file's last line lacks its line end, the line end goes first so the new text starts a line. Both
-// writers refuse, with a message, a name held by anything but a regular file.
+// writers refuse, with a message, a name held by anything but a regular file; this one also a file
+// whose end cannot be read (UnreadableFileNotSaved).
 SaveResult AppendToFile(const QString& path, const QByteArray& bytes);
 
 // Makes a file writable again (the record files may have been made read-only by hand); one that

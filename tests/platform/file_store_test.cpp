@@ -143,16 +143,6 @@ TEST(FileStore, AppendStartsOnANewLine) {
     ASSERT_TRUE(AppendToFile(path, c.appended).ok);
     EXPECT_EQ(ReadWholeFile(path), c.after);
   }
-  // A file that may be written but not read is still appended to.
-  QTemporaryDir dir;
-  const QString path = dir.filePath(QStringLiteral("QZmemo.txt"));
-  ASSERT_TRUE(ReplaceFileContents(path, "a").ok);
-  ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::WriteOwner));
-  EXPECT_TRUE(AppendToFile(path, "b\r\n").ok);
-  ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
-  if (geteuid() != 0) {
-    EXPECT_EQ(ReadWholeFile(path), QByteArray("ab\r\n"));
-  }
 }
 
 // A pipe, a device or a folder at a file's name is refused at once and left as it is: opening a

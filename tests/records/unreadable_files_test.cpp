@@ -66,6 +66,7 @@ SaveResult SaveAllAfterLoading(const QString& folder) {
 enum class Unreadable {
   RootOwned0600,  // owned by root, mode 0600
   OwnMode000,     // the user's own, mode 000
+  WriteOnly,      // the user's own, mode 0200, its last line cut: appending needs its end read
   ReadError,      // reading it fails with an input/output error
   Folder,
   Pipe,
@@ -76,6 +77,7 @@ const char* NameOf(Unreadable kind) {
   switch (kind) {
     case Unreadable::RootOwned0600: return "RootOwned0600";
     case Unreadable::OwnMode000: return "OwnMode000";
+    case Unreadable::WriteOnly: return "WriteOnly";
     case Unreadable::ReadError: return "ReadError";
     case Unreadable::Folder: return "Folder";
     case Unreadable::Pipe: return "Pipe";
@@ -85,7 +87,9 @@ const char* NameOf(Unreadable kind) {
 }
 
 // Only root can make a file another user may not read, and only a user without root is refused it.
-bool NeedsAnotherUser(Unreadable kind) { return kind == Unreadable::RootOwned0600 || kind == Unreadable::OwnMode000; }
+bool NeedsAnotherUser(Unreadable kind) {
+  return kind == Unreadable::RootOwned0600 || kind == Unreadable::OwnMode000 || kind == Unreadable::WriteOnly;
+}
 
 // What the user is told when the save is refused.
 enum class Refusal {
@@ -144,6 +148,12 @@ const std::vector<Writer>& Writers() {
          return AppendDayLine(state, FinishedRun(), kClock);
        },
        Refusal::NotWritten},
+      {"day's history with a cut last line", [](const QString& f) { return HistoryRecordPath(f, kToday); }, false,
+       [](const QString& f) {
+         SharedState state = StateIn(f);
+         return AppendDayLine(state, FinishedRun(), kClock);
+       },
+       Refusal::NotSaved, Unreadable::WriteOnly},
       {"start log", [](const QString& f) { return BootLogPath(f, kToday); }, false,
        [](const QString& f) { return AppendBootLine(f, kToday, BootLineFields{}); }, Refusal::NotWritten},
       {"ranking memo", RankingMemoPath, false,
@@ -209,9 +219,10 @@ bool MakeUnreadable(Unreadable kind, const QString& path) {
     case Unreadable::RootOwned0600:
       return geteuid() == 0 && ReplaceFileContents(path, kStored).ok && ::chmod(name.constData(), 0600) == 0;
     case Unreadable::OwnMode000:
+    case Unreadable::WriteOnly:  // kStored ends without a line end
       if (!ReplaceFileContents(path, kStored).ok) return false;
       if (geteuid() == 0 && ::chown(name.constData(), kNobody, kNobody) != 0) return false;
-      return ::chmod(name.constData(), 0) == 0;
+      return ::chmod(name.constData(), kind == Unreadable::WriteOnly ? 0200 : 0) == 0;
     case Unreadable::ReadError:
       return ReadingFails(kReadErrorFile) && ::symlink(kReadErrorFile, name.constData()) == 0;
     case Unreadable::Folder: return MakeNoFile(NoFile::Folder, path);
@@ -229,6 +240,7 @@ QString Expected(const Writer& writer, Unreadable kind, const QString& path) {
   switch (kind) {
     case Unreadable::RootOwned0600:
     case Unreadable::OwnMode000:
+    case Unreadable::WriteOnly:
       why = writer.refusal == Refusal::NotWritten ? QStringLiteral("書き込みの許可がありません")
                                                   : QStringLiteral("読み込みの許可がありません");
       break;
@@ -253,10 +265,12 @@ struct Row {
 
 std::vector<Row> Rows() {
   std::vector<Row> rows;
+  // Only appending reads a file that may be written: write-only is the row of the writer that names it.
   for (const Writer& writer : Writers())
-    for (Unreadable kind : {Unreadable::RootOwned0600, Unreadable::OwnMode000, Unreadable::ReadError,
-                            Unreadable::Folder, Unreadable::Pipe, Unreadable::DeviceLink})
-      if ((kind != Unreadable::ReadError || writer.readsFile) && writer.only.value_or(kind) == kind)
+    for (Unreadable kind : {Unreadable::RootOwned0600, Unreadable::OwnMode000, Unreadable::WriteOnly,
+                            Unreadable::ReadError, Unreadable::Folder, Unreadable::Pipe, Unreadable::DeviceLink})
+      if ((kind != Unreadable::ReadError || writer.readsFile) && (kind != Unreadable::WriteOnly || writer.only) &&
+          writer.only.value_or(kind) == kind)
         rows.push_back({&writer, kind});
   return rows;
 }

@@ -11,10 +11,11 @@
 namespace kt {
 namespace {
 
-void ReadDayFile(const QString& path, QStringView modeShortName, HeavyListBuilder& builder) {
-  const std::optional<QByteArray> bytes = ReadWholeFile(path, kMaxDayFileBytes);
-  if (!bytes) return;
-  const QString text = FromCp932(*bytes);
+// Adds the day's runs; a day file that is there but cannot be read is named in `unreadable`.
+void ReadDayFile(const QString& path, QStringView modeShortName, HeavyListBuilder& builder, QString& unreadable) {
+  const FileRead read = ReadFileForWindow(path, false, kMaxDayFileBytes);
+  AddMessage(unreadable, read.unreadable);
+  const QString text = FromCp932(read.bytes);
   for (QStringView line : TextLines(text)) {
     if (const std::optional<HistoryRun> run = ReadHistoryRun(line, modeShortName)) builder.AddRun(*run);
   }
@@ -51,7 +52,7 @@ std::optional<HeavyScanResult> ScanHeavyHistory(const HeavyScanRequest& request,
   const QString cacheDay = HeavyCacheDay(cacheName);
   if (!cacheName.isEmpty()) {
     HeavyCacheRead read = ReadHeavyCacheFile(path(cacheName));
-    result.unreadableCache = std::move(read.unreadable);
+    result.unreadable = std::move(read.unreadable);
     // The name is the only record of the days a cache holds: all before its date. Dated after today
     // it would hide the days since and is read as no cache. Otherwise it is believed whatever day
     // files are left: those before its date are never read again (a tidied history keeps their
@@ -70,15 +71,16 @@ std::optional<HeavyScanResult> ScanHeavyHistory(const HeavyScanRequest& request,
     // Older days than the cache's are in it; the cache's own day never is.
     if (result.cacheRead && dayOf(j) < cacheDay) break;
     if (!result.cacheRead) fill(19 - 20 * j / n);
-    ReadDayFile(path(days[j]), mode->ModeShortName, builder);
+    ReadDayFile(path(days[j]), mode->ModeShortName, builder, result.unreadable);
   }
   if (result.cacheRead) fill(10);
 
   if (cancelled()) return std::nullopt;
   result.lists = MergeHeavyLists(cached, builder.Finish());
   // A cache that cannot be read may hold the only copy of days tidied away: it stays, and no cache is
-  // written beside it, which a later scan would take for the whole history instead of it.
-  if (result.unreadableCache.isEmpty()) {
+  // written beside it, which a later scan would take for the whole history instead of it. Nor is one
+  // written over a day file that could not be read: its runs would be left out for good.
+  if (result.unreadable.isEmpty()) {
     const QString newName = HeavyCacheName(request.today, request.modeIndex);
     const HeavyCacheParts cache = HeavyCacheFile(result.lists);
     const SaveResult saved = ReplaceFileContents(path(newName), cache.head, cache.zeroTail);
@@ -89,7 +91,7 @@ std::optional<HeavyScanResult> ScanHeavyHistory(const HeavyScanRequest& request,
 
   for (int j = past; j < n; ++j) {
     if (cancelled()) return std::nullopt;
-    ReadDayFile(path(days[j]), mode->ModeShortName, builder);
+    ReadDayFile(path(days[j]), mode->ModeShortName, builder, result.unreadable);
   }
   if (past < n) result.lists = MergeHeavyLists(result.lists, builder.Finish());
   return result;

@@ -144,6 +144,8 @@ TEST_F(HeavyScan, ACancelledScanWritesNoCacheAndKeepsTheOldOne) {
 // once set forward), a history tidied of the days the cache holds, a cache renamed. Every run counts
 // once, at every scan, and none that only the cache holds is lost, as long as the cache bears the day
 // it was written on: a cache renamed to an earlier day is believed, and the days between count twice.
+// A day that cannot be read is named, and no cache is written over it: once it can be read again,
+// its runs count.
 TEST(HeavyScanDates, EveryRunCountsOnceWhileTheCacheBearsItsOwnDate) {
   constexpr int kLast = 34;  // 35 days of history, Nov 1 .. Dec 5
   struct Case {
@@ -154,7 +156,8 @@ TEST(HeavyScanDates, EveryRunCountsOnceWhileTheCacheBearsItsOwnDate) {
     const char* renamedTo;  // the cache's name changed to this, or nullptr
     bool tidied;            // then every day file before the cache's day removed
     int runs;               // at every scan
-    int cachedRuns;         // in the cache each scan leaves
+    int cachedRuns;         // in the cache each scan leaves; -1: none is left
+    int unreadableDay = -1;  // that day file over the size cap at every scan, then back
   };
   const Case cases[] = {
       {"past days only", kLast + 1, false, -1, nullptr, false, 105, 105},
@@ -166,6 +169,7 @@ TEST(HeavyScanDates, EveryRunCountsOnceWhileTheCacheBearsItsOwnDate) {
       {"a cache dated after today (clock set back)", kLast - 1, false, kLast + 1, nullptr, false, 105, 99},
       {"the history emptied of the days before the cache", kLast + 1, false, kLast, nullptr, true, 105, 105},
       {"a cache renamed inside the history", kLast + 1, false, kLast + 1, "2611180.kzb", false, 159, 159},
+      {"a day that cannot be read", kLast + 1, false, -1, nullptr, false, 102, -1, 20},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -187,14 +191,32 @@ TEST(HeavyScanDates, EveryRunCountsOnceWhileTheCacheBearsItsOwnDate) {
       }
       for (int d = 0; c.tidied && d < c.cacheWrittenOn; ++d) ASSERT_TRUE(QFile::remove(DayPath(folder, d)));
     }
-    for (int i = 1; i <= 3; ++i) {
-      SCOPED_TRACE(i);
+    const auto scanAndCache = [&](int runs, int cachedRuns, const QString& unreadable) {
       const auto result = scan(c.today);
       ASSERT_TRUE(result);
-      EXPECT_EQ(result->lists.Runs(), c.runs);
+      EXPECT_EQ(result->lists.Runs(), runs);
+      EXPECT_EQ(result->unreadable.toStdString(), unreadable.toStdString());
       const QStringList caches = QDir(folder).entryList({QStringLiteral("*.kzb")}, QDir::Files);
+      if (cachedRuns < 0) {
+        EXPECT_TRUE(caches.isEmpty()) << caches.join(u' ').toStdString();
+        return;
+      }
       ASSERT_EQ(caches, QStringList{HeavyCacheName(Day(c.today), 0)});
-      EXPECT_EQ(ReadHeavyCache(*ReadWholeFile(folder + u'/' + caches[0]))->Runs(), c.cachedRuns);
+      EXPECT_EQ(ReadHeavyCache(*ReadWholeFile(folder + u'/' + caches[0]))->Runs(), cachedRuns);
+    };
+    QFile unreadable(DayPath(folder, c.unreadableDay));
+    const qint64 size = unreadable.size();
+    if (c.unreadableDay >= 0) {
+      ASSERT_TRUE(unreadable.resize(kMaxDayFileBytes + 1));
+    }
+    for (int i = 1; i <= 3; ++i) {
+      SCOPED_TRACE(i);
+      scanAndCache(c.runs, c.cachedRuns, c.unreadableDay < 0 ? QString() : UnreadableFileMessage(unreadable.fileName()));
+    }
+    if (c.unreadableDay >= 0) {
+      SCOPED_TRACE("readable again");
+      ASSERT_TRUE(unreadable.resize(size));
+      scanAndCache((kLast + 1) * kRunsPerDay, (kLast + 1) * kRunsPerDay, {});
     }
   }
 }
@@ -241,7 +263,7 @@ TEST(HeavyScanUnreadableCache, StaysAndIsNamedUntilItCanBeReadAgain) {
     const auto scanWithoutTheCache = [&] {
       const auto result = scan(kToday);
       return result && !result->cacheRead && result->lists.Runs() == (kDays - kTidied) * kRunsPerDay &&
-             result->unreadableCache == UnreadableFileMessage(path) && caches() == QStringList{name};
+             result->unreadable == UnreadableFileMessage(path) && caches() == QStringList{name};
     };
     if (c.kind == Kind::NoPermission) {
       bool couldDrop = false;

@@ -223,7 +223,7 @@ void frmHeavy::OnScanned() {
   StopWaiting();
   Command2->setEnabled(true);
   Command2->setFocus();
-  if (result) ShowUnreadable(this, result->unreadableCache);
+  if (result) ShowUnreadable(this, result->unreadable);
   emit Loaded();
 }
 

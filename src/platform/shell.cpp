@@ -25,14 +25,15 @@ bool IsWebAddress(const QString& text) {
   return t.startsWith(u"http://") || t.startsWith(u"https://") || t.startsWith(u"mailto:");
 }
 
-QString CannotOpenMessage(const QString& fileOrUrl) {
+QString CannotOpenMessage(const QString& fileOrUrl, OpenOutcome why) {
   const QString target = fileOrUrl.trimmed();
   if (target.toLower().startsWith(u"mailto:"))
     return QStringLiteral("メールソフトを起動できませんでした。次のアドレスへメールを送ってください。\n") + target.mid(7);
   if (IsWebAddress(target))
     return QStringLiteral("ブラウザーを起動できませんでした。次のアドレスを開いてください。\n") + target;
-  return QStringLiteral("このファイルを開くプログラムが見つかりませんでした。次のファイルを開いてください。\n") +
-         QDir::toNativeSeparators(QFileInfo(target).absoluteFilePath());
+  return (why == OpenOutcome::NoOpener ? QStringLiteral("このファイルを開くプログラムが見つかりませんでした。")
+                                        : QStringLiteral("このファイルを開けませんでした。")) +
+         QStringLiteral("次のファイルを開いてください。\n") + QDir::toNativeSeparators(QFileInfo(target).absoluteFilePath());
 }
 
 namespace {
@@ -107,7 +108,7 @@ int64_t MonotonicMs() {
 // that one still pending at the end holds nothing up.
 class WatcherReport final : public QObject {
  public:
-  WatcherReport(pid_t watcher, int fd, std::function<void(bool)> report)
+  WatcherReport(pid_t watcher, int fd, std::function<void(OpenOutcome)> report)
       : QObject(QCoreApplication::instance()), watcher_(watcher), fd_(fd), report_(std::move(report)) {
     notifier_ = new QSocketNotifier(qintptr(fd), QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, &WatcherReport::Read);
@@ -128,34 +129,32 @@ class WatcherReport final : public QObject {
     // It ends right after its word (or has ended, when there was none).
     while (waitpid(watcher_, nullptr, 0) < 0 && errno == EINTR) {
     }
-    report_(n == 1 && outcome == kTaken);
+    report_(n == 1 && outcome == kTaken ? OpenOutcome::Opened : OpenOutcome::Failed);
     deleteLater();
   }
 
   pid_t watcher_;
   int fd_;
-  std::function<void(bool)> report_;
+  std::function<void(OpenOutcome)> report_;
   QSocketNotifier* notifier_ = nullptr;
 };
 
 }  // namespace
 
-void OpenWithShell(const QString& fileOrUrl, QObject* context, std::function<void(bool opened)> done,
+void OpenWithShell(const QString& fileOrUrl, QObject* context, std::function<void(OpenOutcome)> done,
                    std::chrono::milliseconds failureLimit) {
   // Always from the event loop, never from inside the caller: what `done` shows may be modal.
   auto report = [guarded = context != nullptr, context = QPointer<QObject>(context),
-                 done = std::move(done)](bool opened) {
+                 done = std::move(done)](OpenOutcome outcome) {
     QTimer::singleShot(0, [=] {
-      if (done && (!guarded || context)) done(opened);
+      if (done && (!guarded || context)) done(outcome);
     });
   };
   const QString argument = OpenerArgument(fileOrUrl.trimmed());
   const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+  if (!argument.isEmpty() && opener.isEmpty()) return report(OpenOutcome::NoOpener);
   int pipe[2] = {-1, -1};
-  if (argument.isEmpty() || opener.isEmpty() || pipe2(pipe, O_CLOEXEC) != 0) {
-    report(false);
-    return;
-  }
+  if (argument.isEmpty() || pipe2(pipe, O_CLOEXEC) != 0) return report(OpenOutcome::Failed);
   // Everything the watcher needs is made before it is forked.
   QByteArray program = QFile::encodeName(opener);
   QByteArray handed = QFile::encodeName(argument);
@@ -165,8 +164,7 @@ void OpenWithShell(const QString& fileOrUrl, QObject* context, std::function<voi
   close(pipe[1]);
   if (watcher < 0) {
     close(pipe[0]);
-    report(false);
-    return;
+    return report(OpenOutcome::Failed);
   }
   new WatcherReport(watcher, pipe[0], std::move(report));
 }

@@ -115,8 +115,9 @@ void OpenOrShowWhere(QWidget* parent, const QString& fileOrUrl, std::function<vo
   for (QWidget* w = parent; w; w = w->parentWidget()) owners.emplace_back(w);
   OpenWithShell(
       fileOrUrl, nullptr,
-      [owners, fileOrUrl, afterFailure = std::move(afterFailure)](bool opened) {
-        if (!opened) ShowFailureWhenFree(owners, CannotOpenMessage(fileOrUrl), afterFailure);
+      [owners, fileOrUrl, afterFailure = std::move(afterFailure)](OpenOutcome outcome) {
+        if (outcome != OpenOutcome::Opened)
+          ShowFailureWhenFree(owners, CannotOpenMessage(fileOrUrl, outcome), afterFailure);
       },
       failureLimit);
 }

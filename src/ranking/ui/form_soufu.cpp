@@ -188,7 +188,7 @@ void FormSoufu::SetLinkColor(QLabel* link, uint32_t bgr) { SetTextColor(link, Co
 void FormSoufu::Open(const QString& url, QWidget* messageParent, std::function<void()> afterFailure) {
   if (!hooks_.openUrl) return OpenOrShowWhere(messageParent, url, std::move(afterFailure));
   if (hooks_.openUrl(url)) return;
-  ShowMessage(messageParent, CannotOpenMessage(url));
+  ShowMessage(messageParent, CannotOpenMessage(url, OpenOutcome::Failed));
   if (afterFailure) afterFailure();
 }
 

@@ -30,23 +30,24 @@ struct OpenerCase {
   int exitCode;
   Ends ends;
   std::chrono::milliseconds limit;
-  bool message;
+  const char* fileSays;  // how the message for the file begins; null: no message
 };
 
 const OpenerCase kOpeners[] = {
-    {"FailsAtOnce", 4, Ends::AtOnce, kOpenerFailureLimit, true},
-    {"FailsAfterTheLimit", 4, Ends::AfterItsWatcher, kShortLimit, false},
-    {"Succeeds", 0, Ends::AtOnce, kShortLimit, false},
-    {"Hangs", StandInOpener::kHangs, Ends::AtOnce, kShortLimit, false},
-    {"Missing", StandInOpener::kMissing, Ends::AtOnce, kShortLimit, true},
+    {"FailsAtOnce", 4, Ends::AtOnce, kOpenerFailureLimit, "このファイルを開けませんでした。"},
+    {"FailsAfterTheLimit", 4, Ends::AfterItsWatcher, kShortLimit, nullptr},
+    {"Succeeds", 0, Ends::AtOnce, kShortLimit, nullptr},
+    {"Hangs", StandInOpener::kHangs, Ends::AtOnce, kShortLimit, nullptr},
+    {"Missing", StandInOpener::kMissing, Ends::AtOnce, kShortLimit, "このファイルを開くプログラムが見つかりませんでした。"},
 };
 
 void PrintTo(const OpenerCase& c, std::ostream* os) { *os << c.name; }
 
 class Opener : public testing::TestWithParam<OpenerCase> {};
 
-// Only an opener that fails within the limit brings the message. What it gets is the address as it
-// is or the file's absolute path, one argument even with spaces.
+// Only an opener that fails within the limit brings the message, which says whether there was no
+// opener or it failed. What it gets is the address as it is or the file's absolute path, one
+// argument even with spaces.
 TEST_P(Opener, OnlyAFailureWithinTheLimitBringsTheMessage) {
   const OpenerCase& c = GetParam();
   QTemporaryDir dir;
@@ -56,7 +57,7 @@ TEST_P(Opener, OnlyAFailureWithinTheLimitBringsTheMessage) {
   StandInOpener opener(c.exitCode, c.ends);
   MessageWatcher messages;
   for (const QString& target : targets) OpenOrShowWhere(nullptr, target, {}, c.limit);
-  if (c.message) {
+  if (c.fileSays) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return messages.texts.size() == 3; }, 10000)) << messages.texts.size();
   } else {
     // Every watcher has answered, and a late failure comes only after that: it is not reported.
@@ -64,8 +65,10 @@ TEST_P(Opener, OnlyAFailureWithinTheLimitBringsTheMessage) {
     QTest::qWait(100);  // time for a wrong message to show
   }
   QStringList expected;
-  if (c.message)
-    for (const QString& target : targets) expected << CannotOpenMessage(target);
+  if (c.fileSays)
+    expected << u"ブラウザーを起動できませんでした。次のアドレスを開いてください。\nhttps://kanatobi.example/rank?a=1&b=2"_qs
+             << u"メールソフトを起動できませんでした。次のアドレスへメールを送ってください。\nentry@kanatobi.example"_qs
+             << QString::fromUtf8(c.fileSays) + u"次のファイルを開いてください。\n"_qs + file;
   messages.texts.sort();
   expected.sort();
   EXPECT_EQ(messages.texts, expected);

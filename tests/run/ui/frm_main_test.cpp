@@ -412,7 +412,7 @@ TEST_F(MainWindowTest, AHandOffFailingDuringARunWaitsForReady) {
 
   Press(Qt::Key_Escape, QStringLiteral("\x1b"));
   ASSERT_TRUE(QTest::qWaitFor([&] { return !shownAtReady.isEmpty(); }, 10000));
-  EXPECT_EQ(shownAtReady, QStringList{CannotOpenMessage(guide)});
+  EXPECT_EQ(shownAtReady, QStringList{CannotOpenMessage(guide, OpenOutcome::Failed)});
   EXPECT_FALSE(spaceClosedIt);
 }
 

@@ -74,9 +74,12 @@ int64_t MonotonicMs() {
   fcntl(3, F_SETFD, FD_CLOEXEC);
   report = 3;
   setsid();
+  // Every signal at its default, as for a program the desktop starts: one ignored here (SIGPIPE, or
+  // SIGHUP under nohup) would stay ignored in the opener through exec, and the program's SIGCHLD
+  // handler, which watches other children, is not the watcher's.
   struct sigaction plain {};
   plain.sa_handler = SIG_DFL;
-  sigaction(SIGCHLD, &plain, nullptr);  // not the program's handler, which watches other children
+  for (int sig = 1; sig < NSIG; ++sig) sigaction(sig, &plain, nullptr);
   sigset_t none;
   sigemptyset(&none);
   sigprocmask(SIG_SETMASK, &none, nullptr);

@@ -212,10 +212,14 @@ void FormSoufu::Send() {
   QClipboard* clipboard = QGuiApplication::clipboard();
   clipboard->clear();
   accept();
-  clipboard->setText(EntryText(data_, state_.EntryHandleName(), state_.EntryKind(), state_.MailManual));
+  const QString entry = EntryText(data_, state_.EntryHandleName(), state_.EntryKind(), state_.MailManual);
+  clipboard->setText(entry);
   // Without a mailer the user still learns that the text waits on the clipboard. The form is closed
-  // by then: the notice needs only the main window.
-  auto copyNotice = [main = QPointer<QWidget>(mainWindow_), show = hooks_.showCopyNotice, size = state_.DisplaySize()] {
+  // by then: the notice needs only the main window. What it says holds even when the mailer's
+  // failure message was copied over the text meanwhile: the text goes back first.
+  auto copyNotice = [main = QPointer<QWidget>(mainWindow_), show = hooks_.showCopyNotice, size = state_.DisplaySize(),
+                     entry] {
+    QGuiApplication::clipboard()->setText(entry);
     if (show) {
       show(main);
     } else {

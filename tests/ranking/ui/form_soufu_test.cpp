@@ -37,7 +37,10 @@ class FormSoufuTest : public testing::Test {
       opened_ << url;
       return mailerOpens_;
     };
-    hooks_.showCopyNotice = [this](QWidget*) { ++notices_; };
+    hooks_.showCopyNotice = [this](QWidget*) {
+      ++notices_;
+      clipboardAtNotice_ = QGuiApplication::clipboard()->text();
+    };
     hooks_.closeKeyGuide = [this] { ++guideClosed_; };
   }
   QTemporaryDir dir_;
@@ -46,6 +49,7 @@ class FormSoufuTest : public testing::Test {
   QStringList opened_;
   bool mailerOpens_ = true;
   int notices_ = 0;
+  QString clipboardAtNotice_;
   int guideClosed_ = 0;
 };
 
@@ -89,12 +93,15 @@ TEST_F(FormSoufuTest, ManualMailAndAMissingMailerShowTheCopyNotice) {
     form.Command1->click();
     EXPECT_FALSE(state_.MailManual);
   }
-  // No mailer took the link: a message gives the address, then the copy notice as by hand.
+  // No mailer took the link: a message gives the address, then the copy notice as by hand. Ctrl+C
+  // in the message copies it, yet the notice that follows finds the entry text on the clipboard.
   mailerOpens_ = false;
-  QString said;
+  QString said, copied;
   QTimer::singleShot(0, [&] {
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
       said = box->text();
+      QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box, Qt::Key_C, Qt::ControlModifier);
+      copied = QGuiApplication::clipboard()->text();
       box->accept();
     }
   });
@@ -103,6 +110,8 @@ TEST_F(FormSoufuTest, ManualMailAndAMissingMailerShowTheCopyNotice) {
   EXPECT_EQ(opened_.size(), 1);
   EXPECT_EQ(notices_, 2);
   EXPECT_TRUE(said.endsWith(u"\nentry@kanatobi.example"_qs)) << said.toStdString();
+  EXPECT_EQ(copied, said);
+  EXPECT_EQ(clipboardAtNotice_, EntryText(form.data(), u"ﾀﾛｳ"_qs, state_.EntryKind(), false));
 }
 
 TEST_F(FormSoufuTest, DesignedGeometryAtSizeFourAndTheShorterCaptionAtSizeFive) {

@@ -1,5 +1,7 @@
 #include "run/ui/frm_keikoku.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -63,9 +65,14 @@ void frmKeikoku::SetMessage(const QString& text) {
 }
 
 void frmKeikoku::keyPressEvent(QKeyEvent* event) {
-  // No key handling of its own: Esc does not close the box, only OK does.
+  // No key handling of its own: Esc does not close the box, only OK does. Ctrl+C copies the
+  // message, as in every other message.
   if (event->key() == Qt::Key_Escape) {
     event->accept();
+    return;
+  }
+  if (event->matches(QKeySequence::Copy)) {
+    QGuiApplication::clipboard()->setText(Label1->text());
     return;
   }
   QDialog::keyPressEvent(event);

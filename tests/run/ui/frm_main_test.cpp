@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCursor>
 #include <QDir>
 #include <QFile>
@@ -430,9 +431,14 @@ TEST_F(MainWindowTest, MissLimitStopsWithTheWarningBox) {
   TypeTo(20, 100);
   for (int i = 0; i < 3; ++i) Type(u'q');
   EXPECT_EQ(window_->lblMissNo->text(), QStringLiteral("3"));
-  ModalCatcher catcher;
+  QGuiApplication::clipboard()->clear();
+  // Ctrl+C copies its message, as in every other message.
+  ModalCatcher catcher(1, [](QWidget* box) {
+    QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_C, Qt::ControlModifier);
+  });
   Type(u'q');
   EXPECT_EQ(catcher.text, QStringLiteral("ミスの上限回数　3回を超えました。"));
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), catcher.text);
   EXPECT_EQ(catcher.title, QStringLiteral("カナトビ"));
   EXPECT_EQ(records_.abortLines, 1);
   EXPECT_FALSE(window_->KeyPreview());

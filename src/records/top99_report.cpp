@@ -170,7 +170,8 @@ SaveResult WriteTop99Report(const SharedState& state, const WallClock& clock,
     ClearReadOnly(path);
     result = ReplaceFileContents(path, Top99ReportText(log, ModeTable()[size_t(mode)].ModeCaptionName));
   }
-  if (open) open(path);
+  // One that was not written may be an old report or none at all.
+  if (open && result.ok) open(path);
   return result;
 }
 

@@ -17,9 +17,9 @@ class WallClock;
 QByteArray Top99ReportText(const TimeLog& log, const QString& modeCaption);
 
 // Writes the current mode's report from its time-log file as last saved into "QZTOP99" (one file
-// per mode, or one per mode and day with Top99PerDate) and hands the file to `open`, even when the
-// write failed so that the user sees what there is. A time log that cannot be read leaves the
-// report as it was. A mode index outside 0..3 reports KTWZ.
+// per mode, or one per mode and day with Top99PerDate) and hands the file to `open` once it is
+// written. A time log that cannot be read leaves the report as it was. A mode index outside 0..3
+// reports KTWZ.
 SaveResult WriteTop99Report(const SharedState& state, const WallClock& clock,
                             const std::function<void(const QString& path)>& open);
 

@@ -142,10 +142,10 @@ TEST_F(WriteTop99ReportTest, AModeWithoutAFileAndAnUnknownModeIndex) {
   EXPECT_EQ(lines.size(), 11);
 }
 
-TEST_F(WriteTop99ReportTest, AFailedWriteIsReportedAndTheFileStillOpened) {
+TEST_F(WriteTop99ReportTest, AFailedWriteIsReportedAndNothingOpened) {
   ASSERT_TRUE(QDir().mkpath(dir_.filePath(u"QZTOP99/KNJTP99.txt"_qs)));  // the name is taken by a folder
   EXPECT_FALSE(write().ok);
-  EXPECT_EQ(opened_.size(), 1);
+  EXPECT_EQ(opened_.size(), 0);
 }
 
 }  // namespace

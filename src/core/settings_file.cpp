@@ -250,8 +250,10 @@ bool FitsItem(const QByteArray& line, const Item& item) {
 QString PathIn(const SharedState& state, const QString& name) { return JoinPath(state.ProgramFolder, name); }
 
 // 436 lines, the longest a line holds being a file path (4 KiB at most): under 1.8 MB even then.
-// A larger file (of either name) is damage, refused as unreadable.
+// A larger file (of either name) is damage, refused as too large.
 constexpr qint64 kMaxSettingsFileBytes = qint64(4) << 20;
+
+bool TooLarge(const QString& path) { return QFileInfo(path).size() > kMaxSettingsFileBytes; }
 
 }  // namespace
 
@@ -334,7 +336,12 @@ bool WellFormedSettings(const QByteArray& bytes, int items) {
 
 SaveResult WriteSettingsFile(const SharedState& state) {
   const QString path = PathIn(state, SettingsFileName());
-  if (state.SettingsFileUnread) return UnreadableFileNotSaved(path);
+  if (state.SettingsFileUnread) {
+    // One too large to read was named so at start-up, with what it means for the saves: saying it
+    // again at every save would tell nothing new.
+    if (TooLarge(path)) return {};
+    return UnreadableFileNotSaved(path);
+  }
   return ReplaceFileContents(path, EncodeSettings(state));
 }
 
@@ -354,7 +361,7 @@ SaveResult LoadSettingsAtStartup(SharedState& state) {
       if (saved.ok) QFile::remove(legacy);
       return saved;
     }
-    legacyResult = {false, UnreadableFileMessage(legacy)};
+    legacyResult = {false, UnreadableFileMessage(legacy, kMaxSettingsFileBytes)};
   }
   if (auto bytes = ReadWholeFile(path, kMaxSettingsFileBytes)) {
     // Garbage or another encoding would give wrong values, and start-up entries that are no one's
@@ -370,7 +377,9 @@ SaveResult LoadSettingsAtStartup(SharedState& state) {
   // anew would lose it.
   if (QFile::exists(path)) {
     state.SettingsFileUnread = true;
-    AddFailure(legacyResult, {false, UnreadableFileMessage(path)});
+    QString message = UnreadableFileMessage(path, kMaxSettingsFileBytes);
+    if (TooLarge(path)) message += QStringLiteral("設定は保存されません。");
+    AddFailure(legacyResult, {false, message});
     return legacyResult;
   }
   AddFailure(legacyResult, WriteSettingsFile(state));

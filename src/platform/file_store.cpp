@@ -263,7 +263,7 @@ QStringList FileNamesIn(const QString& folder, const std::function<bool(QByteArr
 FileRead ReadFileForWindow(const QString& path, bool createMissing, qint64 maxBytes) {
   if (path.isEmpty()) return {};
   if (std::optional<QByteArray> bytes = ReadWholeFile(path, maxBytes)) return {std::move(*bytes), {}};
-  if (QFileInfo::exists(path)) return {{}, UnreadableFileMessage(path)};
+  if (QFileInfo::exists(path)) return {{}, UnreadableFileMessage(path, maxBytes)};
   if (createMissing) AppendToFile(path, {});
   return {};
 }
@@ -279,8 +279,11 @@ SaveResult UnreadableFileNotSaved(const QString& path) {
   return {false, QStringLiteral("%1 を保存できませんでした。（%2）").arg(info.fileName(), reason)};
 }
 
-QString UnreadableFileMessage(const QString& path) {
-  return QStringLiteral("%1 を読み込めませんでした。").arg(QFileInfo(path).fileName());
+QString UnreadableFileMessage(const QString& path, qint64 maxBytes) {
+  const QFileInfo info(path);
+  if (maxBytes >= 0 && info.size() > maxBytes)
+    return QStringLiteral("%1 は大きすぎて読み込めませんでした。").arg(info.fileName());
+  return QStringLiteral("%1 を読み込めませんでした。").arg(info.fileName());
 }
 
 void AddMessage(QString& into, const QString& message) {

@@ -33,8 +33,9 @@ struct FileRead {
 // The whole file. A missing one reads as no bytes and, with createMissing, is created empty.
 FileRead ReadFileForWindow(const QString& path, bool createMissing, qint64 maxBytes = -1);
 
-// The one message for a file that is there but could not be read.
-QString UnreadableFileMessage(const QString& path);
+// The one message for a file that is there but could not be read; one larger than `maxBytes` (when
+// given) is named as too large, which the user can act on.
+QString UnreadableFileMessage(const QString& path, qint64 maxBytes = -1);
 
 // The failure of a save that would replace a file that is there but could not be read (no
 // permission, a read error, something that is no file). Such a file is never replaced: what it

@@ -1,5 +1,5 @@
 // A text file far larger than any use makes it (damage: 1 GiB, sparse so that it costs no disk) is
-// refused by its size before it is read: named as unreadable by whoever reads it, and left as it is.
+// refused by its size before it is read: named as too large by whoever reads it, and left as it is.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -32,11 +32,12 @@ bool MakeHuge(const QString& path) {
   return file.open(QIODevice::WriteOnly) && file.resize(kHuge);
 }
 
-TEST(OversizedTextFiles, EachKindIsNamedAsUnreadableAndLeftAsItIs) {
+TEST(OversizedTextFiles, EachKindIsNamedAsTooLargeAndLeftAsItIs) {
   struct Case {
     const char* kind;
     std::function<QString(const QString& folder)> path;
     std::function<QString(SharedState& state, const QString& path)> read;  // the message shown
+    const char* more = "";                                                  // what the message adds
   } cases[] = {
       {"day file in the daily browser", [](const QString& f) { return HistoryRecordPath(f, kDay); },
        [](SharedState&, const QString& p) { return DayHistory().Load(QFileInfo(p).path(), QFileInfo(p).fileName()); }},
@@ -44,12 +45,14 @@ TEST(OversizedTextFiles, EachKindIsNamedAsUnreadableAndLeftAsItIs) {
        [](SharedState&, const QString& p) { return DayHistory().Load(QFileInfo(p).path(), QFileInfo(p).fileName()); }},
       {"start log in the monthly browser", [](const QString& f) { return BootLogPath(f, kDay); },
        [](SharedState&, const QString& p) { return BootHistory().Load(QFileInfo(p).path(), QFileInfo(p).fileName()); }},
+      // Said once: the saves of the session that leave it alone say nothing more.
       {"settings file at start-up, then a save", [](const QString& f) { return JoinPath(f, SettingsFileName()); },
        [](SharedState& s, const QString&) {
          const SaveResult loaded = LoadSettingsAtStartup(s);
-         EXPECT_FALSE(WriteSettingsFile(s).ok);
+         EXPECT_EQ(WriteSettingsFile(s).message, QString());
          return loaded.message;
-       }},
+       },
+       "設定は保存されません。"},
       {"older settings file at start-up", [](const QString& f) { return JoinPath(f, LegacySettingsFileName()); },
        [](SharedState& s, const QString&) { return LoadSettingsAtStartup(s).message; }},
   };
@@ -60,7 +63,8 @@ TEST(OversizedTextFiles, EachKindIsNamedAsUnreadableAndLeftAsItIs) {
     state.ProgramFolder = dir.path();
     const QString path = c.path(dir.path());
     ASSERT_TRUE(MakeHuge(path));
-    EXPECT_EQ(c.read(state, path), QFileInfo(path).fileName() + QStringLiteral(" を読み込めませんでした。"));
+    EXPECT_EQ(c.read(state, path),
+              QFileInfo(path).fileName() + QStringLiteral(" は大きすぎて読み込めませんでした。") + QString::fromUtf8(c.more));
     EXPECT_EQ(QFileInfo(path).size(), kHuge);
   }
 }

@@ -211,7 +211,7 @@ TEST(HeavyScanDates, EveryRunCountsOnceWhileTheCacheBearsItsOwnDate) {
     }
     for (int i = 1; i <= 3; ++i) {
       SCOPED_TRACE(i);
-      scanAndCache(c.runs, c.cachedRuns, c.unreadableDay < 0 ? QString() : UnreadableFileMessage(unreadable.fileName()));
+      scanAndCache(c.runs, c.cachedRuns, c.unreadableDay < 0 ? QString() : UnreadableFileMessage(unreadable.fileName(), kMaxDayFileBytes));
     }
     if (c.unreadableDay >= 0) {
       SCOPED_TRACE("readable again");

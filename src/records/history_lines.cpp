@@ -171,7 +171,7 @@ QStringList HistoryDayFiles(const QString& historyFolder) {
       digits[i] = name[i] - '0';
     }
     return QDate::isValid(2000 + digits[0] * 10 + digits[1], digits[2] * 10 + digits[3], digits[4] * 10 + digits[5]);
-  });
+  }, FolderEntries::All);
   // Two names differ but for the letters' case only in their digits: name order is date order.
   std::sort(days.begin(), days.end());
   return days;

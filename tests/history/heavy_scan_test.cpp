@@ -157,7 +157,8 @@ TEST(HeavyScanDates, EveryRunCountsOnceWhileTheCacheBearsItsOwnDate) {
     bool tidied;            // then every day file before the cache's day removed
     int runs;               // at every scan
     int cachedRuns;         // in the cache each scan leaves; -1: none is left
-    int unreadableDay = -1;  // that day file over the size cap at every scan, then back
+    int unreadableDay = -1;  // that day file unreadable at every scan, then back
+    bool folder = false;     // a folder stands under its name instead of the file being over the size cap
   };
   const Case cases[] = {
       {"past days only", kLast + 1, false, -1, nullptr, false, 105, 105},
@@ -170,6 +171,7 @@ TEST(HeavyScanDates, EveryRunCountsOnceWhileTheCacheBearsItsOwnDate) {
       {"the history emptied of the days before the cache", kLast + 1, false, kLast, nullptr, true, 105, 105},
       {"a cache renamed inside the history", kLast + 1, false, kLast + 1, "2611180.kzb", false, 159, 159},
       {"a day that cannot be read", kLast + 1, false, -1, nullptr, false, 102, -1, 20},
+      {"a folder under a day's name", kLast + 1, false, -1, nullptr, false, 102, -1, 20, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -205,8 +207,12 @@ TEST(HeavyScanDates, EveryRunCountsOnceWhileTheCacheBearsItsOwnDate) {
       EXPECT_EQ(ReadHeavyCache(*ReadWholeFile(folder + u'/' + caches[0]))->Runs(), cachedRuns);
     };
     QFile unreadable(DayPath(folder, c.unreadableDay));
+    const QString aside = unreadable.fileName() + QStringLiteral(".aside");
     const qint64 size = unreadable.size();
-    if (c.unreadableDay >= 0) {
+    if (c.unreadableDay >= 0 && c.folder) {
+      ASSERT_TRUE(QFile::rename(unreadable.fileName(), aside));
+      ASSERT_TRUE(QDir().mkdir(unreadable.fileName()));
+    } else if (c.unreadableDay >= 0) {
       ASSERT_TRUE(unreadable.resize(kMaxDayFileBytes + 1));
     }
     for (int i = 1; i <= 3; ++i) {
@@ -215,7 +221,12 @@ TEST(HeavyScanDates, EveryRunCountsOnceWhileTheCacheBearsItsOwnDate) {
     }
     if (c.unreadableDay >= 0) {
       SCOPED_TRACE("readable again");
-      ASSERT_TRUE(unreadable.resize(size));
+      if (c.folder) {
+        ASSERT_TRUE(QDir().rmdir(unreadable.fileName()));
+        ASSERT_TRUE(QFile::rename(aside, unreadable.fileName()));
+      } else {
+        ASSERT_TRUE(unreadable.resize(size));
+      }
       scanAndCache((kLast + 1) * kRunsPerDay, (kLast + 1) * kRunsPerDay, {});
     }
   }

@@ -148,9 +148,10 @@ TEST(HistoryLines, DayFilesAreTheDatedFilesOfFinishedRunsInDateOrder) {
   for (const char* name : {"261202t.txt", "261201T.TXT", "test.txt", "261201e.txt", "261340t.txt", "2612011t.txt",
                            "991231t.txt", "000101t.txt", "261203t.txt.bak"})
     ASSERT_TRUE(ReplaceFileContents(dir.filePath(QLatin1String(name)), {}).ok);
+  // A folder under a day's name is listed: the reader names it instead of leaving the day out.
   ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("261205t.txt")));
   EXPECT_EQ(HistoryDayFiles(dir.path()),
-            (QStringList{"000101t.txt", "261201T.TXT", "261202t.txt", "991231t.txt"}));
+            (QStringList{"000101t.txt", "261201T.TXT", "261202t.txt", "261205t.txt", "991231t.txt"}));
 }
 
 class HistoryFiles : public testing::Test {

@@ -17,21 +17,34 @@ QString ProgramTitle() { return QStringLiteral("ｶﾅﾄﾋﾞ"); }
 
 namespace {
 
+// A message of many lines (every file of a records folder copied as another user) would run off
+// the screen with its OK button: its first lines are shown, and how many more there are.
+QString ShownPart(const QString& text) {
+  constexpr qsizetype kShownLines = 10;
+  const QStringList lines = text.split(u'\n');
+  if (lines.size() <= kShownLines) return text;
+  return lines.first(kShownLines - 1).join(u'\n') +
+         QStringLiteral("\nほか %1 件（Ctrl+C ですべてコピーできます）").arg(lines.size() - (kShownLines - 1));
+}
+
 class MessageBox final : public QMessageBox {
  public:
   MessageBox(QWidget* parent, const QString& text)
-      : QMessageBox(QMessageBox::NoIcon, ProgramTitle(), text, QMessageBox::Ok, parent) {
+      : QMessageBox(QMessageBox::NoIcon, ProgramTitle(), ShownPart(text), QMessageBox::Ok, parent), whole_(text) {
     setTextFormat(Qt::PlainText);  // messages quote paths and names
   }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override {
     if (event->matches(QKeySequence::Copy)) {
-      QGuiApplication::clipboard()->setText(text());
+      QGuiApplication::clipboard()->setText(whole_);
       return;
     }
     QMessageBox::keyPressEvent(event);
   }
+
+ private:
+  const QString whole_;
 };
 
 // Keys typed in a stream by someone who has not seen the box yet do nothing to it: it takes a key

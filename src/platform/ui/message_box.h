@@ -10,7 +10,8 @@ class QWidget;
 namespace kt {
 
 // The program's one kind of message box: the text, an OK button and the title ｶﾅﾄﾋﾞ. Modal; Ctrl+C
-// copies the whole text.
+// copies the whole text. Of a text over ten lines, the first nine are shown and the number of the
+// others.
 void ShowMessage(QWidget* parent, const QString& text);
 
 QString ProgramTitle();

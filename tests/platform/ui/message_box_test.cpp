@@ -6,11 +6,13 @@
 #include <QClipboard>
 #include <QDir>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 
 #include "messages_shown.h"
+#include "platform/file_store.h"
 #include "stand_in_opener.h"
 
 namespace kt {
@@ -83,14 +85,27 @@ TEST_P(Opener, OnlyAFailureWithinTheLimitBringsTheMessage) {
 INSTANTIATE_TEST_SUITE_P(Outcomes, Opener, testing::ValuesIn(kOpeners),
                          [](const testing::TestParamInfo<OpenerCase>& info) { return std::string(info.param.name); });
 
-TEST(MessageBox, CtrlCCopiesTheWholeText) {
-  const QString text = QStringLiteral("このファイルを開くプログラムが見つかりませんでした。次のファイルを開いてください。\n/記録/ReadMe.txt");
-  QGuiApplication::clipboard()->clear();
-  MessageWatcher messages([](QMessageBox* box) {
-    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box, Qt::Key_C, Qt::ControlModifier);
-  });
-  ShowMessage(nullptr, text);
-  EXPECT_EQ(QGuiApplication::clipboard()->text(), text);
+// A message naming every file of a records folder that cannot be read stays on the screen, its OK
+// button with it; Ctrl+C copies the whole text all the same.
+TEST(MessageBox, StaysOnTheScreenAndCtrlCCopiesTheWholeText) {
+  QString manyFiles;
+  for (int i = 1; i <= 120; ++i) AddMessage(manyFiles, UnreadableFileMessage(QStringLiteral("/記録/QZ全履歴/26%1t.txt").arg(i, 4, 10, QChar(u'0'))));
+  const QString texts[] = {
+      QStringLiteral("このファイルを開くプログラムが見つかりませんでした。次のファイルを開いてください。\n/記録/ReadMe.txt"),
+      manyFiles,
+  };
+  for (const QString& text : texts) {
+    QGuiApplication::clipboard()->clear();
+    QRect box, screen;
+    MessageWatcher messages([&](QMessageBox* shown) {
+      box = shown->frameGeometry();
+      screen = shown->screen()->availableGeometry();
+      QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : shown, Qt::Key_C, Qt::ControlModifier);
+    });
+    ShowMessage(nullptr, text);
+    EXPECT_LE(box.height(), screen.height()) << text.count(u'\n') + 1 << " lines";
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), text);
+  }
 }
 
 }  // namespace

@@ -9,9 +9,7 @@
 namespace kt {
 
 std::optional<DetailWindowLogs> ReadReplayLogs(const QString& path) {
-  // Four records of real runs take some 35 KB: a larger file is no detail log.
-  constexpr qint64 kMaxDetailFileBytes = 4 * 1024 * 1024;
-  const std::optional<QByteArray> bytes = ReadWholeFile(path, kMaxDetailFileBytes);
+  const std::optional<QByteArray> bytes = ReadWholeFile(path, kMaxReplayFileBytes);
   if (!bytes) return std::nullopt;
   return DetailWindowLogs{DetailLog::FromBytes(*bytes), std::nullopt};
 }

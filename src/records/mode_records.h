@@ -41,7 +41,10 @@ struct DetailWindowLogs {
   std::optional<TimeLog> time;  // none for a replay file
 };
 
-// A replay file chosen outside: read as it is, never created, no larger than a detail log can be.
+// Four records of real runs take some 35 KB: a larger replay file is no detail log.
+inline constexpr qint64 kMaxReplayFileBytes = qint64(4) << 20;
+
+// A replay file chosen outside: read as it is, never created, no larger than kMaxReplayFileBytes.
 // Nothing when it is missing or cannot be read.
 std::optional<DetailWindowLogs> ReadReplayLogs(const QString& path);
 

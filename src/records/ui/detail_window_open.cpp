@@ -5,6 +5,7 @@
 #include "core/shared_state.h"
 #include "platform/file_store.h"
 #include "platform/ui/message_box.h"
+#include "records/mode_records.h"
 #include "records/record_files.h"
 
 namespace kt {
@@ -13,8 +14,8 @@ namespace {
 
 // Names the file the window reads, as every window names a file it cannot read.
 QString NotShownMessage(const SharedState& state) {
-  const QString path = !state.ReplayFilePath.isEmpty() ? state.ReplayFilePath
-                                                       : DetailLogPath(state.ProgramFolder, state.ModeIndex);
+  if (!state.ReplayFilePath.isEmpty()) return UnreadableFileMessage(state.ReplayFilePath, kMaxReplayFileBytes);
+  const QString path = DetailLogPath(state.ProgramFolder, state.ModeIndex);
   return path.isEmpty() ? QStringLiteral("ファイルを読み込めませんでした。") : UnreadableFileMessage(path);
 }
 

@@ -27,6 +27,7 @@
 #include "platform/number_format.h"
 #include "platform/twips.h"
 #include "records/detail_analysis.h"
+#include "records/mode_records.h"
 #include "records/record_files.h"
 #include "records/typed_run_fixture.h"
 #include "records/ui/detail_window_open.h"
@@ -319,12 +320,13 @@ TEST_F(FormDTest, ViewerRefusesBadFilesWithAMessageAndWritesNothing) {
   struct Case {
     const char* name;
     QByteArray bytes;
+    const char* says = " を読み込めませんでした。";  // after the file's name
   };
   const Case cases[] = {
       {"truncated", good.left(9000)},  // slot 1 reads as zeros: no total
       {"random bytes", noise},
       {"empty", QByteArray()},
-      {"oversized", QByteArray(5 * 1024 * 1024, '\x01')},
+      {"over the cap", QByteArray(kMaxReplayFileBytes + 1, '\x01'), " は大きすぎて読み込めませんでした。"},
   };
   for (const Case& c : cases) {
     const QString path = dir_.path() + QStringLiteral("/DTLDKHJY.LOG");
@@ -333,7 +335,7 @@ TEST_F(FormDTest, ViewerRefusesBadFilesWithAMessageAndWritesNothing) {
     MessageWatcher message;
     message.Arm();
     EXPECT_FALSE(RunDetailViewer(nullptr, state_, path)) << c.name;
-    EXPECT_EQ(message.text, QStringLiteral("DTLDKHJY.LOG を読み込めませんでした。")) << c.name;
+    EXPECT_EQ(message.text, QStringLiteral("DTLDKHJY.LOG") + QString::fromUtf8(c.says)) << c.name;
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before) << c.name;
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));

@@ -13,9 +13,9 @@
 namespace kt {
 namespace {
 
-// A points-bearing time: positive and at most 256 s. A damaged file's negative or NaN time is no
+// A points-bearing time: a run of at most 256 s. A damaged file's negative or NaN time is no
 // record rather than points above the scale.
-bool HasPoints(float time) { return time > 0 && time <= 256; }
+bool HasPoints(float time) { return HoldsRun(time) && time <= 256; }
 
 QString DayText(int32_t placeOrDay) {
   if (placeOrDay <= 100) return QStringLiteral("-");
@@ -24,7 +24,10 @@ QString DayText(int32_t placeOrDay) {
 
 }  // namespace
 
-ModeRun ModeRunOf(const TimeLog& log) { return {log[0].Time, log[0].Date}; }
+ModeRun ModeRunOf(const TimeLog& log) {
+  const TimeRecord* best = log.bestRun();
+  return best ? ModeRun{best->Time, best->Date} : ModeRun{};
+}
 
 ModeRun ModeRunOf(OverallView view, const DetailLog& log) {
   const DetailRecord& noMiss = log[DetailLog::kNoMissBestSlot];
@@ -107,7 +110,7 @@ OverallFigures OverallFiguresOf(OverallView view, const std::array<ModeRun, kMod
       mf.Points = ModePointsOf(m, t);
       mf.PointsText = QString::number(mf.Points);
     }
-    if (t > 0 && t < 999) {
+    if (HoldsRun(t) && t < 999) {
       mf.TimeText = FormatSingle(t, u"#0.000");
       mf.DateText = mf.Run.Date;
     } else {

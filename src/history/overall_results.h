@@ -22,7 +22,8 @@ struct ModeRun {
   QString Date;
 };
 
-// Normal view: place 1 of the time log, its date as stored (" *" included).
+// Normal view: the mode's best run of the time log, its date as stored (" *" included); no run
+// (time 0, no date) when no place holds one.
 ModeRun ModeRunOf(const TimeLog& log);
 // The detail-log views: the no-miss best, or in the 1 % view the 1-4-miss best when it is faster
 // (also when neither exists); its day serial as "yy.mm.dd", "-" for none.
@@ -35,8 +36,8 @@ std::array<ModeRun, kModeCount> ReadModeRuns(const QString& programFolder, Overa
                                              QString* unreadable = nullptr);
 
 // Points of a mode's time: 256000 - 1000 x time (the product in single precision, rounded halves
-// away from zero), doubled for the basic words; 0 for no time, a time above 256 s or one that is
-// not a positive number.
+// away from zero), doubled for the basic words; 0 for a time that is no run (see HoldsRun) or one
+// above 256 s.
 int32_t ModePointsOf(int modeIndex, float time);
 
 // The overall time: (2 x basic + katakana + kanji + idioms) / 5, in single precision in this order.

@@ -89,12 +89,13 @@ ReferenceRow SpeedRow(const char* item, float s, float keysPerMinute) {
   return row;
 }
 
-// The top-100 run with the highest convert; the better place wins a tie. The visit ends at the
-// first place without a date.
+// The top-100 run with the highest convert; the better place wins a tie. The visit passes over
+// places without a run and ends at the first place without a date.
 int BestConvertPlace(const TimeLog& log, float s, double* best) {
   int chosen = 0;
   *best = 0;
   for (int i = 0; i < TimeLog::kTopListSize && !log[i].Date.isEmpty(); ++i) {
+    if (!HoldsRun(log[i].Time)) continue;
     const double c = ReferenceConvert(s, log[i].Time, log[i].Misses);
     if (c > *best) {
       *best = c;
@@ -127,7 +128,8 @@ ReferenceChart ReferenceChartOf(const TimeLog& time, const DetailLog& detail, in
 
   const DetailRecord& last = detail[DetailLog::kLastRunSlot];
   rows[kRefLastTime] = RunRow("LastTime", s, last.Time, last.Misses);
-  rows[kRefBest] = RunRow("Best", s, time[0].Time, time[0].Misses);
+  const TimeRecord* best = time.bestRun();
+  rows[kRefBest] = best ? RunRow("Best", s, best->Time, best->Misses) : DashRow("Best");
   const DetailRecord& fewMiss = detail[DetailLog::kFewMissBestSlot];
   rows[kRefFewMiss] = fewMiss.Time != 0 ? RunRow("Miss 4-1", s, fewMiss.Time, fewMiss.Misses) : DashRow("Miss 4-1");
   const DetailRecord& noMiss = detail[DetailLog::kNoMissBestSlot];

@@ -79,7 +79,8 @@ QString BuildWeakList(WeakList& list, const WeakListSource& source) {
 QString OpenWeakList(WeakList& list, float& bestTime, const SharedState& state) {
   TimeLog time;
   QString unreadable = LoadRecordFile(time, TimeLogPath(state.ProgramFolder, state.ModeIndex));
-  bestTime = time[0].Time;
+  const TimeRecord* best = time.bestRun();
+  bestTime = best ? best->Time : 0;
   AddMessage(unreadable, BuildWeakList(list, WeakListSourceOf(state, bestTime)));
   return unreadable;
 }

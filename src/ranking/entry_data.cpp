@@ -91,11 +91,12 @@ EntryData ComputeEntryData(const EntryLogs& logs) {
   for (int m = 0; m < kEntryModeCount; ++m) {
     const auto i = size_t(m);
     const TimeLog& log = logs[i];
-    const float t = RunTimeOrNone(log[0].Time);
+    const TimeRecord* best = log.bestRun();
+    const float t = best ? best->Time : 0;
     d.ModeTime[i] = t;
     d.ModeMarker[i] = log[TimeLog::kNewBestMarker].Misses;
     d.ModeLevel[i] = HasTime(t) ? LevelFor(t).code : QStringLiteral("-");
-    d.ModeDate[i] = log[0].Date;
+    d.ModeDate[i] = best ? best->Date : QString();
     d.ModeTimeText[i] = t == 0 || t > 998 ? QStringLiteral("- ") : FormatNumber(t, u"#0.000");
     if (t == 0 || t > 999) allTimed = false;
   }

@@ -11,10 +11,7 @@
 namespace kt {
 namespace {
 
-float NoRecordIfOutside(float seconds) {
-  seconds = RunTimeOrNone(seconds);
-  return seconds == 0 || seconds > 799 ? kNoRecordTime : seconds;
-}
+float NoRecordIfOutside(float seconds) { return HoldsRun(seconds) && seconds <= 799 ? seconds : kNoRecordTime; }
 
 bool HasRecord(float seconds) { return seconds != 0 && seconds <= 998; }
 
@@ -91,7 +88,7 @@ SpeedStats StatsOf(const std::vector<RankingRow>& rows) {
 }  // namespace
 
 int ModePoints(float seconds, int modeIndex) {
-  if (!(seconds > 0 && seconds <= 256)) return 0;
+  if (!HoldsRun(seconds) || seconds > 256) return 0;
   const float product = 1000.0f * seconds;
   const int points = RoundToInt32(256000.0 - double(product));
   return modeIndex == 0 ? points * 2 : points;
@@ -99,7 +96,7 @@ int ModePoints(float seconds, int modeIndex) {
 
 UserTimes UserTimesOf(const TimeLog& log) {
   UserTimes times;
-  times.current = NoRecordIfOutside(log[0].Time);
+  times.current = NoRecordIfOutside(log.bestTime());
   const TimeRecord& first = log[TimeLog::kTopLap10];
   const TimeRecord& second = log[TimeLog::kTopLap10 + 1];
   float sum = 0;

@@ -40,10 +40,10 @@ struct UserTimes {
   float attainable = kNoRecordTime;
 };
 
-// 0 above 256 s and for no time (see RunTimeOrNone); else 256000 - 1000 x t, the product in 32-bit floats, rounded; doubled for KHJY.
+// 0 above 256 s and for a time that is no run (see HoldsRun); else 256000 - 1000 x t, the product in 32-bit floats, rounded; doubled for KHJY.
 int ModePoints(float seconds, int modeIndex);
 
-// Best time and the sum of the eight fastest laps; 0 or above 799 stands for no record.
+// The best run and the sum of the eight fastest laps; no run or above 799 s stands for no record.
 UserTimes UserTimesOf(const TimeLog& log);
 
 // The ranking view's data: both tables with the user placed, points, levels and statistics.

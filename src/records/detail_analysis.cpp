@@ -276,7 +276,7 @@ int TopTenPlace(const TimeLog& log, int firstRecord, float value) {
 
 DetailMarks MarksOf(const DetailRecord& r, const DetailAnalysis& a, const TimeLog& log) {
   DetailMarks marks;
-  const float bestAverageLap = log[0].Time / 8;
+  const float bestAverageLap = log.bestTime() / 8;
   bool anyMark = false;
   for (int k = 0; k < 8; ++k) {
     const float lap = r.Lap[size_t(k)];

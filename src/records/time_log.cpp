@@ -47,21 +47,27 @@ QByteArray TimeLog::toBytes() const {
   return out.bytes();
 }
 
-namespace {
+const TimeRecord* TimeLog::bestRun() const {
+  const TimeRecord* best = nullptr;
+  for (int i = 0; i < kTopListSize; ++i) {
+    const TimeRecord& place = (*this)[i];
+    if (HoldsRun(place.Time) && (!best || place.Time < best->Time)) best = &place;
+  }
+  return best;
+}
 
-// Times and laps are kept to the millisecond: one that shows as 0.000 (zero, what the end of a cut
-// file left of it, or no number at all) holds no run.
-bool HoldsNoTime(float seconds) { return !(seconds >= 0.0005f); }
-
-}  // namespace
+float TimeLog::bestTime() const {
+  const TimeRecord* best = bestRun();
+  return best ? best->Time : kEmptyPlaceTime;
+}
 
 void TimeLog::applyLoadDefaults() {
-  // A file cut short ends anywhere: the places without a time behind the last one that has a time
+  // A file cut short ends anywhere: the places without a run behind the last one that holds a run
   // are what it lost, empty as in a new file, so runs are still ranked; a lost place is written back
-  // as an empty place is. A place without a time above one that has a time is damage, not a cut: it
-  // stays as read, and the placing passes over it.
+  // as an empty place is. A place without a run above one that holds a run is damage, not a cut: it
+  // stays as read, every reader passes over it and it is the first to make room for a new run.
   int lost = kTopListSize;
-  while (lost > 0 && HoldsNoTime((*this)[lost - 1].Time)) --lost;
+  while (lost > 0 && !HoldsRun((*this)[lost - 1].Time)) --lost;
   for (int i = lost; i < kTopListSize; ++i) {
     (*this)[i] = TimeRecord();
     (*this)[i].Time = kEmptyPlaceTime;
@@ -71,7 +77,7 @@ void TimeLog::applyLoadDefaults() {
     const bool empty = r.Lap[0] == 0;
     for (int k = 0; k < 5; ++k) {
       float& lap = r.Lap[static_cast<size_t>(k)];
-      if (empty || HoldsNoTime(lap)) lap = kEmptyLap;
+      if (empty || !IsTime(lap)) lap = kEmptyLap;
     }
   }
 }

@@ -52,12 +52,22 @@ struct TimeLog {
   float lapTarget() const { return (*this)[kTargetSlot].Lap[0]; }
   float targetKind() const { return (*this)[kTargetSlot].Lap[1]; }
   QString lastEntryName() const { return (*this)[kTopLap10 + 1].Name; }
+  // The mode's best: the fastest place of the top 100 that holds a run (the first of equals),
+  // wherever a damaged place stands; null when none holds one.
+  const TimeRecord* bestRun() const;
+  // Its time; the empty place's mark when no place holds a run.
+  float bestTime() const;
   // A best run exists: enables the top-15, top-99 and per-kana menus.
-  bool hasBestRun() const { return (*this)[0].Lap[0] > 0; }
+  bool hasBestRun() const { return bestRun() != nullptr; }
 };
 
-// A time as a file holds it, with what no run can take (NaN, an infinity, zero or less, or more
-// than the empty-place mark: a damaged file) read as 0, no run. Points and levels count only these.
-inline float RunTimeOrNone(float seconds) { return seconds > 0 && seconds <= TimeLog::kEmptyPlaceTime ? seconds : 0; }
+// Times and laps are kept to the millisecond: one that shows as 0.000 (zero, what the end of a cut
+// file left of it, or no number at all) is no time.
+inline bool IsTime(float seconds) { return seconds >= 0.0005f; }
+
+// Whether a place of the top 100 holds a run: a time below the empty place's mark. An empty place
+// holds none, nor does one whose time no run can take (0.000 or less, NaN, an infinity, more than
+// the mark: a damaged file). Every reader of a place takes this rule.
+inline bool HoldsRun(float seconds) { return IsTime(seconds) && seconds < TimeLog::kEmptyPlaceTime; }
 
 }  // namespace kt

@@ -54,8 +54,9 @@ Top15Rows Top15RowsOf(const TimeLog& log) {
   for (int r = 0; r < kTop15RowCount; ++r) {
     const TimeRecord& run = log[r];
     Top15Row& row = rows[size_t(r)];
-    // Equal times share the place of the first of them; empty places (999.9) never do.
-    if (r > 0 && run.Time == log[r - 1].Time && run.Time < 999) row.place = rows[size_t(r - 1)].place;
+    // Equal times share the place of the first of them; places without a run never do.
+    const bool holdsRun = HoldsRun(run.Time);
+    if (r > 0 && holdsRun && run.Time == log[r - 1].Time) row.place = rows[size_t(r - 1)].place;
     else row.place = QString::number(r + 1);
 
     for (int k = 0; k < kTop15LapCount; ++k)
@@ -66,9 +67,15 @@ Top15Rows Top15RowsOf(const TimeLog& log) {
     if (!filling) continue;
     row.filled = true;
     row.name = run.Name;
-    row.time = FormatSingle(run.Time, u"#00.0");
-    row.timeTip = FormatSingle(run.Time, u"#00.000");
-    row.level = LevelCell(float(std::round(double(run.Time) * 1000) / 1000));
+    // A damaged place shows as what it is: no time, no level, no speed.
+    if (holdsRun) {
+      row.time = FormatSingle(run.Time, u"#00.0");
+      row.timeTip = FormatSingle(run.Time, u"#00.000");
+      row.level = LevelCell(float(std::round(double(run.Time) * 1000) / 1000));
+      row.speed = FormatSingle(24000.0f / run.Time, u"#00.0");
+    } else {
+      row.time = QStringLiteral("-");
+    }
     for (int k = 0; k < kTop15LapCount; ++k) {
       const float lap = run.Lap[size_t(k)];
       row.laps[size_t(k)] = FormatSingle(lap, u"#0.0");
@@ -77,15 +84,12 @@ Top15Rows Top15RowsOf(const TimeLog& log) {
     }
     row.misses = FormatNumber(double(run.Misses), u"#0");
     row.date = run.Date;
-    // An empty place has no speed, nor has a time of 0 that only a damaged file holds.
-    if (run.Time != TimeLog::kEmptyPlaceTime && run.Time > 0)
-      row.speed = FormatSingle(24000.0f / run.Time, u"#00.0");
   }
   return rows;
 }
 
 int32_t Top15Points(int modeIndex, float bestTime) {
-  if (RunTimeOrNone(bestTime) == 0) return 0;
+  if (!HoldsRun(bestTime)) return 0;
   const int64_t r = RoundToInt32(double(bestTime) * 1000);
   const int64_t points = modeIndex == 0 ? 512000 - 2 * r : 256000 - r;
   return int32_t(std::max<int64_t>(points, 0));

@@ -26,7 +26,7 @@ struct Top15Row {
   bool filled = false;
   QString place;  // every row has one, filled or not
   QString name;
-  QString time;     // "#00.0"
+  QString time;     // "#00.0"; the dash for a place without a run
   QString timeTip;  // "#00.000"
   Top15Cell level;  // of the time rounded to three decimals
   std::array<QString, kTop15LapCount> laps{};     // "#0.0"
@@ -48,7 +48,7 @@ Top15Rows Top15RowsOf(const TimeLog& log);
 bool LevelFontIsFixedPitch(const QString& fontName);
 
 // The mode's points from its best time: R = time x 1000 rounded, 512000 - 2R for KHJY and
-// 256000 - R for the others, never below 0; 0 for no time (see RunTimeOrNone).
+// 256000 - R for the others, never below 0; 0 for a time that is no run (see HoldsRun).
 int32_t Top15Points(int modeIndex, float bestTime);
 
 // "Possible": the attainable time and its level.

@@ -54,7 +54,7 @@ class ModeRecordKeeping final : public RunRecordKeeping {
   float LapTarget() const override { return records_.LapTarget; }
   const ModeRecords* Loaded() const override { return &records_; }
   float TargetKind() const override { return records_.TargetKind; }
-  float BestTime() const override { return records_.Time[0].Time; }
+  float BestTime() const override { return records_.Time.bestTime(); }
   void SetTarget(float lapTarget, float targetKind) override {
     records_.LapTarget = lapTarget;
     records_.TargetKind = targetKind;

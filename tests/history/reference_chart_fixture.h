@@ -26,7 +26,7 @@ inline ReferenceLogs ReferenceFixture() {
   place(2, 56.0f, 0, "26.12.11");  // the same figure as place 2: the better place is shown
   place(3, 58.0f, 1, "26.12.12");
   place(4, 59.0f, 0, "");          // the visit ends here
-  place(5, 40.0f, 0, "26.12.13");  // would convert best, but lies beyond the empty date
+  place(5, 55.75f, 0, "26.12.13");  // would convert best, but lies beyond the empty date
   t[TimeLog::kTopSpeed10].Lap[0] = 480.0f;
   t[TimeLog::kWorstSpeed10].Lap[0] = 350.0f;
   t[TimeLog::kFirstSpeed10].Lap[0] = 0.312f;

@@ -276,6 +276,7 @@ TEST(DetailPlace, TopTenMarks) {
 
   // No list entry: laps below the best run's average lap (80 / 8) get "+".
   log = FixtureTimeLog();
+  for (int k = 1; k < 10; ++k) log[k].Time = TimeLog::kEmptyPlaceTime;
   log[0].Time = 80;
   m = MarksOf(r, a, log);
   EXPECT_EQ(m.lap[0], QStringLiteral("+"));

@@ -5,6 +5,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <limits>
+#include <vector>
+
 #include "core/run_text.h"
 #include "core/shared_state.h"
 #include "platform/cp932.h"
@@ -35,6 +38,11 @@ TEST(PlaceAmongTop100, TiesGoBelowAndShareTheFirstPlace) {
   };
   TimeLog full = LogWithTimes({});
   for (int i = 0; i < 100; ++i) full[i].Time = 50.0f + float(i);
+  // Places without a run make room first, before any run goes.
+  TimeLog damaged99 = full;
+  damaged99[98].Time = -3;
+  TimeLog damaged6 = full;
+  damaged6[5].Time = 0;
   const Case cases[] = {
       {"empty list", LogWithTimes({}), 399.9f, 0, 0, false, 1},
       {"new best", LogWithTimes({60, 61}), 59.5f, 0, 0, false, 1},
@@ -47,6 +55,9 @@ TEST(PlaceAmongTop100, TiesGoBelowAndShareTheFirstPlace) {
       {"slower than place 100", full, 200, 100, 0, false, 101},
       {"ties only place 15", LogWithTimes({50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64}), 64, 15,
        1, true, 15},
+      {"place 1 under a millisecond: no run", LogWithTimes({0.0004f, 60, 61}), 59.5f, 0, 0, false, 1},
+      {"place 99 damaged: slower than place 100", damaged99, 200, 99, 0, false, 100},
+      {"place 6 damaged: a tie below it", damaged6, 60, 10, 1, true, 10},
   };
   for (const Case& c : cases) {
     const RunPlace p = PlaceAmongTop100(c.log, c.time);
@@ -63,10 +74,29 @@ TEST(RankRunTexts, CompactTimeAndDistances) {
   EXPECT_EQ(CompactTimeText(50), QStringLiteral("Time: 50.000s"));
   EXPECT_EQ(CompactTimeText(150.25f), QStringLiteral("Time:150.250s"));
   EXPECT_EQ(CompactTimeText(9.5f), QStringLiteral("Time:  9.500s"));
-  TimeLog log = LogWithTimes({50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64.5f});
-  const auto d = DifferenceTexts(log, 70.25f);
-  EXPECT_EQ(d[0], QStringLiteral("20.250 秒"));
-  EXPECT_EQ(d[1], QStringLiteral("5.750 秒"));
+  // The distances to the best run and to the fifteenth run the list holds, places without a run
+  // passed over; the dash where there is none.
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  struct Case {
+    const char* what;
+    TimeLog log;
+    const char* best;
+    const char* fifteenth;
+  };
+  const Case cases[] = {
+      {"fifteen runs", LogWithTimes({50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64.5f}), "20.250 秒",
+       "5.750 秒"},
+      {"place 1 zeroed, place 15 not a number",
+       LogWithTimes({0, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, nan, 64.5f, 65}), "19.250 秒", "5.250 秒"},
+      {"fourteen runs", LogWithTimes({0, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64}), "19.250 秒",
+       "-"},
+      {"no run", LogWithTimes({0, -5}), "-", "-"},
+  };
+  for (const Case& c : cases) {
+    const auto d = DifferenceTexts(c.log, 70.25f);
+    EXPECT_EQ(d[0], QString::fromUtf8(c.best)) << c.what;
+    EXPECT_EQ(d[1], QString::fromUtf8(c.fifteenth)) << c.what;
+  }
 }
 
 // The ranking over the record files of a temporary folder, with windows that only note what they
@@ -320,25 +350,31 @@ TEST_F(RankRunTest, ACutOrDamagedTimeLogStillRanksRuns) {
   struct Case {
     const char* what;
     int cut;
-    int kept;        // runs left whole enough to rank
-    int zeroed = -1;  // the place whose time is 0
+    int kept;        // records left whole enough to rank
+    int place905;    // where a run of 90.5 s goes next (JuniIndex)
+    int from = 0;    // places from..to - 1 are damaged
+    int to = 0;
+    float damage = 0;
   };
   const Case cases[] = {
-      {"inside a lap of place 32", 1738, 32},
-      {"between two records", start(35), 35},
-      {"inside the time of place 41", start(40) + 3, 40},
-      {"inside the time of place 1", 12, 0},
-      {"inside the time of place 100", start(99) + 3, 99},
-      {"inside the best laps", start(100) + 8 * 44 + 12, 100},
-      {"not cut, place 6 zeroed", whole, 100, 5},
-      {"not cut, place 1 zeroed", whole, 100, 0},
+      {"inside a lap of place 32", 1738, 32, 33},
+      {"between two records", start(35), 35, 36},
+      {"inside the time of place 41", start(40) + 3, 40, 41},
+      {"inside the time of place 1", 12, 0, 1},
+      {"inside the time of place 100", start(99) + 3, 99, 82},
+      {"inside the best laps", start(100) + 8 * 44 + 12, 100, 82},
+      // A damaged place is no cut: it stays until it makes room for a run, before any run goes.
+      {"not cut, place 6 zeroed", whole, 100, 81, 5, 6},
+      {"not cut, place 1 zeroed", whole, 100, 81, 0, 1},
+      {"not cut, place 99 at -3", whole, 100, 82, 98, 99, -3},
+      {"not cut, places 1-99 zeroed", whole, 100, 1, 0, 99},
   };
   TimeRecord emptyPlace;
   emptyPlace.Time = TimeLog::kEmptyPlaceTime;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TimeLog damaged = full;
-    if (c.zeroed >= 0) damaged[c.zeroed].Time = 0;
+    for (int k = c.from; k < c.to; ++k) damaged[k].Time = c.damage;
     ASSERT_TRUE(ReplaceFileContents(TimeLogPath(dir_.path(), 1), damaged.toBytes().left(c.cut)).ok);
     QFile::remove(HistoryRecordPath(dir_.path(), clock_.now().date()));
     LoadModeRecords(records_, dir_.path(), 1);
@@ -349,14 +385,25 @@ TEST_F(RankRunTest, ACutOrDamagedTimeLogStillRanksRuns) {
     ASSERT_TRUE(Rank().ok);
     EXPECT_EQ(state_.JuniIndex, 0);
     EXPECT_EQ(HistoryLine().mid(107, 3), QStringLiteral("  1"));
+    // Below the new best every run the file held, in order (a full list loses place 100), and
+    // behind the last of them empty places.
     const TimeLog saved = TimeLogOnDisk();
-    for (int k = c.kept + 1; k < 100; ++k) EXPECT_EQ(saved[k], emptyPlace) << k;
-    for (int k = 0; k < std::min(c.kept, 99); ++k) EXPECT_EQ(saved[k + 1].Time, damaged[k].Time) << k;
+    std::vector<float> held, kept;
+    for (int k = 0; k < c.kept; ++k)
+      if (HoldsRun(damaged[k].Time) && held.size() < 99) held.push_back(damaged[k].Time);
+    int last = 0;
+    for (int k = 1; k < 100; ++k) {
+      if (!HoldsRun(saved[k].Time)) continue;
+      kept.push_back(saved[k].Time);
+      last = k;
+    }
+    EXPECT_EQ(kept, held);
+    for (int k = last + 1; k < 100; ++k) EXPECT_EQ(saved[k], emptyPlace) << k;
 
     // Faster than places 82.. of the full list.
     run_.Time = 90.5f;
     ASSERT_TRUE(Rank().ok);
-    EXPECT_EQ(state_.JuniIndex, std::min(c.kept + 1, 82));
+    EXPECT_EQ(state_.JuniIndex, c.place905);
   }
 }
 

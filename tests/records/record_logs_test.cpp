@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <limits>
+
 #include "core/shared_state.h"
 #include "platform/file_store.h"
 #include "platform/record_io.h"
@@ -13,12 +15,15 @@
 #include "records/past_log.h"
 #include "records/record_files.h"
 #include "records/time_log.h"
+#include "records/top15_view.h"
+#include "records/top99_report.h"
 #include "records/word_stats.h"
 #include "records/record_fixture.h"
 
 namespace kt {
 namespace {
 
+using testing_fixture::Cp932Lines;
 using testing_fixture::RecordFixture;
 
 QByteArray Hex(const char* hex) { return QByteArray::fromHex(hex); }
@@ -98,6 +103,44 @@ TEST(TimeLogFormat, MissingFileLoadsWithTheEmptyDefaults) {
     EXPECT_EQ(QFileInfo(path).size(), 0) << path.toStdString();
   }
   EXPECT_FALSE(QFile::exists(TimeLogPath(dir.path(), 0)));
+}
+
+// One rule says whether a place holds a run, and every reader takes it: the load of a file cut
+// short, the mode's best with its points, and the top-99 report. Place 1 holds the time, places
+// 2..100 runs of 20.5, 21 ... 69.5 s.
+TEST(TimeLogFormat, OneRuleSaysWhetherAPlaceHoldsARun) {
+  const float inf = std::numeric_limits<float>::infinity();
+  struct Case {
+    float time;
+    bool run;
+  };
+  const Case cases[] = {
+      {0, false}, {-5, false}, {std::numeric_limits<float>::quiet_NaN(), false}, {inf, false},
+      {0.0004f, false},  // shows as 0.000: no time, as the load reads it
+      {0.0005f, true},   {TimeLog::kEmptyPlaceTime, false}, {5000, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.time);
+    EXPECT_EQ(HoldsRun(c.time), c.run);
+    TimeLog log;
+    for (int i = 0; i < 100; ++i) {
+      log[i].Time = i == 0 ? c.time : 20.0f + 0.5f * float(i);
+      log[i].Lap.fill(log[i].Time / 8);
+      log[i].Date = QStringLiteral("26.12.14");
+    }
+    const float best = c.run ? c.time : 20.5f;
+    EXPECT_EQ(log.bestTime(), best);
+    EXPECT_TRUE(log.hasBestRun());
+    EXPECT_EQ(Top15Points(1, log.bestTime()), Top15Points(1, best));
+    // The report passes over a place without a run; a run under 10 s ends it.
+    EXPECT_EQ(Cp932Lines(Top99ReportText(log, QStringLiteral("x")))[2].left(10),
+              c.run ? QString() : QStringLiteral(" 2  20.500"));
+
+    // Behind the last run the place is what a cut file lost: an empty place.
+    std::swap(log[0], log[99]);
+    log.applyLoadDefaults();
+    EXPECT_EQ(log[99].Time, c.run ? c.time : TimeLog::kEmptyPlaceTime);
+  }
 }
 
 TEST(TimeLogFormat, FixtureReadsItsValues) {

@@ -74,18 +74,36 @@ TEST(Top15Rows, FixtureRowsStopAtTheFirstEmptyName) {
 }
 
 TEST(Top15Rows, EqualTimesShareTheFirstPlaceAndEmptyPlacesNever) {
+  const float inf = std::numeric_limits<float>::infinity();
   struct Case {
     const char* what;
     std::initializer_list<float> times;
     const char* places;
+    const char* shown = nullptr;  // the time cells of the named rows
   };
   const Case cases[] = {
       {"three equal at 2..4", {50, 51, 51, 51, 53}, "1 2 2 2 5 6 7 8 9 10 11 12 13 14 15"},
       {"a run equal to the best", {50, 50, 52}, "1 1 3 4 5 6 7 8 9 10 11 12 13 14 15"},
       {"a new mode", {}, "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15"},
+      // A place without a run shows no time, level or speed, and shares no place.
+      {"damaged places",
+       {0, 0, -5, std::numeric_limits<float>::quiet_NaN(), 0.0004f, 5000, inf, 99999.9f, 1e30f, 52},
+       "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15", "- - - - - - - - - 52.0"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Places(Top15RowsOf(LogOfTimes(c.times))), QString(c.places).split(' ')) << c.what;
+    SCOPED_TRACE(c.what);
+    const Top15Rows rows = Top15RowsOf(LogOfTimes(c.times));
+    EXPECT_EQ(Places(rows), QString(c.places).split(' '));
+    QStringList shown;
+    for (const Top15Row& row : rows) {
+      if (!row.filled) continue;
+      shown << row.time;
+      if (row.time != u"-") continue;
+      EXPECT_TRUE(row.level.text.isEmpty());
+      EXPECT_TRUE(row.speed.isEmpty());
+      EXPECT_TRUE(row.timeTip.isEmpty());
+    }
+    if (c.shown) EXPECT_EQ(shown.join(u' '), QLatin1String(c.shown));
   }
   const Top15Rows empty = Top15RowsOf(NewModeLog());
   for (const Top15Row& row : empty) EXPECT_FALSE(row.filled);
@@ -144,6 +162,7 @@ TEST(Top15Figures, PointsFromTheBestTime) {
       {0, std::numeric_limits<float>::quiet_NaN(), 0},
       {1, -std::numeric_limits<float>::infinity(), 0},
       {0, -5.0f, 0},
+      {0, 0.0004f, 0},
   };
   for (const Case& c : cases) EXPECT_EQ(Top15Points(c.mode, c.best), c.points) << c.mode << " " << c.best;
 }

@@ -301,7 +301,7 @@ void FormT::Load() {
   Label11->setText(possible.level.text);
   SetFontName(Label11, possible.level.font);
   for (QLabel* band : {Label1[0], Label1[1], Label3, Label7}) SetBackColor(band, modeColor_);
-  Label12->setText(QString::number(Top15Points(modeIndex, log_[0].Time)));
+  Label12->setText(QString::number(Top15Points(modeIndex, log_.bestTime())));
   Command1->setFocus();
   ShowUnreadable(this, unreadable);
 }

@@ -43,6 +43,10 @@ void FitDateInItsBox(QLabel* date) {
   date->setGeometry(left, date->y(), right - left + 1, date->height());
 }
 
+// A figure of a row stays inside its column's box (a lap of 10 s or more, a damaged file's time or
+// misses); one too wide for it even narrowed shows the dash.
+void FitInItsBox(QLabel* cell) { Fit(cell, {cell->x(), cell->x() + cell->width()}); }
+
 constexpr uint32_t kWindowBack = 0x80000005;
 constexpr uint32_t kWindowText = 0x80000008;
 constexpr uint32_t kButtonFace = 0x8000000F;
@@ -320,6 +324,7 @@ void FormT::FillTop15Rows() {
     SetTextColor(lblName[i], modeColor_);
     lblTime[i]->setText(speedShown_ ? row.speed : row.time);
     lblTime[i]->setToolTip(row.timeTip);
+    FitInItsBox(lblTime[i]);
     lblLebel[i]->setText(row.level.text);
     SetFontName(lblLebel[i], row.level.font);
     SetTextColor(lblLebel[i], modeColor_);
@@ -330,11 +335,12 @@ void FormT::FillTop15Rows() {
       cell->setToolTip(row.lapTips[size_t(k)]);
       cell->setAlignment(Qt::AlignRight | Qt::AlignTop);
       SetFontName(cell, kPGothicFont.toString(), row.underlined[size_t(k)]);
-      Fit(cell, {cell->x(), cell->x() + cell->width()});  // a lap of 10 s or more stays inside its column's box
+      FitInItsBox(cell);
       SetTextColor(cell, modeColor_);
       MoveTop(cell, top);
     }
     lblMiss[i]->setText(row.misses);
+    FitInItsBox(lblMiss[i]);
     lblDate[i]->setText(row.date);
     SetTextColor(lblDate[i], modeColor_);
     FitDateInItsBox(lblDate[i]);

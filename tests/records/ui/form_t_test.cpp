@@ -20,6 +20,7 @@
 #include "layouts/ui/layout_apply.h"
 #include "platform/file_store.h"
 #include "platform/twips.h"
+#include "platform/ui/whole_text.h"
 #include "records/record_files.h"
 #include "records/record_fixture.h"
 #include "records/ui/form_d.h"
@@ -281,9 +282,24 @@ TEST_F(FormTTest, AMissingLogShowsNoRunAndADamagedOneIsLeftAlone) {
 }
 
 TEST_F(FormTTest, EverySizeKeepsRowsInsideTheirBoxesAndFindsEveryControl) {
+  // A damaged file's figures too wide for their boxes: 48000000.0 keystrokes a minute, misses.
+  TimeLog log = TimeLog::FromBytes(RecordFixture("TimeKNJ.log"));
+  log[1].Time = 0.0005f;
+  log[1].Misses = 1000000359;
+  ASSERT_TRUE(ReplaceFileContents(TimeLogPath(dir_.path(), 2), log.toBytes()).ok);
   for (int size : {1, 2, 3, 4, 5}) {
     state_.DisplaySize() = size;
     auto t = Open(false, 1);
+    // Inside their boxes they show whole, narrowed, or the dash.
+    t->ToggleTimeSpeed();
+    QApplication::processEvents();
+    for (const QLabel* cell : {t->lblMiss[1], t->lblTime[1]}) {
+      EXPECT_TRUE(cell->text() == u"-" || cell->text() == u"1000000359" || cell->text() == u"48000000.0") << size;
+      EXPECT_LE(LabelTextRoom(cell), cell->width()) << size;
+      EXPECT_GE(cell->x(), 0) << size;
+      EXPECT_LT(cell->geometry().right(), cell->parentWidget()->width()) << size;
+    }
+    t->ToggleTimeSpeed();
     if (size == 1 || size == 5)
       t->grab().save(GrabFolder() + QStringLiteral("/top15_size%1.png").arg(size));
     // Outer height: the main window's frame plus the designed height at the size's factor.

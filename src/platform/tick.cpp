@@ -5,10 +5,25 @@
 
 namespace kt {
 
+namespace {
+
+std::chrono::steady_clock::time_point TickZero() {
+  static const std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+  return start;
+}
+
+}  // namespace
+
 int64_t NowTick() {
   using namespace std::chrono;
-  static const steady_clock::time_point start = steady_clock::now();
+  const steady_clock::time_point start = TickZero();
   return duration_cast<milliseconds>(steady_clock::now() - start).count();
+}
+
+// steady_clock counts on CLOCK_MONOTONIC here, from its zero.
+int64_t MonotonicMsAtTickZero() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(TickZero().time_since_epoch()).count();
 }
 
 int64_t BootTick() {

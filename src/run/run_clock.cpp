@@ -11,6 +11,7 @@ namespace kt {
 
 int64_t SystemTicks::Now() const { return NowTick(); }
 int64_t SystemTicks::Boot() const { return BootTick(); }
+std::optional<int64_t> SystemTicks::MonotonicAtZero() const { return MonotonicMsAtTickZero(); }
 
 namespace {
 
@@ -23,26 +24,56 @@ int64_t FloorDiv(int64_t a, int64_t b) {
 
 }  // namespace
 
-int64_t KeyStamps::Place(int64_t handledTick, uint32_t stamp) {
-  const uint32_t since = stamp - lastStamp_;
-  int64_t at = handledTick;
-  if (placed_ && since < 0x80000000u) at = std::min(lastTick_ + int64_t(since), handledTick);
-  placed_ = true;
-  lastStamp_ = stamp;
-  lastTick_ = at;
-  return at;
+void KeyStamps::PairWith(int64_t tick, uint32_t stamp) {
+  pairTick_ = tick;
+  pairStamp_ = stamp;
+}
+
+void KeyStamps::OwnClockAt(int64_t stampAtTickZero) {
+  pairing_ = Pairing::kOwnClockUnchecked;
+  PairWith(0, uint32_t(stampAtTickZero));
 }
 
 void KeyStamps::Seen(int64_t handledTick, uint64_t stamp) {
-  if (stamp != 0) Place(handledTick, uint32_t(stamp));
+  if (stamp == 0) return;
+  const auto s = uint32_t(stamp);
+  stamped_ = true;
+  lastStamp_ = s;
+  // How much later the event was handled than the pairing says it happened. Both clocks count
+  // whole ms, so the same clock can say 1 ms too late.
+  const int64_t late = pairing_ == Pairing::kNone ? 0 : handledTick - Predict(s);
+  switch (pairing_) {
+    case Pairing::kOwnClockUnchecked:
+      if (late < -1 || late > kMaxHeldMs) break;
+      pairing_ = Pairing::kOwnClock;
+      [[fallthrough]];
+    case Pairing::kOwnClock:
+      // Re-anchored near the present, so that differences stay within the stamps' 32 bits.
+      if (late >= -1) return PairWith(Predict(s), s);
+      break;
+    case Pairing::kSeen:
+      // Kept while it is the sooner, by more than the drift its age allows (1 ms a second).
+      if (late > (handledTick - pairTick_) / 1024) return;
+      break;
+    case Pairing::kNone:
+      break;
+  }
+  pairing_ = Pairing::kSeen;
+  PairWith(handledTick, s);
 }
 
 void KeyStamps::Start(int64_t goTick) { floor_ = goTick; }
 
 int64_t KeyStamps::MomentOf(int64_t handledTick, uint64_t stamp) {
   if (stamp == 0) return handledTick;
+  const auto s = uint32_t(stamp);
+  const bool behind = stamped_ && int32_t(s - lastStamp_) < 0;
+  if (pairing_ == Pairing::kOwnClockUnchecked) Seen(handledTick, stamp);  // checked before it is used
+  const bool paired = pairing_ == Pairing::kOwnClock || pairing_ == Pairing::kSeen;
+  const int64_t at = paired && !behind ? Predict(s) : handledTick;
+  Seen(handledTick, stamp);
   const int64_t earliest = std::max(floor_, handledTick - kMaxHeldMs);
-  return std::clamp(Place(handledTick, uint32_t(stamp)), std::min(earliest, handledTick), handledTick);
+  return std::clamp(at, std::min(earliest, handledTick), handledTick);
 }
 
 void KeyStamps::Recorded(int64_t tick) { floor_ = std::max(floor_, tick); }

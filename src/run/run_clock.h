@@ -2,6 +2,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace kt {
 
@@ -11,12 +12,16 @@ class TickSource {
   virtual ~TickSource() = default;
   virtual int64_t Now() const = 0;   // monotonic ms
   virtual int64_t Boot() const = 0;  // boot-time ms, counting suspended time too
+  // The monotonic clock's own reading at tick 0, where a window system that stamps its events with
+  // that clock puts tick 0; none where the ticks count on a clock of their own.
+  virtual std::optional<int64_t> MonotonicAtZero() const { return std::nullopt; }
 };
 
 class SystemTicks : public TickSource {
  public:
   int64_t Now() const override;
   int64_t Boot() const override;
+  std::optional<int64_t> MonotonicAtZero() const override;
 };
 
 // What one countdown tick does. figure is 3, 2 or 1 for kFigure.
@@ -66,18 +71,24 @@ class RunClock {
 };
 
 // When a key of the run was typed, on the run's ticks. A busy machine can hold keys back and hand
-// them over at once; the window system stamps each key as it comes (ms on a clock of its own, 32 bits
-// that wrap; 0 when it has none). A stamp is placed by its distance from the last stamp placed, the
-// event that started the run being the first, and never after its own handling, which also places the
-// keys after it. It only ever moves a key earlier than its handling: never before the last recorded
-// tick, never more than kMaxHeldMs before its handling. A key without a stamp, one behind the stamp
-// before, or the first with nothing placed before it takes the handling moment.
+// them over at once; the window system stamps each event as it comes (ms on a clock of its own, 32
+// bits that wrap; 0 when it has none). A stamp is placed by a pairing of the stamps' clock with the
+// ticks, kept for the whole session: the monotonic clock the ticks count on, once an event's handling
+// agrees with it (a local X server stamps with it), else the event handled soonest after it was
+// stamped, a fresher one taking over as the two clocks may drift apart. So keys held back at a run's
+// start keep their spacing however late the press that started it was handled. A stamp only ever
+// moves a key earlier than its handling: never before the last recorded tick, never more than
+// kMaxHeldMs before its handling. A key without a stamp, one behind the stamp before, or one with no
+// pairing yet takes the handling moment.
 class KeyStamps {
  public:
   static constexpr int64_t kMaxHeldMs = 5000;
 
-  // An event that came before the run's keys (the press that started it), handled at handledTick:
-  // the first keys are placed from it.
+  // The stamps' reading at tick 0 if they count on the ticks' monotonic clock: believed once an
+  // event is handled no sooner than it says, nor later than kMaxHeldMs.
+  void OwnClockAt(int64_t stampAtTickZero);
+  // A stamped event handled at handledTick (the press that starts a run, a key): it refines the
+  // pairing.
   void Seen(int64_t handledTick, uint64_t stamp);
   void Start(int64_t goTick);
   int64_t MomentOf(int64_t handledTick, uint64_t stamp);
@@ -85,11 +96,15 @@ class KeyStamps {
   void Recorded(int64_t tick);
 
  private:
-  int64_t Place(int64_t handledTick, uint32_t stamp);
+  enum class Pairing { kNone, kOwnClockUnchecked, kOwnClock, kSeen };
+  int64_t Predict(uint32_t stamp) const { return pairTick_ + int64_t(int32_t(stamp - pairStamp_)); }
+  void PairWith(int64_t tick, uint32_t stamp);
 
-  bool placed_ = false;  // a stamp has been placed since the reset
+  Pairing pairing_ = Pairing::kNone;
+  int64_t pairTick_ = 0;  // where pairStamp_ lies on the ticks
+  uint32_t pairStamp_ = 0;
+  bool stamped_ = false;  // a stamp has been seen: lastStamp_ holds it
   uint32_t lastStamp_ = 0;
-  int64_t lastTick_ = 0;  // where lastStamp_ lies on the run's ticks
   int64_t floor_ = 0;
 };
 

@@ -19,7 +19,9 @@ QString KeikaText(float seconds) { return QStringLiteral(" ") + FormatNumber(sec
 }  // namespace
 
 RunController::RunController(SharedState& state, const TickSource& ticks, const WallClock& clock)
-    : state_(state), ticks_(ticks), clock_(clock) {}
+    : state_(state), ticks_(ticks), clock_(clock) {
+  if (const std::optional<int64_t> zero = ticks.MonotonicAtZero()) keyStamps_.OwnClockAt(*zero);
+}
 
 bool RunController::LowerCase() const { return state_.RomajiCase() == 1; }
 
@@ -41,7 +43,6 @@ void RunController::Reset() {
   modeColor_ = uint32_t(state_.ModeColor.toULongLong());
   display.Reset(modeColor_);
   matcher_.Reset();
-  keyStamps_ = KeyStamps{};
   CurrentRun.Lap.fill(0);
 }
 

@@ -57,7 +57,8 @@ class RunController {
   };
   // One key, with the window system's stamp of it (0: none, see KeyStamps).
   KeyOutcome Key(char16_t key, uint64_t stamp = 0);
-  // The window system's stamp of the press that starts the run: the first keys are placed from it.
+  // The window system's stamp of an event before the run's keys (the press that starts it): it
+  // tells where the stamps lie on the run's ticks.
   void InputSeen(uint64_t stamp);
 
   // One run-clock tick; a stop when the run passed 400 s.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "platform/number_format.h"
@@ -106,6 +107,8 @@ TEST(KeyStampsTest, HeldKeysKeepTheirStampedSpacing) {
       int64_t handled;
       uint64_t stamp;
     } seen{};  // the press that started the run, if stamped
+    std::optional<int64_t> ownClockAt{};  // the monotonic clock's reading at tick 0
+    int64_t go = 1000;
   };
   const Case cases[] = {
       {"a stall hands four keys over at once",
@@ -120,11 +123,16 @@ TEST(KeyStampsTest, HeldKeysKeepTheirStampedSpacing) {
       {"never before the last key drawn", {{1100, 5100, 1100, 60}, {1200, 5120, 1160}}},
       {"keys held before the first one, after a press that was not",
        {{1700, 5100, 1100}, {1700, 5116, 1116}, {1700, 5132, 1132}, {1750, 5150, 1150}}, {950, 4950}},
+      {"keys held after a start press handled 1000 ms late, stamped on the ticks' own clock",
+       {{2700, 6100, 2100}, {2700, 6116, 2116}, {2700, 6132, 2132}, {2750, 6750, 2750}}, {1950, 4950}, 4000, 2000},
+      {"stamps on a clock of their own, however late the press",
+       {{1700, 80100, 1100}, {1700, 80116, 1116}, {1750, 80150, 1150}}, {950, 79950}, 4000},
   };
   for (const Case& c : cases) {
     KeyStamps stamps;
+    if (c.ownClockAt) stamps.OwnClockAt(*c.ownClockAt);
     stamps.Seen(c.seen.handled, c.seen.stamp);
-    stamps.Start(1000);
+    stamps.Start(c.go);
     for (size_t i = 0; i < c.steps.size(); ++i) {
       const Step& step = c.steps[i];
       const int64_t moment = stamps.MomentOf(step.handled, step.stamp);

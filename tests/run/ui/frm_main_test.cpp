@@ -141,8 +141,10 @@ class MainWindowTest : public testing::Test {
     window_->show();
   }
 
-  void Press(int key, const QString& text, QObject* target = nullptr) {
+  // stamp: the window system's time of the key, 0 for none.
+  void Press(int key, const QString& text, QObject* target = nullptr, uint64_t stamp = 0) {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    press.setTimestamp(stamp);
     QApplication::sendEvent(target ? target : window_.get(), &press);
   }
 
@@ -591,6 +593,53 @@ TEST_F(MainWindowTest, PositionsAreStampedAfterTheyAreDrawn) {
   QApplication::sendEvent(&window, &press);
   ASSERT_EQ(window.run().Position(), 1);
   EXPECT_EQ(window.run().text.PosTick[1], 1257);
+}
+
+// A stamped key reaches its position when it was typed: the time its drawing takes is the next
+// key's, not its own.
+TEST_F(MainWindowTest, AStampedKeyReachesItsPositionWhenTyped) {
+  DrawnTicks ticks;
+  MainWindowServices services;
+  services.ticks = &ticks;
+  services.clock = &clock_;
+  services.records = &records_;
+  services.builder = BuildSakuraText;
+  frmMain window(state_, services);
+  window.show();
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+  enter.setTimestamp(5000);
+  QApplication::sendEvent(window.Start, &enter);
+  ticks.now += 50;
+  window.Timer2Tick();
+  ASSERT_TRUE(window.Timer1->isActive());
+
+  const QColor before = window.lblMoji[0]->palette().color(QPalette::WindowText);
+  ticks.late = [&] { return window.lblMoji[0]->palette().color(QPalette::WindowText) != before ? 7 : 0; };
+  ticks.now = 1250;
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_S, Qt::NoModifier, QStringLiteral("s"));
+  press.setTimestamp(5240);
+  QApplication::sendEvent(&window, &press);
+  ASSERT_EQ(window.run().Position(), 1);
+  EXPECT_EQ(window.run().text.PosTick[1], 1240);
+}
+
+// The press that starts a run tells where the window system's stamps lie, so keys held back at GO
+// keep the spacing they were typed with.
+TEST_F(MainWindowTest, KeysHeldAtGoArePlacedFromTheStartPress) {
+  Press(Qt::Key_Return, QStringLiteral("\r"), window_->Start, 9000);
+  ticks_.now += 50;
+  window_->Timer2Tick();
+  ASSERT_TRUE(window_->Timer1->isActive());
+  ticks_.now = 1700;
+  const struct {
+    char16_t key;
+    uint64_t stamp;
+  } held[] = {{u's', 9100}, {u'a', 9116}, {u'k', 9132}};
+  for (const auto& k : held) Press(int(QChar(k.key).toUpper().unicode()), QString(QChar(k.key)), nullptr, k.stamp);
+  ASSERT_EQ(window_->run().Position(), 3);
+  EXPECT_EQ(window_->run().text.PosTick[1], 1100);
+  EXPECT_EQ(window_->run().text.PosTick[2], 1116);
+  EXPECT_EQ(window_->run().text.PosTick[3], 1132);
 }
 
 // A string that the input method commits during a run counts as its characters typed in order:

@@ -79,8 +79,10 @@ QString BuildWeakList(WeakList& list, const WeakListSource& source) {
 QString OpenWeakList(WeakList& list, float& bestTime, const SharedState& state) {
   TimeLog time;
   QString unreadable = LoadRecordFile(time, TimeLogPath(state.ProgramFolder, state.ModeIndex));
+  // Without a run, a saved file's empty place 1 keeps every word from being weak, as it always did;
+  // a file never written or damaged counts as no time.
   const TimeRecord* best = time.bestRun();
-  bestTime = best ? best->Time : 0;
+  bestTime = best ? best->Time : time[0].Time == TimeLog::kEmptyPlaceTime ? TimeLog::kEmptyPlaceTime : 0;
   AddMessage(unreadable, BuildWeakList(list, WeakListSourceOf(state, bestTime)));
   return unreadable;
 }

@@ -9,10 +9,14 @@
 #include <cmath>
 #include <initializer_list>
 #include <limits>
+#include <optional>
+#include <vector>
 
+#include "core/shared_state.h"
 #include "file_size_limit.h"
 #include "platform/file_store.h"
 #include "records/record_files.h"
+#include "records/time_log.h"
 #include "words/word_lookup.h"
 
 namespace kt {
@@ -42,6 +46,36 @@ TEST(WeakPaceLimit, BestPacePlusMarginRoundedOnce) {
       {0.0f, 0.1f, 0.1f},  // a time log never written: the margin alone
   };
   for (const Case& c : cases) EXPECT_EQ(WeakPaceLimit(c.best, c.margin), c.limit) << c.best << " " << c.margin;
+}
+
+// The pace the list measures against: the mode's fastest run, wherever a damaged place stands.
+TEST(OpenWeakList, TheBestIsTheFastestRun) {
+  struct Case {
+    const char* what;
+    std::optional<std::vector<float>> places;  // none: the file was never written
+    float best;
+  };
+  const Case cases[] = {
+      {"never written", std::nullopt, 0},
+      {"saved without a run: no word is weak", std::vector<float>{}, TimeLog::kEmptyPlaceTime},
+      {"place 1 damaged", std::vector<float>{0, 20.5f, 21}, 20.5f},
+      {"place 1 damaged, no run", std::vector<float>{0}, 0},
+  };
+  for (const Case& c : cases) {
+    QTemporaryDir dir;
+    SharedState state;
+    state.ProgramFolder = dir.path();
+    if (c.places) {
+      TimeLog log;
+      for (int k = 0; k < TimeLog::kTopListSize; ++k)
+        log[k].Time = size_t(k) < c.places->size() ? (*c.places)[size_t(k)] : TimeLog::kEmptyPlaceTime;
+      ASSERT_TRUE(ReplaceFileContents(TimeLogPath(dir.path(), kKhjy), log.toBytes()).ok) << c.what;
+    }
+    WeakList list;
+    float best = -1;
+    OpenWeakList(list, best, state);
+    EXPECT_EQ(best, c.best) << c.what;
+  }
 }
 
 TEST(FillWeakList, AveragesCountOnlyTheSlotsBeforeTheFirstEmptyOne) {

@@ -214,6 +214,14 @@ TEST(DetailPlace, PlaceOfATimeAmongTheTopHundred) {
       {64.513, 4}, {69.5, 11}, {999.9, 11}, {1000, std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(PlaceOfTime(log, c.t), c.place) << c.t;
+
+  // Places without a run, damaged: passed over, the run behind keeps its place.
+  TimeLog damaged = FixtureTimeLog();
+  damaged[0].Time = std::numeric_limits<float>::quiet_NaN();
+  damaged[2].Time = 5000;
+  damaged[3].Time = 0;
+  for (const Case& c : {Case{59, 2}, Case{63, 5}, Case{64.513, 5}, Case{70, 11}})
+    EXPECT_EQ(PlaceOfTime(damaged, c.t), c.place) << "damaged " << c.t;
 }
 
 TEST(DetailPlace, WhatIfFiguresWithAndWithoutATimeLog) {
@@ -249,6 +257,10 @@ TEST(DetailPlace, PlaceCaptionBySlot) {
     EXPECT_EQ(DetailPlaceText(r, c.slot, &log), QString::fromUtf16(c.text)) << c.slot << " " << c.placeOrDay;
   }
   r.Time = 65.5f;
+  EXPECT_EQ(DetailPlaceText(r, 2, &log), QStringLiteral("- 位"));
+  // An empty slot's time of 0 is no run, nor is a damaged place of 0.
+  log[1].Time = 0;
+  r.Time = 0;
   EXPECT_EQ(DetailPlaceText(r, 2, &log), QStringLiteral("- 位"));
   EXPECT_EQ(DetailPlaceText(r, 3, nullptr), QStringLiteral("- 位"));
 }

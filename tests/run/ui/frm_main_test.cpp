@@ -568,36 +568,9 @@ class DrawnTicks final : public TickSource {
   std::function<int64_t()> late;
 };
 
+// A position is reached once its key shows as typed; a key the window system stamped, when it was
+// typed: the time its drawing takes is the next key's, not its own.
 TEST_F(MainWindowTest, PositionsAreStampedAfterTheyAreDrawn) {
-  DrawnTicks ticks;
-  MainWindowServices services;
-  services.ticks = &ticks;
-  services.clock = &clock_;
-  services.records = &records_;
-  services.builder = BuildSakuraText;
-  frmMain window(state_, services);
-  window.show();
-  window.Start->click();
-  ticks.now += 50;
-  ticks.late = [&] { return window.lblMoji[0]->text().isEmpty() ? 0 : 5; };
-  window.Timer2Tick();
-  ASSERT_TRUE(window.Timer1->isActive());
-  EXPECT_EQ(window.run().clock.StartTick(), 1050);
-  EXPECT_EQ(window.run().text.PosTick[0], 1055);
-
-  // A typed letter: the next position's tick is read once the letter shows as typed.
-  const QColor before = window.lblMoji[0]->palette().color(QPalette::WindowText);
-  ticks.late = [&] { return window.lblMoji[0]->palette().color(QPalette::WindowText) != before ? 7 : 0; };
-  ticks.now += 200;
-  QKeyEvent press(QEvent::KeyPress, Qt::Key_S, Qt::NoModifier, QStringLiteral("s"));
-  QApplication::sendEvent(&window, &press);
-  ASSERT_EQ(window.run().Position(), 1);
-  EXPECT_EQ(window.run().text.PosTick[1], 1257);
-}
-
-// A stamped key reaches its position when it was typed: the time its drawing takes is the next
-// key's, not its own.
-TEST_F(MainWindowTest, AStampedKeyReachesItsPositionWhenTyped) {
   DrawnTicks ticks;
   MainWindowServices services;
   services.ticks = &ticks;
@@ -610,17 +583,29 @@ TEST_F(MainWindowTest, AStampedKeyReachesItsPositionWhenTyped) {
   enter.setTimestamp(5000);
   QApplication::sendEvent(window.Start, &enter);
   ticks.now += 50;
+  ticks.late = [&] { return window.lblMoji[0]->text().isEmpty() ? 0 : 5; };
   window.Timer2Tick();
   ASSERT_TRUE(window.Timer1->isActive());
+  EXPECT_EQ(window.run().clock.StartTick(), 1050);
+  EXPECT_EQ(window.run().text.PosTick[0], 1055);
 
-  const QColor before = window.lblMoji[0]->palette().color(QPalette::WindowText);
-  ticks.late = [&] { return window.lblMoji[0]->palette().color(QPalette::WindowText) != before ? 7 : 0; };
-  ticks.now = 1250;
-  QKeyEvent press(QEvent::KeyPress, Qt::Key_S, Qt::NoModifier, QStringLiteral("s"));
-  press.setTimestamp(5240);
-  QApplication::sendEvent(&window, &press);
-  ASSERT_EQ(window.run().Position(), 1);
-  EXPECT_EQ(window.run().text.PosTick[1], 1240);
+  // A typed letter without a stamp: the next position's tick is read once the letter shows as typed.
+  const auto typed = [&](int position, const QString& letter, uint64_t stamp) {
+    const QColor before = window.lblMoji[position]->palette().color(QPalette::WindowText);
+    ticks.late = [&window, position, before] {
+      return window.lblMoji[position]->palette().color(QPalette::WindowText) != before ? 7 : 0;
+    };
+    QKeyEvent press(QEvent::KeyPress, int(letter.at(0).toUpper().unicode()), Qt::NoModifier, letter);
+    press.setTimestamp(stamp);
+    QApplication::sendEvent(&window, &press);
+    EXPECT_EQ(window.run().Position(), position + 1);
+    return window.run().text.PosTick[size_t(position + 1)];
+  };
+  ticks.now += 200;
+  EXPECT_EQ(typed(0, QStringLiteral("s"), 0), 1257);
+  // A stamped one typed 10 ms before it was handled.
+  ticks.now = 1450;
+  EXPECT_EQ(typed(1, QStringLiteral("a"), 5440), 1440);
 }
 
 // The press that starts a run tells where the window system's stamps lie, so keys held back at GO

@@ -41,7 +41,7 @@ void KeyStamps::Seen(int64_t handledTick, uint64_t stamp) {
   lastStamp_ = s;
   // How much later the event was handled than the pairing says it happened. Both clocks count
   // whole ms, so the same clock can say 1 ms too late.
-  const int64_t late = pairing_ == Pairing::kNone ? 0 : handledTick - Predict(s);
+  const int64_t late = pairing_ == Pairing::kNone ? 0 : handledTick - Predict(s, handledTick);
   switch (pairing_) {
     case Pairing::kOwnClockUnchecked:
       if (late < -1 || late > kMaxHeldMs) break;
@@ -49,7 +49,7 @@ void KeyStamps::Seen(int64_t handledTick, uint64_t stamp) {
       [[fallthrough]];
     case Pairing::kOwnClock:
       // Re-anchored near the present, so that differences stay within the stamps' 32 bits.
-      if (late >= -1) return PairWith(Predict(s), s);
+      if (late >= -1) return PairWith(Predict(s, handledTick), s);
       break;
     case Pairing::kSeen:
       // Kept while it is the sooner, by more than the drift its age allows (1 ms a second).
@@ -70,7 +70,7 @@ int64_t KeyStamps::MomentOf(int64_t handledTick, uint64_t stamp) {
   const bool behind = stamped_ && int32_t(s - lastStamp_) < 0;
   if (pairing_ == Pairing::kOwnClockUnchecked) Seen(handledTick, stamp);  // checked before it is used
   const bool paired = pairing_ == Pairing::kOwnClock || pairing_ == Pairing::kSeen;
-  const int64_t at = paired && !behind ? Predict(s) : handledTick;
+  const int64_t at = paired && !behind ? Predict(s, handledTick) : handledTick;
   Seen(handledTick, stamp);
   const int64_t earliest = std::max(floor_, handledTick - kMaxHeldMs);
   return std::clamp(at, std::min(earliest, handledTick), handledTick);

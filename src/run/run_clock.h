@@ -97,7 +97,12 @@ class KeyStamps {
 
  private:
   enum class Pairing { kNone, kOwnClockUnchecked, kOwnClock, kSeen };
-  int64_t Predict(uint32_t stamp) const { return pairTick_ + int64_t(int32_t(stamp - pairStamp_)); }
+  // Where the stamp lies, taken as the one of its 32-bit wraps nearest the handling moment, so that
+  // any time since the pairing is bridged.
+  int64_t Predict(uint32_t stamp, int64_t handledTick) const {
+    const uint32_t stampAtHandling = pairStamp_ + uint32_t(handledTick - pairTick_);
+    return handledTick + int64_t(int32_t(stamp - stampAtHandling));
+  }
   void PairWith(int64_t tick, uint32_t stamp);
 
   Pairing pairing_ = Pairing::kNone;

@@ -94,6 +94,8 @@ TEST(RunClockTest, GuardToleratesHalfASecondAndOnePercent) {
 // Keys the machine held back keep the spacing the window system stamped them with, on the run's
 // ticks; anything odd about a stamp leaves the moment the key was handled.
 TEST(KeyStampsTest, HeldKeysKeepTheirStampedSpacing) {
+  constexpr int64_t kThirtyDays = int64_t(30) * 24 * 3600 * 1000;
+  constexpr uint64_t kThirtyDaysOn = uint32_t(kThirtyDays);  // where the stamps' 32 bits stand then
   struct Step {
     int64_t handled;
     uint64_t stamp;
@@ -125,6 +127,10 @@ TEST(KeyStampsTest, HeldKeysKeepTheirStampedSpacing) {
        {{1700, 5100, 1100}, {1700, 5116, 1116}, {1700, 5132, 1132}, {1750, 5150, 1150}}, {950, 4950}},
       {"keys held after a start press handled 1000 ms late, stamped on the ticks' own clock",
        {{2700, 6100, 2100}, {2700, 6116, 2116}, {2700, 6132, 2132}, {2750, 6750, 2750}}, {1950, 4950}, 4000, 2000},
+      {"the first key 30 days after the stamps' clock was paired, stamps wrapped",
+       {{kThirtyDays + 1100, kThirtyDaysOn + 5100, kThirtyDays + 1100},
+        {kThirtyDays + 1700, kThirtyDaysOn + 5116, kThirtyDays + 1116}},
+       {950, 4950}},
       {"stamps on a clock of their own, however late the press",
        {{1700, 80100, 1100}, {1700, 80116, 1116}, {1750, 80150, 1150}}, {950, 79950}, 4000},
   };

@@ -48,8 +48,7 @@ void KeyStamps::Seen(int64_t handledTick, uint64_t stamp) {
       pairing_ = Pairing::kOwnClock;
       [[fallthrough]];
     case Pairing::kOwnClock:
-      // Re-anchored near the present, so that differences stay within the stamps' 32 bits.
-      if (late >= -1) return PairWith(Predict(s, handledTick), s);
+      if (late >= -1) return;
       break;
     case Pairing::kSeen:
       // Kept while it is the sooner, by more than the drift its age allows (1 ms a second).

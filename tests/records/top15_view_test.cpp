@@ -103,7 +103,9 @@ TEST(Top15Rows, EqualTimesShareTheFirstPlaceAndEmptyPlacesNever) {
       EXPECT_TRUE(row.speed.isEmpty());
       EXPECT_TRUE(row.timeTip.isEmpty());
     }
-    if (c.shown) EXPECT_EQ(shown.join(u' '), QLatin1String(c.shown));
+    if (c.shown) {
+      EXPECT_EQ(shown.join(u' '), QLatin1String(c.shown));
+    }
   }
   const Top15Rows empty = Top15RowsOf(NewModeLog());
   for (const Top15Row& row : empty) EXPECT_FALSE(row.filled);

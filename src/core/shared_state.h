@@ -91,6 +91,7 @@ struct SharedState {
   uint8_t JuniIndex = 0;
   uint8_t TieCount = 0;
   bool TieFlag = false;
+  QString NoPlaceReason;  // why the last run has no place at all (its time log was not read); else empty
   QString EntryName;
   int32_t DetailKind = 0;
   bool TopListFromMenu = false;

@@ -56,9 +56,9 @@ int32_t BootHistory::OrderOfEntry(int entry) {
   return kOrderOfEntry[std::clamp(entry, 0, kOrders - 1)];
 }
 
-QStringList BootHistory::MonthFiles(const QString& folder) {
-  QStringList names =
-      FileNamesIn(folder, [](QByteArrayView name) { return name[0] != '.'; }, FolderEntries::AllButFolders);
+QStringList BootHistory::MonthFiles(const QString& folder, QString* unreadable) {
+  QStringList names = FileNamesIn(
+      folder, [](QByteArrayView name) { return name[0] != '.'; }, FolderEntries::AllButFolders, unreadable);
   std::sort(names.begin(), names.end(), std::greater<>());
   return names;
 }
@@ -74,9 +74,10 @@ BootHistory::Folder BootHistory::OpenFolder(const QString& programFolder, const 
   Folder folder{JoinPath(programFolder, QString::fromUtf16(kBootLogFolder)), {}, {}};
   EnsureFolder(folder.path);
   const QString thisMonth = BootLogPath(programFolder, today);
-  if (!QFileInfo::exists(thisMonth)) AppendToFile(thisMonth, {});
-  folder.files = MonthFiles(folder.path);
-  if (!folder.files.contains(QFileInfo(thisMonth).fileName()) && QFileInfo::exists(thisMonth))
+  if (!NameIsTaken(thisMonth)) AppendToFile(thisMonth, {});
+  folder.files = MonthFiles(folder.path, &folder.unreadable);
+  // In a folder that cannot be read the folder is named, not each file of it.
+  if (folder.unreadable.isEmpty() && !folder.files.contains(QFileInfo(thisMonth).fileName()) && NameIsTaken(thisMonth))
     folder.unreadable = UnreadableFileMessage(thisMonth);
   return folder;
 }

@@ -26,14 +26,15 @@ class BootHistory {
 
   // Every file of the folder, newest name first, and each one's month entry ("2401log"). As with
   // the day files, a name that holds no readable file is listed, and folders and hidden names are not.
-  static QStringList MonthFiles(const QString& folder);
+  // A folder that cannot be read lists nothing and is named in `unreadable`.
+  static QStringList MonthFiles(const QString& folder, QString* unreadable = nullptr);
   static QString MonthEntry(const QString& fileName) { return fileName.left(4) + QStringLiteral("log"); }
   // "HHhMMmSSs"; `session`: only the hours and minutes show "--" for zero.
   static QString TimeText(const QString& seconds, bool session);
 
   // The start-log folder as the browser opens it: the folder and this month's file are created when
   // missing, then the month files are listed, newest first. A folder at this month's name is left
-  // out of the list and named in `unreadable`.
+  // out of the list and named in `unreadable`; so is the start-log folder when it cannot be read.
   struct Folder {
     QString path;
     QStringList files;

@@ -49,12 +49,12 @@ int32_t DayHistory::OrderSettingOf(int entry) {
   return kSettings[std::clamp(entry, 0, kOrders - 1)];
 }
 
-QStringList DayHistory::DayFiles(const QString& historyFolder) {
+QStringList DayHistory::DayFiles(const QString& historyFolder, QString* unreadable) {
   // A hidden name (a copy's "._240105t.txt") is no day of the user's.
   QStringList names = FileNamesIn(historyFolder, [](QByteArrayView name) {
     return name.size() >= 4 && name[0] != '.' &&
            QLatin1StringView(name.last(4)).compare(QLatin1StringView(".txt"), Qt::CaseInsensitive) == 0;
-  }, FolderEntries::AllButFolders);
+  }, FolderEntries::AllButFolders, unreadable);
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -68,12 +68,12 @@ QString DayHistory::DayFileEntry(const QString& fileName) {
 }
 
 DayHistory::Folder DayHistory::OpenFolder(const QString& programFolder, const QDate& today) {
-  Folder folder{HistoryFolderPath(programFolder), {}, {}};
+  Folder folder{HistoryFolderPath(programFolder), {}, {}, {}};
   EnsureFolder(folder.path);
   const QString todayPath = HistoryRecordPath(programFolder, today);
-  if (!QFileInfo::exists(todayPath)) AppendToFile(todayPath, {});
+  if (!NameIsTaken(todayPath)) AppendToFile(todayPath, {});
   folder.todayName = QFileInfo(todayPath).fileName();
-  folder.files = DayFiles(folder.path);
+  folder.files = DayFiles(folder.path, &folder.unreadable);
   return folder;
 }
 

@@ -50,8 +50,9 @@ class DayHistory {
 
   // The "*.txt" files of the history folder (the extension in any case), in ascending name order.
   // A name that holds no readable file (a named pipe, a link to nothing) is listed as well: choosing
-  // it names it. Folders and hidden names are left out.
-  static QStringList DayFiles(const QString& historyFolder);
+  // it names it. Folders and hidden names are left out. A folder that cannot be read lists nothing
+  // and is named in `unreadable`.
+  static QStringList DayFiles(const QString& historyFolder, QString* unreadable = nullptr);
   // "240105Record" or "240105Escape".
   static QString DayFileEntry(const QString& fileName);
   // The seventh character of the name decides: "e" or "E" is an interruption file.
@@ -63,6 +64,7 @@ class DayHistory {
     QString path;
     QStringList files;
     QString todayName;
+    QString unreadable;  // the message naming the folder when it is there but cannot be read
   };
   static Folder OpenFolder(const QString& programFolder, const QDate& today);
 

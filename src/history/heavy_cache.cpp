@@ -139,7 +139,7 @@ std::optional<HeavyLists> ReadHeavyCache(const QByteArray& bytes) {
 
 HeavyCacheRead ReadHeavyCacheFile(const QString& path) {
   QFile file(path);
-  if (!OpenFileForReading(file)) return {std::nullopt, QFileInfo::exists(path) ? UnreadableFileMessage(path) : QString()};
+  if (!OpenFileForReading(file)) return {std::nullopt, NameIsTaken(path) ? UnreadableFileMessage(path) : QString()};
   const QByteArray bytes = file.read(HeavyCacheMaxBytes() + 1);
   if (file.error() != QFileDevice::NoError) return {std::nullopt, UnreadableFileMessage(path)};
   return {ReadHeavyCache(bytes), {}};

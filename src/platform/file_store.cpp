@@ -17,6 +17,13 @@
 namespace kt {
 namespace {
 
+const QString kNoReadPermission = QStringLiteral("読み込みの許可がありません");
+
+QString NotRead(const QString& name, const QString& reason) {
+  const QString message = QStringLiteral("%1 を読み込めませんでした。").arg(name);
+  return reason.isEmpty() ? message : message + QStringLiteral("（%1）").arg(reason);
+}
+
 // Why a save failed, in words the user can act on. The state of the disk tells most causes for
 // sure; errno, taken right after the failing call, tells a full disk; Qt's own text is the last resort.
 QString Reason(const QString& path, const QFileDevice& file, int err, bool replacesFile) {
@@ -43,7 +50,10 @@ QString Reason(const QString& path, const QFileDevice& file, int err, bool repla
 bool OpenRegular(QFile& file, int flags, QIODevice::OpenMode mode) {
   const QByteArray name = QFile::encodeName(file.fileName());
   struct stat st {};
-  if (::stat(name.constData(), &st) == 0 ? !S_ISREG(st.st_mode) : !(flags & O_CREAT)) {
+  // A name that cannot be looked up keeps its cause (a folder that may not be searched) for the message.
+  if (::stat(name.constData(), &st) != 0) {
+    if (!(flags & O_CREAT)) return false;
+  } else if (!S_ISREG(st.st_mode)) {
     errno = 0;
     return false;
   }
@@ -61,6 +71,11 @@ bool OpenRegular(QFile& file, int flags, QIODevice::OpenMode mode) {
 }
 
 }  // namespace
+
+bool NameIsTaken(const QString& path) {
+  struct stat st {};
+  return ::lstat(QFile::encodeName(path).constData(), &st) == 0 || (errno != ENOENT && errno != ENOTDIR);
+}
 
 bool IsRegularFile(const QString& path) {
   struct stat st {};
@@ -124,7 +139,7 @@ SaveResult Replace(const QString& path, const QByteArray& bytes, bool keepTail, 
   // What cannot be read is left as it is: what it holds would be lost with it. What is not a file
   // (a pipe, a device, a folder) would block the save, be filled without end or be replaced by a file.
   QFile old(path);
-  if (QFileInfo::exists(path) && !OpenRegular(old, O_RDONLY, QIODevice::ReadOnly)) return UnreadableFileNotSaved(path);
+  if (NameIsTaken(path) && !OpenRegular(old, O_RDONLY, QIODevice::ReadOnly)) return UnreadableFileNotSaved(path);
   QSaveFile file(path);
   // A read-only target would make the rename fail; the record files are ours to rewrite.
   ClearReadOnly(path);
@@ -236,11 +251,19 @@ int RemoveSaveTemporaries(const QString& folder, const std::function<bool(const 
 }
 
 QStringList FileNamesIn(const QString& folder, const std::function<bool(QByteArrayView name)>& keep,
-                        FolderEntries which) {
+                        FolderEntries which, QString* unreadable) {
   QStringList names;
   const QByteArray encoded = QFile::encodeName(folder);
   DIR* dir = ::opendir(encoded.constData());
-  if (!dir) return names;
+  if (!dir) {
+    if (unreadable && errno != ENOENT) {
+      const QString reason = errno == EACCES    ? kNoReadPermission
+                             : errno == ENOTDIR ? QStringLiteral("同じ名前の、フォルダーではないものがあります")
+                                                : QString();
+      *unreadable = NotRead(QFileInfo(folder).fileName(), reason);
+    }
+    return names;
+  }
   const bool filesOnly = which == FolderEntries::Files;
   const bool folders = which == FolderEntries::All;
   while (const dirent* entry = ::readdir(dir)) {
@@ -263,27 +286,34 @@ QStringList FileNamesIn(const QString& folder, const std::function<bool(QByteArr
 FileRead ReadFileForWindow(const QString& path, bool createMissing, qint64 maxBytes) {
   if (path.isEmpty()) return {};
   if (std::optional<QByteArray> bytes = ReadWholeFile(path, maxBytes)) return {std::move(*bytes), {}};
-  if (QFileInfo::exists(path)) return {{}, UnreadableFileMessage(path, maxBytes)};
+  if (NameIsTaken(path)) return {{}, UnreadableFileMessage(path, maxBytes)};
   if (createMissing) AppendToFile(path, {});
   return {};
 }
 
+QString UnreadableReason(const QString& path) {
+  const QByteArray name = QFile::encodeName(path);
+  struct stat st {};
+  if (::lstat(name.constData(), &st) != 0) return errno == EACCES ? kNoReadPermission : QString();
+  if (S_ISLNK(st.st_mode) && ::stat(name.constData(), &st) != 0)
+    return errno == EACCES ? kNoReadPermission : QStringLiteral("リンク先がありません");
+  if (S_ISDIR(st.st_mode)) return QStringLiteral("同じ名前のフォルダーがあります");
+  if (!S_ISREG(st.st_mode)) return QStringLiteral("同じ名前の、ファイルではないものがあります");
+  if (::access(name.constData(), R_OK) != 0) return kNoReadPermission;
+  return {};
+}
+
 SaveResult UnreadableFileNotSaved(const QString& path) {
-  const QFileInfo info(path);
-  QString reason;
-  if (info.isDir()) reason = QStringLiteral("同じ名前のフォルダーがあります");
-  else if (info.exists() && !info.isFile()) reason = QStringLiteral("同じ名前の、ファイルではないものがあります");
-  else if (info.exists() && ::access(QFile::encodeName(path).constData(), R_OK) != 0)
-    reason = QStringLiteral("読み込みの許可がありません");
-  else reason = QStringLiteral("ファイルを読み込めませんでした");
-  return {false, QStringLiteral("%1 を保存できませんでした。（%2）").arg(info.fileName(), reason)};
+  QString reason = UnreadableReason(path);
+  if (reason.isEmpty()) reason = QStringLiteral("ファイルを読み込めませんでした");
+  return {false, QStringLiteral("%1 を保存できませんでした。（%2）").arg(QFileInfo(path).fileName(), reason)};
 }
 
 QString UnreadableFileMessage(const QString& path, qint64 maxBytes) {
   const QFileInfo info(path);
   if (maxBytes >= 0 && info.size() > maxBytes)
     return QStringLiteral("%1 は大きすぎて読み込めませんでした。").arg(info.fileName());
-  return QStringLiteral("%1 を読み込めませんでした。").arg(info.fileName());
+  return NotRead(info.fileName(), UnreadableReason(path));
 }
 
 void AddMessage(QString& into, const QString& message) {

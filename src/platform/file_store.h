@@ -23,6 +23,11 @@ bool OpenFileForReading(QFile& file);
 // A regular file, or a link to one: the only kind the program opens.
 bool IsRegularFile(const QString& path);
 
+// Something stands under the name, whatever it is (a link to nothing or a loop too), or the name
+// cannot be looked up (a folder on the way may not be searched). Only a name that is not there at
+// all reads as a missing file: anything else is a file that is there but cannot be read.
+bool NameIsTaken(const QString& path);
+
 // A file as a window needs it: what could be read, and the message naming the file when it is
 // there but could not be read (not a regular file, no permission, a read error); empty otherwise.
 struct FileRead {
@@ -33,8 +38,12 @@ struct FileRead {
 // The whole file. A missing one reads as no bytes and, with createMissing, is created empty.
 FileRead ReadFileForWindow(const QString& path, bool createMissing, qint64 maxBytes = -1);
 
-// The one message for a file that is there but could not be read; one larger than `maxBytes` (when
-// given) is named as too large, which the user can act on.
+// Why a file that is there cannot be read: no permission, a folder or something else that is no
+// file, a link to nothing; empty when no cause can be told (a read error).
+QString UnreadableReason(const QString& path);
+
+// The one message for a file that is there but could not be read, with its cause when one can be
+// told; one larger than `maxBytes` (when given) is named as too large, which the user can act on.
 QString UnreadableFileMessage(const QString& path, qint64 maxBytes = -1);
 
 // The failure of a save that would replace a file that is there but could not be read (no
@@ -89,9 +98,10 @@ enum class FolderEntries {
 
 // The names of the entries of a folder that `keep` accepts, unsorted. `keep` sees each name as its
 // bytes on disk: only the names it keeps become strings, so that a folder of thousands of files is
-// looked through cheaply.
+// looked through cheaply. A folder that is there but cannot be read gives no names and, with
+// `unreadable`, the message naming it.
 QStringList FileNamesIn(const QString& folder, const std::function<bool(QByteArrayView name)>& keep,
-                        FolderEntries which = FolderEntries::Files);
+                        FolderEntries which = FolderEntries::Files, QString* unreadable = nullptr);
 
 bool EnsureFolder(const QString& path);
 

@@ -146,7 +146,7 @@ bool ReadRecordFile(const QString& path, const std::function<void(RecordReader&)
     // A read error is no end of file: the records after it are not empty, only not read.
     if (file.error() == QFileDevice::NoError) return true;
   }
-  const bool missing = path.isEmpty() || !QFileInfo::exists(path);
+  const bool missing = path.isEmpty() || !NameIsTaken(path);
   if (!path.isEmpty() && missing && createMissing) AppendToFile(path, {});
   RecordReader none{QByteArray()};
   read(none);

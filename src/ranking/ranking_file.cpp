@@ -154,7 +154,8 @@ RankingParse ReadRankingFile(const QString& programFolder) {
   std::optional<QByteArray> bytes = ReadWholeFile(path);
   if (!bytes) {
     RankingParse missing;
-    missing.message = QStringLiteral("ランキングファイル「%1」が見つかりません。").arg(FileName());
+    missing.message = NameIsTaken(path) ? UnreadableFileMessage(path)
+                                        : QStringLiteral("ランキングファイル「%1」が見つかりません。").arg(FileName());
     return missing;
   }
   return ParseRankingFile(*bytes);

@@ -48,7 +48,8 @@ double LeadingNumber(const QString& text, bool* whole = nullptr);
 // that no row lands in the wrong section.
 RankingParse ParseRankingFile(const QByteArray& bytes);
 
-// Reads "QZlkg.csv" from the folder.
+// Reads "QZlkg.csv" from the folder; a missing one and one that is there but cannot be read are
+// told apart in the message.
 RankingParse ReadRankingFile(const QString& programFolder);
 
 }  // namespace kt

@@ -27,6 +27,12 @@ SaveResult ModeRecords::save(const QString& path, const QByteArray& bytes) const
   return Unread.contains(path) ? UnreadableFileNotSaved(path) : ReplaceFileKeepingTail(path, bytes);
 }
 
+QString ModeRecords::unreadMessage() const {
+  QString message;
+  for (const QString& path : Unread) AddMessage(message, UnreadableFileMessage(path));
+  return message;
+}
+
 void LoadModeRecords(ModeRecords& records, const QString& folder, int modeIndex) {
   records.Unread.clear();
   auto read = [&](auto& log, const QString& path) {

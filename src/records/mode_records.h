@@ -28,11 +28,14 @@ struct ModeRecords {
 
   // Writes a loaded file back, or fails for one that could not be read.
   SaveResult save(const QString& path, const QByteArray& bytes) const;
+  // The message naming each file the load could not read, with its cause, one per line.
+  QString unreadMessage() const;
 };
 
 // Reads the mode's time log and detail log and the per-day summary (a missing file is created empty;
-// a missing, short or unreadable file reads as zeros), applies the in-memory defaults and takes the
-// target and the last name from the time log. Nothing else is written.
+// a missing, short or unreadable file reads as zeros, an unreadable one is listed in Unread),
+// applies the in-memory defaults and takes the target and the last name from the time log. Nothing
+// else is written.
 void LoadModeRecords(ModeRecords& records, const QString& programFolder, int modeIndex);
 
 // The detail window's logs: the detail log it shows and, of the mode's own records, the time log.

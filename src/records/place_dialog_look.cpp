@@ -18,8 +18,16 @@ int ShownPlace(int juniIndex, int tieCount, bool tieFlag) {
 
 }  // namespace
 
-PlaceDialogLook PlaceDialogLookFor(int juniIndex, int tieCount, bool tieFlag, int displaySize) {
+PlaceDialogLook PlaceDialogLookFor(int juniIndex, int tieCount, bool tieFlag, int displaySize,
+                                   const QString& noPlaceReason) {
   PlaceDialogLook look;
+  if (!noPlaceReason.isEmpty()) {
+    look.label1Visible = false;
+    look.label2 = QStringLiteral("順位はつきません");
+    look.label3 = noPlaceReason;
+    look.starsVisible = false;
+    return look;
+  }
   look.label2 = QStringLiteral("位にランクイン！");
   look.label3 = QStringLiteral("おめでとうございます");
   const QString place = QString::number(ShownPlace(juniIndex, tieCount, tieFlag));
@@ -131,7 +139,8 @@ QString CompactBoxCaption(int modeIndex) {
   return modeIndex >= 0 && modeIndex < 4 ? kCaptions[size_t(modeIndex)] : QString();
 }
 
-QString CompactPlaceText(int juniIndex, int tieCount, bool tieFlag) {
+QString CompactPlaceText(int juniIndex, int tieCount, bool tieFlag, bool noPlace) {
+  if (noPlace) return QStringLiteral("順位なし");
   if (juniIndex == 0) return QStringLiteral("新記録！");
   if (juniIndex >= kNotPlaced) return QStringLiteral("100 位外");
   return QString::number(ShownPlace(juniIndex, tieCount, tieFlag)).rightJustified(5, u' ') + QStringLiteral(" 位");

@@ -26,7 +26,9 @@ struct PlaceDialogLook {
   int star1Shift = 0;
 };
 
-PlaceDialogLook PlaceDialogLookFor(int juniIndex, int tieCount, bool tieFlag, int displaySize);
+// noPlaceReason: why the run has no place at all (SharedState::NoPlaceReason), shown instead of one.
+PlaceDialogLook PlaceDialogLookFor(int juniIndex, int tieCount, bool tieFlag, int displaySize,
+                                   const QString& noPlaceReason = {});
 
 // The dialog's scale by display size (1.355 .. 0.925); 1 for a size outside 1..5.
 double PlaceDialogFactor(int displaySize);
@@ -59,7 +61,7 @@ TrailDots TrailTick(TrailState& trail, int displaySize, double factor);
 
 // The compact result box: caption by mode, the place text and the miss count.
 QString CompactBoxCaption(int modeIndex);
-QString CompactPlaceText(int juniIndex, int tieCount, bool tieFlag);
+QString CompactPlaceText(int juniIndex, int tieCount, bool tieFlag, bool noPlace = false);
 QString CompactMissText(const QString& missCaption);
 
 // Fonts and sizes of the compact box by display size.

@@ -1,11 +1,14 @@
 #include "records/rank_run.h"
 
+#include <QFileInfo>
+
 #include "core/shared_state.h"
 #include "core/targets.h"
 #include "platform/date_format.h"
 #include "platform/number_format.h"
 #include "platform/wall_clock.h"
 #include "records/history_lines.h"
+#include "records/record_files.h"
 
 namespace kt {
 namespace {
@@ -93,7 +96,12 @@ SaveResult RankRun(EndOfRunContext& run) {
 
   if (windows.showRunFigures) windows.showRunFigures();
 
-  const RunPlace place = PlaceAmongTop100(records.Time, t);
+  // Placed only among the runs of a time log that was read: against the empty copy of one that was
+  // not, every run would be a new best, and its keys would replace the real best's.
+  const QString timeLog = TimeLogPath(state.ProgramFolder, state.ModeIndex);
+  const bool ranked = !records.Unread.contains(timeLog);
+  state.NoPlaceReason = ranked ? QString() : QStringLiteral("%1 を読み込めないため").arg(QFileInfo(timeLog).fileName());
+  const RunPlace place = ranked ? PlaceAmongTop100(records.Time, t) : RunPlace{};
   state.JuniIndex = uint8_t(place.juniIndex);
   state.TieCount = uint8_t(place.tieCount);
   state.TieFlag = place.tieFlag;
@@ -106,9 +114,9 @@ SaveResult RankRun(EndOfRunContext& run) {
     const float held = records.Detail[slot].Time;
     if (qualifies && (held == 0 || held > t)) CopyDetail(records.Detail, slot, today);
   };
-  const auto noMissTest = [&] { copyIfBetter(DetailLog::kNoMissBestSlot, current.Misses == 0); };
+  const auto noMissTest = [&] { copyIfBetter(DetailLog::kNoMissBestSlot, ranked && current.Misses == 0); };
   const auto fewMissTest = [&] {
-    copyIfBetter(DetailLog::kFewMissBestSlot, current.Misses >= 1 && current.Misses <= 4);
+    copyIfBetter(DetailLog::kFewMissBestSlot, ranked && current.Misses >= 1 && current.Misses <= 4);
   };
   const auto saveAndReset = [&] {
     AddFailure(result, AppendDayLine(state, current, run.clock));

@@ -39,8 +39,10 @@ std::array<QString, 2> DifferenceTexts(const TimeLog& log, float time);
 
 // Ranks the finished run: its place, the dialog, the name for places 1..15, the new-best marker and
 // a best-following target, the best detail slots, the day's history line, the save and the reset,
-// then the top-15 or the detail window. Sets JuniIndex, TieCount, TieFlag, EntryName, DetailKind
-// and TopListFromMenu. Returns the failed writes; a failure never stops the later steps.
+// then the top-15 or the detail window. Sets JuniIndex, TieCount, TieFlag, NoPlaceReason, EntryName,
+// DetailKind and TopListFromMenu. While the mode's time log could not be read the run gets no place
+// and no best slot: it is kept in slot 0 and the day's history, and NoPlaceReason says why. Returns
+// the failed writes; a failure never stops the later steps.
 SaveResult RankRun(EndOfRunContext& run);
 
 }  // namespace kt

@@ -19,8 +19,11 @@ RunTextBuilder WordListBuilder(Random& random) {
   };
 }
 
-void ModeRecordKeeping::LoadMode(SharedState& state) {
+QString ModeRecordKeeping::LoadMode(SharedState& state) {
   LoadModeRecords(records_, state.ProgramFolder, state.ModeIndex);
+  const bool sameMode = loadedMode_ == state.ModeIndex;
+  loadedMode_ = state.ModeIndex;
+  return sameMode ? QString() : records_.unreadMessage();
 }
 
 SaveResult ModeRecordKeeping::AppendAbortLine(SharedState& state, const TimeRecord& run, int64_t startTick,

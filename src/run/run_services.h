@@ -25,8 +25,10 @@ RunTextBuilder WordListBuilder(Random& random);
 class RunRecordKeeping {
  public:
   virtual ~RunRecordKeeping() = default;
-  // Reads the current mode's records back into memory (every READY).
-  virtual void LoadMode(SharedState& state) = 0;
+  // Reads the current mode's records back into memory (every READY). Returns the message naming the
+  // files it could not read, at the first load and whenever the mode differs from the last load's;
+  // nothing at a reload of the same mode (after each run), which would repeat it.
+  virtual QString LoadMode(SharedState& state) = 0;
   // Seconds per lap of the mode's target, 0 = none.
   virtual float LapTarget() const = 0;
   // The mode's records as last loaded, for the menus' states; null when there are none to show.
@@ -50,7 +52,7 @@ class RunRecordKeeping {
 class ModeRecordKeeping final : public RunRecordKeeping {
  public:
   explicit ModeRecordKeeping(const WallClock& clock) : clock_(clock) {}
-  void LoadMode(SharedState& state) override;
+  QString LoadMode(SharedState& state) override;
   float LapTarget() const override { return records_.LapTarget; }
   const ModeRecords* Loaded() const override { return &records_; }
   float TargetKind() const override { return records_.TargetKind; }
@@ -68,6 +70,7 @@ class ModeRecordKeeping final : public RunRecordKeeping {
  private:
   const WallClock& clock_;
   ModeRecords records_;
+  int loadedMode_ = -1;  // none loaded yet
 };
 
 }  // namespace kt

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <sys/stat.h>
@@ -148,6 +149,8 @@ TEST_F(HeavyScan, ACancelledScanWritesNoCacheAndKeepsTheOldOne) {
 // its runs count.
 TEST(HeavyScanDates, EveryRunCountsOnceWhileTheCacheBearsItsOwnDate) {
   constexpr int kLast = 34;  // 35 days of history, Nov 1 .. Dec 5
+  // What makes the unreadable day so; but for the first, its file is put aside meanwhile.
+  enum class Unreadable { OverTheCap, Folder, LinkToNothing, LinkLoop };
   struct Case {
     const char* what;
     int today;              // a day of the fixture
@@ -158,7 +161,7 @@ TEST(HeavyScanDates, EveryRunCountsOnceWhileTheCacheBearsItsOwnDate) {
     int runs;               // at every scan
     int cachedRuns;         // in the cache each scan leaves; -1: none is left
     int unreadableDay = -1;  // that day file unreadable at every scan, then back
-    bool folder = false;     // a folder stands under its name instead of the file being over the size cap
+    Unreadable how = Unreadable::OverTheCap;
   };
   const Case cases[] = {
       {"past days only", kLast + 1, false, -1, nullptr, false, 105, 105},
@@ -171,7 +174,10 @@ TEST(HeavyScanDates, EveryRunCountsOnceWhileTheCacheBearsItsOwnDate) {
       {"the history emptied of the days before the cache", kLast + 1, false, kLast, nullptr, true, 105, 105},
       {"a cache renamed inside the history", kLast + 1, false, kLast + 1, "2611180.kzb", false, 159, 159},
       {"a day that cannot be read", kLast + 1, false, -1, nullptr, false, 102, -1, 20},
-      {"a folder under a day's name", kLast + 1, false, -1, nullptr, false, 102, -1, 20, true},
+      {"a folder under a day's name", kLast + 1, false, -1, nullptr, false, 102, -1, 20, Unreadable::Folder},
+      {"a link to nothing under a day's name", kLast + 1, false, -1, nullptr, false, 102, -1, 20,
+       Unreadable::LinkToNothing},
+      {"a link to itself under a day's name", kLast + 1, false, -1, nullptr, false, 102, -1, 20, Unreadable::LinkLoop},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -209,11 +215,16 @@ TEST(HeavyScanDates, EveryRunCountsOnceWhileTheCacheBearsItsOwnDate) {
     QFile unreadable(DayPath(folder, c.unreadableDay));
     const QString aside = unreadable.fileName() + QStringLiteral(".aside");
     const qint64 size = unreadable.size();
-    if (c.unreadableDay >= 0 && c.folder) {
-      ASSERT_TRUE(QFile::rename(unreadable.fileName(), aside));
-      ASSERT_TRUE(QDir().mkdir(unreadable.fileName()));
-    } else if (c.unreadableDay >= 0) {
+    const QByteArray name = QFile::encodeName(unreadable.fileName());
+    if (c.unreadableDay >= 0 && c.how == Unreadable::OverTheCap) {
       ASSERT_TRUE(unreadable.resize(kMaxDayFileBytes + 1));
+    } else if (c.unreadableDay >= 0) {
+      ASSERT_TRUE(QFile::rename(unreadable.fileName(), aside));
+      // A link to nothing points at a name not there; a loop at its own name.
+      const QByteArray target = c.how == Unreadable::LinkToNothing ? QByteArray("gone.txt")
+                                                                   : QFile::encodeName(QFileInfo(unreadable).fileName());
+      ASSERT_TRUE(c.how == Unreadable::Folder ? QDir().mkdir(unreadable.fileName())
+                                              : ::symlink(target.constData(), name.constData()) == 0);
     }
     for (int i = 1; i <= 3; ++i) {
       SCOPED_TRACE(i);
@@ -221,11 +232,11 @@ TEST(HeavyScanDates, EveryRunCountsOnceWhileTheCacheBearsItsOwnDate) {
     }
     if (c.unreadableDay >= 0) {
       SCOPED_TRACE("readable again");
-      if (c.folder) {
-        ASSERT_TRUE(QDir().rmdir(unreadable.fileName()));
-        ASSERT_TRUE(QFile::rename(aside, unreadable.fileName()));
-      } else {
+      if (c.how == Unreadable::OverTheCap) {
         ASSERT_TRUE(unreadable.resize(size));
+      } else {
+        ASSERT_TRUE(c.how == Unreadable::Folder ? QDir().rmdir(unreadable.fileName()) : QFile::remove(unreadable.fileName()));
+        ASSERT_TRUE(QFile::rename(aside, unreadable.fileName()));
       }
       scanAndCache((kLast + 1) * kRunsPerDay, (kLast + 1) * kRunsPerDay, {});
     }

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <functional>
+#include <unistd.h>
 
 #include "core/shared_state.h"
 #include "history/boot_history.h"
@@ -26,6 +27,7 @@ namespace {
 
 using testing_fixture::AllNoFiles;
 using testing_fixture::AsUserWithoutRoot;
+using testing_fixture::kNobody;
 using testing_fixture::MakeNoFile;
 using testing_fixture::NameOf;
 using testing_fixture::NoFile;
@@ -54,11 +56,12 @@ const std::vector<Reader>& Readers() {
        }},
       {"today's day file", [](const QString& f) { return HistoryRecordPath(f, kToday); },
        [](const QString& f, bool& empty) {
+         // The browser opens on today's file; a folder that cannot be read is named instead of it.
          const DayHistory::Folder folder = DayHistory::OpenFolder(f, kToday);
          DayHistory day;
          const QString message = day.Load(folder.path, folder.todayName);
          empty = day.Entries().empty();
-         return message;
+         return folder.unreadable.isEmpty() ? message : folder.unreadable;
        }},
       {"Poor file", [](const QString& f) { return WordStatsLogPath(f, 0); },
        [](const QString& f, bool& empty) {
@@ -74,7 +77,16 @@ const std::vector<Reader>& Readers() {
   return readers;
 }
 
-QString Message(const QString& path) { return QFileInfo(path).fileName() + QStringLiteral(" を読み込めませんでした。"); }
+QString Message(const QString& path, const char16_t* why) {
+  return QFileInfo(path).fileName() + QStringLiteral(" を読み込めませんでした。（%1）").arg(QStringView(why));
+}
+
+const char16_t kNoPermission[] = u"読み込みの許可がありません";
+const char16_t kAFolder[] = u"同じ名前のフォルダーがあります";
+
+const char16_t* WhyOf(NoFile kind) {
+  return kind == NoFile::Folder ? kAFolder : u"同じ名前の、ファイルではないものがあります";
+}
 
 // Makes the folders a reader's file sits in.
 QString Prepared(const QTemporaryDir& dir, const Reader& reader) {
@@ -102,7 +114,7 @@ TEST(WindowLoaders, WhatIsNoFileIsNamedAndLeftAndTheWindowShowsNothing) {
       const QString path = Prepared(dir, reader);
       ASSERT_TRUE(MakeNoFile(kind, path));
       bool empty = false;
-      EXPECT_EQ(reader.load(dir.path(), empty), Message(path));
+      EXPECT_EQ(reader.load(dir.path(), empty), Message(path, WhyOf(kind)));
       EXPECT_TRUE(empty);
       EXPECT_TRUE(StillThere(kind, path));
     }
@@ -125,12 +137,51 @@ TEST(WindowLoaders, AFileTheUserMayNotReadIsNamed) {
     const bool named = AsUserWithoutRoot(
         [&] {
           bool empty = false;
-          return reader.load(dir.path(), empty) == Message(path) && empty;
+          return reader.load(dir.path(), empty) == Message(path, kNoPermission) && empty;
         },
         couldDrop);
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     if (!couldDrop) GTEST_SKIP() << "the test cannot run as a user without root";
     EXPECT_TRUE(named);
+  }
+}
+
+// A browser's folder that cannot be read is named as such, never shown as a folder without files.
+TEST(WindowLoaders, AFolderTheUserMayNotReadIsNamed) {
+  struct Row {
+    const char* mode;
+    QFileDevice::Permissions permissions;
+    bool fileNamed;  // its names can be listed: the file it could not reach is named
+  };
+  const Row rows[] = {{"000", {}, false}, {"0600", QFileDevice::ReadOwner | QFileDevice::WriteOwner, true}};
+  for (const Reader& reader : Readers()) {
+    if (reader.what == std::string("Poor file")) continue;  // no folder of its own
+    for (const Row& row : rows) {
+      SCOPED_TRACE(std::string(reader.what) + ", " + row.mode);
+      QTemporaryDir dir;
+      const QString path = Prepared(dir, reader);
+      const QString folder = QFileInfo(path).absolutePath();
+      ASSERT_TRUE(QFile(path).open(QIODevice::WriteOnly));
+      QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7755));
+      // The folder is the user's own, as a folder copied in keeps the mode it was given.
+      if (geteuid() == 0) {
+        ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), kNobody, kNobody), 0);
+      }
+      QFile::setPermissions(folder, row.permissions);
+      const QString expected = Message(row.fileNamed ? path : folder, kNoPermission);
+      bool couldDrop = false;
+      const bool named = AsUserWithoutRoot(
+          [&] {
+            bool empty = false;
+            const QString message = reader.load(dir.path(), empty);
+            EXPECT_EQ(message.toStdString(), expected.toStdString());
+            return message == expected && empty;
+          },
+          couldDrop);
+      QFile::setPermissions(folder, QFileDevice::Permissions(0x7700));
+      if (!couldDrop) GTEST_SKIP() << "the test cannot run as a user without root";
+      EXPECT_TRUE(named);
+    }
   }
 }
 
@@ -142,16 +193,16 @@ TEST(WindowLoaders, RecordFilesOfTheResultWindowsAreNamedOnePerLine) {
   ASSERT_TRUE(QDir().mkdir(KanaStatsLogPath(dir.path(), 0)));
   ReferenceChart chart;
   EXPECT_EQ(LoadReferenceChart(chart, dir.path(), 0),
-            Message(TimeLogPath(dir.path(), 0)) + u'\n' + Message(DetailLogPath(dir.path(), 0)));
+            Message(TimeLogPath(dir.path(), 0), kAFolder) + u'\n' + Message(DetailLogPath(dir.path(), 0), kAFolder));
   KanaResults kana;
-  EXPECT_EQ(LoadKanaResults(kana, dir.path(), 0), Message(KanaStatsLogPath(dir.path(), 0)));
+  EXPECT_EQ(LoadKanaResults(kana, dir.path(), 0), Message(KanaStatsLogPath(dir.path(), 0), kAFolder));
   PastLog past;
   ASSERT_TRUE(QDir().mkdir(PastLogPath(dir.path())));
-  EXPECT_EQ(LoadRecordFile(past, PastLogPath(dir.path())), Message(PastLogPath(dir.path())));
+  EXPECT_EQ(LoadRecordFile(past, PastLogPath(dir.path())), Message(PastLogPath(dir.path()), kAFolder));
   EXPECT_FALSE(ReadModeDetailLogs(dir.path(), 0));
   QString unreadable;
   ReadModeRuns(dir.path(), OverallView::NoMiss, &unreadable);
-  EXPECT_EQ(unreadable, Message(DetailLogPath(dir.path(), 0)));
+  EXPECT_EQ(unreadable, Message(DetailLogPath(dir.path(), 0), kAFolder));
 
   // Missing ones are created empty and read as zeros.
   QTemporaryDir fresh;

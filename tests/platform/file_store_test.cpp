@@ -240,14 +240,17 @@ TEST(FileStore, AReadErrorReadsAsUnreadableNotAsEmpty) {
 // The common causes of a failed save, each in words the user can act on.
 TEST(FileStore, FailuresSayTheirCommonCauseInJapanese) {
   QTemporaryDir dir;
+  QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7755));
   ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Past.Log")));
   ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("locked")));
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("unsearchable")));
+  ASSERT_TRUE(ReplaceFileContents(dir.filePath(QStringLiteral("unsearchable/261216t.txt")), "line\r\n").ok);
   struct Case {
     const char* what;
     QString path;
     bool replace;
     QString message;
-    bool needsNonRoot = false;
+    bool asUser = false;  // the folders below are the user's own: root would write anyway
   } cases[] = {
       {"folder in the way", dir.filePath(QStringLiteral("Past.Log")), true,
        QStringLiteral("Past.Log を保存できませんでした。（同じ名前のフォルダーがあります）")},
@@ -259,18 +262,41 @@ TEST(FileStore, FailuresSayTheirCommonCauseInJapanese) {
        QStringLiteral("full に書き込めませんでした。（同じ名前の、ファイルではないものがあります）")},
       {"no permission", dir.filePath(QStringLiteral("locked/TimeKNJ.log")), true,
        QStringLiteral("TimeKNJ.log を保存できませんでした。（書き込みの許可がありません）"), true},
+      // Mode 0600: its names can be listed, but no file in it reached. Not a full disk.
+      {"a folder that cannot be searched, append", dir.filePath(QStringLiteral("unsearchable/261216t.txt")), false,
+       QStringLiteral("261216t.txt に書き込めませんでした。（書き込みの許可がありません）"), true},
+      {"a folder that cannot be searched, a new file", dir.filePath(QStringLiteral("unsearchable/2612Boot.txt")),
+       false, QStringLiteral("2612Boot.txt に書き込めませんでした。（書き込みの許可がありません）"), true},
   };
-  QFile::setPermissions(dir.filePath(QStringLiteral("locked")), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-  const bool root = geteuid() == 0;  // root writes anywhere: the permission case cannot happen
+  const std::pair<const char*, QFileDevice::Permissions> folders[] = {
+      {"locked", QFileDevice::ReadOwner | QFileDevice::ExeOwner},
+      {"unsearchable", QFileDevice::ReadOwner | QFileDevice::WriteOwner}};
+  for (const auto& [name, permissions] : folders) {
+    const QByteArray folder = QFile::encodeName(dir.filePath(QLatin1String(name)));
+    if (geteuid() == 0) {
+      ASSERT_EQ(::chown(folder.constData(), testing_fixture::kNobody, testing_fixture::kNobody), 0);
+    }
+    QFile::setPermissions(QFile::decodeName(folder), permissions);
+  }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    if (c.needsNonRoot && root) continue;
     if (c.path.startsWith(u"/dev/") && !QFile::exists(c.path)) continue;
-    const SaveResult r = c.replace ? ReplaceFileContents(c.path, "x") : AppendToFile(c.path, "x");
-    EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.message, c.message) << r.message.toStdString();
+    const auto says = [&] {
+      const SaveResult r = c.replace ? ReplaceFileContents(c.path, "x") : AppendToFile(c.path, "x");
+      EXPECT_EQ(r.message.toStdString(), c.message.toStdString());  // also printed by a child run as another user
+      return !r.ok && r.message == c.message;
+    };
+    if (!c.asUser) {
+      EXPECT_TRUE(says());
+      continue;
+    }
+    bool couldDrop = false;
+    const bool said = testing_fixture::AsUserWithoutRoot(says, couldDrop);
+    EXPECT_TRUE(said || !couldDrop);
   }
-  QFile::setPermissions(dir.filePath(QStringLiteral("locked")), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  for (const auto& [name, permissions] : folders)
+    QFile::setPermissions(dir.filePath(QLatin1String(name)), QFileDevice::Permissions(0x7700));
+  EXPECT_EQ(ReadWholeFile(dir.filePath(QStringLiteral("unsearchable/261216t.txt"))), QByteArray("line\r\n"));
 }
 
 // What a save killed between linking and renaming leaves, and what must stay.

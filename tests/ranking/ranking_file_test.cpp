@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "other_user.h"
 #include "ranking_fixture.h"
 
 namespace kt {
@@ -90,6 +94,24 @@ TEST(RankingFile, ReadsFromTheProgramFolderAndReportsAMissingFile) {
   EXPECT_TRUE(missing.message.contains(u"見つかりません"));
   test::WriteFixtureFolder(dir.path(), test::RankingFixtureBytes());
   EXPECT_TRUE(ReadRankingFile(dir.path()).ok);
+}
+
+// One that is there but cannot be read is no missing one: the user is told why.
+TEST(RankingFile, OneThatCannotBeReadIsNamedWithItsCause) {
+  QTemporaryDir dir;
+  QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7755));
+  test::WriteFixtureFolder(dir.path(), test::RankingFixtureBytes());
+  const QString path = dir.filePath(QString::fromUtf16(kNetRankingFileName));
+  ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::Permissions()));
+  bool couldDrop = false;
+  const bool named = testing_fixture::AsUserWithoutRoot(
+      [&] {
+        const RankingParse parse = ReadRankingFile(dir.path());
+        return !parse.ok && parse.message == QStringLiteral("QZlkg.csv を読み込めませんでした。（読み込みの許可がありません）");
+      },
+      couldDrop);
+  if (!couldDrop) GTEST_SKIP() << "the test cannot run as a user without root";
+  EXPECT_TRUE(named);
 }
 
 }  // namespace

@@ -7,12 +7,15 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <numeric>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "core/level.h"
 #include "core/run_text.h"
 #include "core/settings_file.h"
 #include "core/shared_state.h"
 #include "file_size_limit.h"
+#include "other_user.h"
 #include "special_files.h"
 #include "platform/cp932.h"
 #include "platform/file_store.h"
@@ -325,6 +328,63 @@ TEST_F(EndOfRunTest, RecordFilesThatAreNoFilesAreRefusedAndTheRunIsKept) {
     EXPECT_FLOAT_EQ(DetailLog::FromBytes(*ReadWholeFile(DetailLogPath(dir.path(), 1)))[0].Time, 70.5f);
     EXPECT_TRUE(ReadWholeFile(HistoryRecordPath(dir.path(), QDate(2014, 1, 12))).has_value());
   }
+}
+
+// A time log that is there but cannot be read holds runs this one is not ranked against: no place,
+// no new best, no best slot. The run is kept in slot 0 and the day's history, the time log keeps
+// every byte and its mode, and the result says why there is no place.
+TEST_F(EndOfRunTest, ARunIsNotRankedWhileTheTimeLogCannotBeRead) {
+  QTemporaryDir dir;
+  QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7777));
+  const QString f = dir.path();
+  state_.ProgramFolder = f;
+  const QString timeLog = TimeLogPath(f, 1);
+  TimeLog stored;
+  stored[0].Time = 20;
+  stored[0].Lap = {2.5f, 2.5f, 2.5f, 2.5f, 2.5f, 2.5f, 2.5f, 2.5f};
+  ASSERT_TRUE(ReplaceFileContents(timeLog, stored.toBytes()).ok);
+  // Another user's after a restore; the user's own made unreadable by hand when not run as root.
+  ASSERT_EQ(::chmod(QFile::encodeName(timeLog).constData(), geteuid() == 0 ? 0600 : 0), 0);
+  struct stat before {};
+  ASSERT_EQ(::stat(QFile::encodeName(timeLog).constData(), &before), 0);
+  const TimeRecord finished = run_.current;
+
+  const auto check = [&] {
+    DetailLog detail;
+    detail[DetailLog::kBestSlot].Time = 20;
+    detail[DetailLog::kBestSlot].KeyInterval[0] = 50;
+    EXPECT_TRUE(ReplaceFileContents(DetailLogPath(f, 1), detail.toBytes()).ok);
+    LoadModeRecords(records_, f, 1);
+    EXPECT_EQ(records_.unreadMessage(), QStringLiteral("TimeKTKN.log を読み込めませんでした。（読み込みの許可がありません）"));
+    int dialogs = 0, top15 = 0;
+    EndOfRunContext c = context();
+    c.windows.placeDialog = [&](const std::array<QString, 2>&) { ++dialogs; };
+    c.windows.top15 = [&] { ++top15; };
+    const SaveResult r = RecordFinishedRun(c);
+    EXPECT_EQ(r.message, QStringLiteral("TimeKTKN.log を保存できませんでした。（読み込みの許可がありません）"));
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(top15, 0);
+    EXPECT_EQ(state_.JuniIndex, TimeLog::kTopListSize);
+    EXPECT_EQ(state_.NoPlaceReason, QStringLiteral("TimeKTKN.log を読み込めないため"));
+    const DetailLog onDisk = DetailLog::FromBytes(*ReadWholeFile(DetailLogPath(f, 1)));
+    EXPECT_FLOAT_EQ(onDisk[DetailLog::kLastRunSlot].Time, 70.5f);
+    EXPECT_TRUE(onDisk[DetailLog::kBestSlot] == detail[DetailLog::kBestSlot]);
+    EXPECT_FLOAT_EQ(onDisk[DetailLog::kFewMissBestSlot].Time, 0);
+    EXPECT_EQ(PastLog::FromBytes(*ReadWholeFile(PastLogPath(f)))[0].Modes[1], (ModeDay{70.5f, 0, 1}));
+    EXPECT_EQ(ReadWholeFile(HistoryRecordPath(f, QDate(2014, 1, 12))),
+              ToCp932(HistoryRecordLine(clock_.now(), 1, finished, QStringLiteral("SH"), TimeLog::kTopListSize, 0)) + "\r\n");
+    return !HasFailure();
+  };
+  bool couldDrop = false;
+  const bool held = testing_fixture::AsUserWithoutRoot(check, couldDrop);
+  if (!couldDrop) GTEST_SKIP() << "the test cannot run as a user without root";
+  EXPECT_TRUE(held);
+  struct stat after {};
+  ASSERT_EQ(::stat(QFile::encodeName(timeLog).constData(), &after), 0);
+  EXPECT_EQ(after.st_mode, before.st_mode);
+  EXPECT_EQ(after.st_uid, before.st_uid);
+  ::chmod(QFile::encodeName(timeLog).constData(), 0600);
+  EXPECT_EQ(ReadWholeFile(timeLog), stored.toBytes());
 }
 
 }  // namespace

@@ -95,7 +95,7 @@ bool NeedsAnotherUser(Unreadable kind) {
 enum class Refusal {
   NotSaved,       // "<file> を保存できませんでした。（<why>）"
   NotWritten,     // "<file> に書き込めませんでした。（<why>）", of a writer that appends
-  NotRead,        // "<file> を読み込めませんでした。", of a file the writer reads from
+  NotRead,        // "<file> を読み込めませんでした。（<why>）", of a file the writer reads from
   UnreadAtLoad,   // not saved, as it could not be read when loaded, whatever it is by the save
   NotRemoved,     // the weak-word drill's word stays listed, as its file was not saved
 };
@@ -235,7 +235,6 @@ bool MakeUnreadable(Unreadable kind, const QString& path) {
 // The message of the refused save: which file, and why, as the user is meant to read it.
 QString Expected(const Writer& writer, Unreadable kind, const QString& path) {
   const QString name = QFileInfo(path).fileName();
-  if (writer.refusal == Refusal::NotRead) return QStringLiteral("%1 を読み込めませんでした。").arg(name);
   QString why;
   switch (kind) {
     case Unreadable::RootOwned0600:
@@ -248,6 +247,10 @@ QString Expected(const Writer& writer, Unreadable kind, const QString& path) {
     case Unreadable::Folder: why = QStringLiteral("同じ名前のフォルダーがあります"); break;
     case Unreadable::Pipe:
     case Unreadable::DeviceLink: why = QStringLiteral("同じ名前の、ファイルではないものがあります"); break;
+  }
+  if (writer.refusal == Refusal::NotRead) {
+    const QString notRead = QStringLiteral("%1 を読み込めませんでした。").arg(name);
+    return kind == Unreadable::ReadError ? notRead : notRead + QStringLiteral("（%1）").arg(why);
   }
   if (writer.refusal == Refusal::UnreadAtLoad) why = QStringLiteral("ファイルを読み込めませんでした");
   if (writer.refusal == Refusal::NotWritten) return QStringLiteral("%1 に書き込めませんでした。（%2）").arg(name, why);

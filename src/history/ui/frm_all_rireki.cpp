@@ -188,7 +188,9 @@ void frmAllRireki::Load() {
   DayHistory::Folder folder = DayHistory::OpenFolder(state_.ProgramFolder, clock_.now().date());
   folder_ = std::move(folder.path);
   files_ = std::move(folder.files);
-  const QString unreadable = day_.Load(folder_, folder.todayName);
+  const QString dayUnreadable = day_.Load(folder_, folder.todayName);
+  // A folder that cannot be read is named, not today's file in it.
+  const QString& unreadable = folder.unreadable.isEmpty() ? dayUnreadable : folder.unreadable;
   filling_ = true;
   List5->clear();
   for (auto it = files_.crbegin(); it != files_.crend(); ++it) List5->addItem(DayHistory::DayFileEntry(*it));

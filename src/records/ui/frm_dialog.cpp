@@ -46,7 +46,7 @@ frmDialog::frmDialog(SharedState& state, const ResultAnchor& anchor, const std::
   // Load: the layout, the dialog's size and place, the name, then the result's look.
   ApplySizeLayout();
   Text1->setText(state_.EntryName);
-  ApplyLook(PlaceDialogLookFor(state_.JuniIndex, state_.TieCount, state_.TieFlag, displaySize_));
+  ApplyLook(PlaceDialogLookFor(state_.JuniIndex, state_.TieCount, state_.TieFlag, displaySize_, state_.NoPlaceReason));
   if (anchor_.mainFrame.isValid()) {
     move(anchor_.mainFrame.left() + (anchor_.mainFrame.width() - width()) / 2, anchor_.indicatorBottom);
   }

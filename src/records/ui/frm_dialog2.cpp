@@ -20,7 +20,7 @@ frmDialog2::frmDialog2(SharedState& state, const ResultAnchor& anchor, const QSt
   const CompactBoxSizes sizes = CompactBoxSizesFor(state.DisplaySize());
   const QString font = kGothicFont.toString();
 
-  lbl1 = new QLabel(CompactPlaceText(state.JuniIndex, state.TieCount, state.TieFlag), this);
+  lbl1 = new QLabel(CompactPlaceText(state.JuniIndex, state.TieCount, state.TieFlag, !state.NoPlaceReason.isEmpty()), this);
   lbl1->setFont(SpecFont(font, sizes.labelFont, true));
   SetTextColor(lbl1, 0xC00000);
   lbl2 = new QLabel(timeText, this);

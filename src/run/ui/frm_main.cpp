@@ -206,7 +206,7 @@ void frmMain::LoadModeAndReset() {
   ApplyElapsedDisplay();
   for (QLabel* bar : Label1) bar->lower();
 
-  records_.LoadMode(state_);
+  const QString unread = records_.LoadMode(state_);
   ShowTargets();
   SyncMenusAtReset(modeIndex);
 
@@ -227,6 +227,9 @@ void frmMain::LoadModeAndReset() {
   }
   SyncDisplay();
   Start->setFocus();
+  if (unread.isEmpty()) return;
+  if (isVisible()) ShowMessage(this, unread);
+  else startMessage_ = unread;
 }
 
 void frmMain::InputMethodOff() {

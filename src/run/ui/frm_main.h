@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "core/mode_table.h"
 #include "records/ui/result_anchor.h"
@@ -43,8 +44,12 @@ class frmMain : public QMainWindow {
   explicit frmMain(SharedState& state, MainWindowServices services = {}, QWidget* parent = nullptr);
   ~frmMain() override;
 
-  // Dresses the window for the current mode, re-reads its records and returns to READY.
+  // Dresses the window for the current mode, re-reads its records and returns to READY. Files of the
+  // mode that could not be read are named at once, or, before the window is first shown, kept for
+  // TakeStartMessage.
   void LoadModeAndReset();
+  // The start-up load's message (the files it could not read), for the start-up's one message box.
+  QString TakeStartMessage() { return std::exchange(startMessage_, QString()); }
   // The elapsed time, lap times and miss count shown or hidden as the options say.
   void ApplyElapsedDisplay();
 
@@ -209,6 +214,7 @@ class frmMain : public QMainWindow {
   bool keyPreview_ = false;
   bool endAfterNext_ = false;
   bool busyPointer_ = false;
+  QString startMessage_;
   QString label10Font_;  // the level's font name last applied
   QFont mojiFont_, mojiBoldFont_;
   QPointer<KeyGuid> keyGuide_;

@@ -64,7 +64,10 @@ ProgramSession::Outcome ProgramSession::Start() {
   window_->SetRankingMenuVisible(rankingFilePresent_);
   PlaceWindow();
   window_->show();
-  if (!settings.ok) ShowMessage(window_.get(), settings.message);
+  // What start-up could not read, in one box: the settings, then the mode's records.
+  QString unread = settings.ok ? QString() : settings.message;
+  AddMessage(unread, window_->TakeStartMessage());
+  if (!unread.isEmpty()) ShowMessage(window_.get(), unread);
 
   if (offerRomajiSetup && options_.romajiSetup) {
     state_.RomajiSetupShown = true;

@@ -151,7 +151,7 @@ TEST_F(FrmHeavyTest, AnUnreadableCacheIsNamedOnceAndTheResultsStillShow) {
   ASSERT_TRUE(QDir(HistoryFolderPath(dir_.path())).mkdir(cache));
   auto w = Open();
   const QStringList shown = testing_fixture::MessagesShownWhile([&] { LoadAndWait(*w); });
-  EXPECT_EQ(shown, QStringList{cache + QStringLiteral(" を読み込めませんでした。")});
+  EXPECT_EQ(shown, QStringList{cache + QStringLiteral(" を読み込めませんでした。（同じ名前のフォルダーがあります）")});
   EXPECT_EQ(w->lblNo->text(), QString::number(kDays * kRunsPerDay));
   EXPECT_EQ(w->focusWidget(), w->Command2);
 }

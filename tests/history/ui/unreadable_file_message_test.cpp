@@ -22,6 +22,7 @@
 #include "history/ui/frm_rireki.h"
 #include "history/ui/frm_rome_betu.h"
 #include "history/ui/frm_sougou.h"
+#include "platform/file_store.h"
 #include "platform/wall_clock.h"
 #include "records/record_files.h"
 #include "records/ui/form_t.h"
@@ -73,7 +74,7 @@ TEST(UnreadableFileMessage, EachWindowNamesTheFileAndStillOpens) {
     std::unique_ptr<QDialog> window;
     const QStringList shown = MessagesShownWhile([&] { window = c.open(state); });
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(shown, QStringList{QFileInfo(path).fileName() + QStringLiteral(" を読み込めませんでした。")});
+    EXPECT_EQ(shown, QStringList{QFileInfo(path).fileName() + QStringLiteral(" を読み込めませんでした。（同じ名前のフォルダーがあります）")});
     EXPECT_TRUE(QFileInfo(path).isDir());
   }
 }
@@ -107,10 +108,40 @@ TEST(UnreadableFileMessage, TheBrowsersNameAnotherDayOrMonthWhenItIsClicked) {
     EXPECT_TRUE(item->text().startsWith(QStringLiteral("2611"))) << item->text().toStdString();
     const QStringList shown = MessagesShownWhile(
         [&] { QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center()); });
-    EXPECT_EQ(shown, QStringList{QFileInfo(path).fileName() + QStringLiteral(" を読み込めませんでした。")});
+    EXPECT_EQ(shown, QStringList{QFileInfo(path).fileName() +
+                                 QStringLiteral(" を読み込めませんでした。（同じ名前の、ファイルではないものがあります）")});
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->findChild<QListWidget*>(QStringLiteral("List1"))->count(), 0);
     EXPECT_TRUE(StillThere(NoFile::Pipe, path));
+  }
+}
+
+// A browser whose folder cannot be read names the folder as it opens, not as a folder without
+// files; here a file stands under the folder's name. The browser stays open on an empty list.
+TEST(UnreadableFileMessage, TheBrowsersNameTheirFolderWhenItCannotBeRead) {
+  const struct {
+    const char* window;
+    const char16_t* folder;
+    std::function<std::unique_ptr<QDialog>(SharedState&)> open;
+    const char* list;
+  } cases[] = {
+      {"frmAllRireki", u"QZ全履歴", [](SharedState& s) { return LoadFrmAllRireki(nullptr, s, kClock); }, "List5"},
+      {"frmKidou", u"QZ起動ログ", [](SharedState& s) { return LoadFrmKidou(nullptr, s, kClock); }, "List4"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.window);
+    QTemporaryDir dir;
+    SharedState state;
+    state.ProgramFolder = dir.path();
+    const QString folder = dir.filePath(QString::fromUtf16(c.folder));
+    ASSERT_TRUE(ReplaceFileContents(folder, "kept").ok);
+    std::unique_ptr<QDialog> window;
+    const QStringList shown = testing_fixture::MessagesShownWhile([&] { window = c.open(state); });
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(shown, QStringList{QString::fromUtf16(c.folder) +
+                                 QStringLiteral(" を読み込めませんでした。（同じ名前の、フォルダーではないものがあります）")});
+    EXPECT_EQ(window->findChild<QListWidget*>(QLatin1String(c.list))->count(), 0);
+    EXPECT_EQ(ReadWholeFile(folder), QByteArray("kept"));
   }
 }
 

@@ -351,7 +351,7 @@ TEST_F(FormDTest, ViewerRefusesBadFilesWithAMessageAndWritesNothing) {
     MessageWatcher refused;
     refused.Arm();
     EXPECT_FALSE(RunDetailViewer(nullptr, state_, path)) << testing_fixture::NameOf(kind);
-    EXPECT_EQ(refused.text, QStringLiteral("DtldKHJY.log を読み込めませんでした。"));
+    EXPECT_EQ(refused.text, QStringLiteral("DtldKHJY.log を読み込めませんでした。（同じ名前の、ファイルではないものがあります）"));
     EXPECT_TRUE(testing_fixture::StillThere(kind, path));
   }
   MessageWatcher message;

@@ -45,9 +45,9 @@ using testing_fixture::SetWindowTestSettings;
 class FakeRecords final : public RunRecordKeeping {
  public:
   explicit FakeRecords(const WallClock& clock) : files(clock) {}
-  void LoadMode(SharedState& state) override {
+  QString LoadMode(SharedState& state) override {
     ++loads;
-    files.LoadMode(state);
+    return files.LoadMode(state);
   }
   float LapTarget() const override { return files.LapTarget(); }
   const ModeRecords* Loaded() const override { return files.Loaded(); }
@@ -803,6 +803,47 @@ TEST_F(MainWindowTest, ANameTypedAtPlaceThreeIsInTheTimeLog) {
   EXPECT_EQ(saved[1].Name, QStringLiteral("seed1"));
   EXPECT_EQ(saved[109].Name, QStringLiteral("taro3"));  // the next dialog starts from it
   EXPECT_EQ(state_.JuniIndex, 2);
+  ExpectReady();
+}
+
+// A time log that cannot be read is named by the load of its mode, once: not at the reload after each
+// run. A run meanwhile has no place, and its result says why.
+TEST_F(MainWindowTest, AnUnreadableTimeLogIsNamedOnceAndItsRunsHaveNoPlace) {
+  ASSERT_TRUE(QFile::remove(dir_.filePath(QStringLiteral("TimeKHJY.log"))));
+  ASSERT_TRUE(QDir().mkdir(dir_.filePath(QStringLiteral("TimeKHJY.log"))));
+  const QString named = QStringLiteral("TimeKHJY.log を読み込めませんでした。（同じ名前のフォルダーがあります）");
+  QStringList boxes;
+  const auto collect = [&](QWidget* modal) {
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) boxes << box->text();
+  };
+  {
+    ModalCatcher catcher(1, collect);
+    window_->mnuMode[1]->trigger();  // its own files are fine: nothing to say
+    window_->mnuMode[0]->trigger();
+  }
+  EXPECT_EQ(boxes, QStringList{named});
+  boxes.clear();
+  state_.NoDetailAfterRun = true;
+  ReadyAndGo();
+  QString label2, label3;
+  bool label1Shown = true, nameBox = true;
+  ModalCatcher catcher(2, [&](QWidget* modal) {  // the place dialog, then the save's box
+    collect(modal);
+    if (modal->objectName() != QStringLiteral("frmDialog")) return;
+    label1Shown = modal->findChild<QLabel*>(QStringLiteral("Label1"))->isVisible();
+    label2 = modal->findChild<QLabel*>(QStringLiteral("Label2"))->text();
+    label3 = modal->findChild<QLabel*>(QStringLiteral("Label3"))->text();
+    nameBox = modal->findChild<QLineEdit*>(QStringLiteral("Text1"))->isEnabled();
+    modal->grab().save(GrabFolder() + QStringLiteral("/place_dialog_no_place.png"));
+  });
+  TypeTo(400, 150);
+  EXPECT_FALSE(label1Shown);
+  EXPECT_EQ(label2, QStringLiteral("順位はつきません"));
+  EXPECT_EQ(label3, QStringLiteral("TimeKHJY.log を読み込めないため"));
+  EXPECT_FALSE(nameBox);
+  EXPECT_EQ(boxes, QStringList{QStringLiteral("TimeKHJY.log を保存できませんでした。（同じ名前のフォルダーがあります）")});
+  EXPECT_EQ(state_.JuniIndex, TimeLog::kTopListSize);
+  EXPECT_TRUE(QFileInfo(dir_.filePath(QStringLiteral("TimeKHJY.log"))).isDir());
   ExpectReady();
 }
 

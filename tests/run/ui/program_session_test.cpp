@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLockFile>
@@ -188,6 +189,20 @@ TEST_F(ProgramSessionTest, ADamagedSettingsFileOpensNoStartUpEntry) {
   EXPECT_EQ(opened_, QStringList({path(u"メモ.txt"), QStringLiteral("https://example.org/")}));
   EXPECT_EQ(state_->ModeIndex, 2);
   EndSession();
+}
+
+// What the start could not read is said at once, in one box: the settings, then the mode's records.
+TEST_F(ProgramSessionTest, FilesTheStartCannotReadAreNamedInOneBox) {
+  ASSERT_TRUE(ReplaceFileContents(path(u"ComQZ.kzb"), "\x9f\xff\x01").ok);
+  ASSERT_TRUE(QDir().mkdir(path(u"TimeKHJY.log")));
+  ASSERT_TRUE(QDir().mkdir(path(u"Past.Log")));
+  MessageCatcher messages;
+  StartSession();
+  EXPECT_EQ(messages.texts, QStringList{QStringLiteral("ComQZ.kzb を読み込めませんでした。（ファイルが壊れています）\n"
+                                                       "TimeKHJY.log を読み込めませんでした。（同じ名前のフォルダーがあります）\n"
+                                                       "Past.Log を読み込めませんでした。（同じ名前のフォルダーがあります）")});
+  EndSession();
+  EXPECT_TRUE(QFileInfo(path(u"TimeKHJY.log")).isDir());
 }
 
 TEST_F(ProgramSessionTest, AChosenTargetIsSavedAtOnceAndBackAfterARestart) {

@@ -33,7 +33,7 @@ struct DamagedFolder {
     kt::KanaStatsLog kana;
     for (int c = 0; c < kt::KanaStatsLog::kCellCount; ++c)
       for (int s = 0; s < 50; ++s) kana.Cells[size_t(c)].TimeHist[size_t(s)] = 0.1f + float((c * 13 + s) % 97) * 0.001f;
-    kt::TimeLog time;
+    kt::TimeLog time = kt::TimeLog::FromBytes({});
     time.applyLoadDefaults();
     time[0].Time = 60;
     kt::DetailLog detail;

@@ -1,6 +1,7 @@
 // Time logs lie in the program folder, where a tool or a half-copied backup can leave any bytes:
-// reading must never fail, and what was read must write and read back the same (as bytes: a NaN is
-// not equal to itself). What the windows draw from the times has its own target, time_log_figures.
+// reading must never fail, its top 100 is sound, and what was read must write and read back the
+// same (as bytes: a NaN is not equal to itself). What the windows draw from the times has its own
+// target, time_log_figures.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -10,6 +11,13 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
   kt::TimeLog log = kt::TimeLog::FromBytes(bytes);
+  // The top 100 reads sound: runs fastest first, then empty places.
+  for (int k = 0; k < kt::TimeLog::kTopListSize; ++k) {
+    const float t = log[k].Time;
+    const bool inOrder = kt::HoldsRun(t) ? k == 0 || (kt::HoldsRun(log[k - 1].Time) && log[k - 1].Time <= t)
+                                         : t == kt::TimeLog::kEmptyPlaceTime;
+    if (!inOrder) std::abort();
+  }
   const QByteArray written = log.toBytes();
   if (kt::TimeLog::FromBytes(written).toBytes() != written) std::abort();
   log.applyLoadDefaults();

@@ -89,13 +89,12 @@ ReferenceRow SpeedRow(const char* item, float s, float keysPerMinute) {
   return row;
 }
 
-// The top-100 run with the highest convert; the better place wins a tie. The visit passes over
-// places without a run and ends at the first place without a date.
+// The top-100 run with the highest convert; the better place wins a tie. The visit ends at the
+// first place without a date.
 int BestConvertPlace(const TimeLog& log, float s, double* best) {
   int chosen = 0;
   *best = 0;
   for (int i = 0; i < TimeLog::kTopListSize && !log[i].Date.isEmpty(); ++i) {
-    if (!HoldsRun(log[i].Time)) continue;
     const double c = ReferenceConvert(s, log[i].Time, log[i].Misses);
     if (c > *best) {
       *best = c;

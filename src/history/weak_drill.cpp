@@ -9,7 +9,6 @@
 namespace kt {
 
 float DrillTargetSpeed(float bestTime) {
-  if (!(bestTime > 0) || !std::isfinite(bestTime)) return 0;
   // Rounded as a number, halves away from zero, exactly as "#0.000" shows it: never read back
   // from the shown text.
   return float(std::round(double(bestTime) / 400 * 1000) / 1000);

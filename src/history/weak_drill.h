@@ -11,7 +11,7 @@
 namespace kt {
 
 // Seconds per keystroke of the mode's best run (its total / 400), rounded to the three decimals the
-// window shows; 0 when there is no best time.
+// window shows; without a run, those of the empty place 1.
 float DrillTargetSpeed(float bestTime);
 
 // The time limit of a drill: the target pace over the word's model romaji and one Space, ten times.

@@ -79,10 +79,8 @@ QString BuildWeakList(WeakList& list, const WeakListSource& source) {
 QString OpenWeakList(WeakList& list, float& bestTime, const SharedState& state) {
   TimeLog time;
   QString unreadable = LoadRecordFile(time, TimeLogPath(state.ProgramFolder, state.ModeIndex));
-  // Without a run, a saved file's empty place 1 keeps every word from being weak, as it always did;
-  // a file never written or damaged counts as no time.
-  const TimeRecord* best = time.bestRun();
-  bestTime = best ? best->Time : time[0].Time == TimeLog::kEmptyPlaceTime ? TimeLog::kEmptyPlaceTime : 0;
+  // Without a run, the empty place 1 keeps every word from being weak.
+  bestTime = time.bestTime();
   AddMessage(unreadable, BuildWeakList(list, WeakListSourceOf(state, bestTime)));
   return unreadable;
 }

@@ -22,7 +22,7 @@ struct WeakRow {
 struct WeakListSource {
   QString ProgramFolder;
   int ModeIndex = 0;
-  float BestTime = 0;       // the mode's best run, seconds for 400 keystrokes; see OpenWeakList
+  float BestTime = 0;       // place 1 of the time log, seconds for 400 keystrokes
   float WeakThreshold = 0;  // margin in seconds per keystroke
   int SpellCha = 0;         // the romaji of the rows' words follows the ch spelling choice
 };

@@ -243,10 +243,7 @@ std::optional<DetailAnalysis> AnalyseDetail(const DetailRecord& r) {
 
 std::optional<int> PlaceOfTime(const TimeLog& log, double seconds) {
   for (int k = 0; k < TimeLog::kTopListSize; ++k) {
-    const float held = log[k].Time;
-    // A damaged place is no run to be faster or slower than; an empty one is there to be taken.
-    const bool open = HoldsRun(held) || held == TimeLog::kEmptyPlaceTime;
-    if (open && !(double(held) + 0.0001 < seconds)) return k + 1;
+    if (!(double(log[k].Time) + 0.0001 < seconds)) return k + 1;
   }
   return std::nullopt;
 }
@@ -265,7 +262,7 @@ QString DetailPlaceText(const DetailRecord& record, int slot, const TimeLog* log
   }
   if (!log) return none;
   for (int k = 0; k < TimeLog::kTopListSize; ++k) {
-    if (HoldsRun((*log)[k].Time) && (*log)[k].Time == record.Time) return QString::number(k + 1) + QStringLiteral(" 位");
+    if ((*log)[k].Time == record.Time) return QString::number(k + 1) + QStringLiteral(" 位");
   }
   return none;
 }

@@ -76,9 +76,8 @@ struct DetailAnalysis {
 // words that do not fit the record.
 std::optional<DetailAnalysis> AnalyseDetail(const DetailRecord& record);
 
-// The place of a time among the top 100 (1-based), where a time within 0.0001 s of a run takes that
-// run's place and a place without a run is passed over, unless it is empty; nothing when it is slower
-// than all of them.
+// The place of a time among the top 100 (1-based), where a time within 0.0001 s of a record takes
+// that record's place; nothing when it is slower than all of them.
 std::optional<int> PlaceOfTime(const TimeLog& log, double seconds);
 
 // A what-if figure: "##0.000" + "秒 " + the level code in 2 + the place in 3, or "  -" without a
@@ -86,7 +85,7 @@ std::optional<int> PlaceOfTime(const TimeLog& log, double seconds);
 QString WhatIfFigure(float seconds, const TimeLog* log);
 
 // The place caption of the run in its slot: the stored place for the last run and the best run, the
-// place of the equal top-100 run for the two best-with-misses slots; "- 位" without one.
+// place of the equal top-100 time for the two best-with-misses slots; "- 位" without one.
 QString DetailPlaceText(const DetailRecord& record, int slot, const TimeLog* log);
 
 // The place 1..10 of a value in a top-10 list (entries 1..5 Lap(0..4) of `firstRecord`, 6..10 of

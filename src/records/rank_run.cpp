@@ -18,43 +18,24 @@ constexpr int kLastPlace = TimeLog::kTopListSize - 1;
 
 QString RightAligned(const QString& text, int width) { return text.rightJustified(width, u' '); }
 
-// The place that makes room for a new run: the last one without a run, so that an empty or a
-// damaged place goes before any run does; place 100 when every place holds a run.
-int RoomPlace(const TimeLog& log) {
-  for (int k = kLastPlace; k >= 0; --k)
-    if (!HoldsRun(log[k].Time)) return k;
-  return kLastPlace;
-}
-
 }  // namespace
 
 RunPlace PlaceAmongTop100(const TimeLog& log, float time) {
   RunPlace place;
-  const int room = RoomPlace(log);
-  // A run at place 100 is dropped only for a faster one.
-  if (room == kLastPlace && HoldsRun(log[kLastPlace].Time) && !(time < log[kLastPlace].Time)) return place;
-  // The list as it stands once the room is made; the run goes into it.
-  const auto held = [&](int k) { return log[k < room ? k : k + 1].Time; };
-  // Right below the last run as fast or equal before the first slower one. A place without a run is
-  // passed over, and a run goes above one that lies directly above its place, so such a place
-  // neither lifts a run above faster ones nor keeps a new best out.
+  if (!(time < log[kLastPlace].Time)) return place;
+  // Right below the last run as fast or equal; place 100 is slower.
   int j = 0;
-  for (int k = 0; k < kLastPlace; ++k) {
-    if (!HoldsRun(held(k))) continue;
-    if (held(k) > time) break;
-    j = k + 1;
-  }
+  while (!(time < log[j].Time)) ++j;
   place.juniIndex = j;
-  if (j > 0 && held(j - 1) == time) {
+  if (j > 0 && log[j - 1].Time == time) {
     place.tieFlag = true;
-    for (int k = j - 1; k >= 0 && held(k) == time; --k) ++place.tieCount;
+    for (int k = j - 1; k >= 0 && log[k].Time == time; --k) ++place.tieCount;
   }
   return place;
 }
 
 void InsertIntoTopList(TimeLog& log, int juniIndex, const TimeRecord& run, bool missNeedsBackspace) {
   if (juniIndex < 0 || juniIndex > kLastPlace) return;
-  for (int k = RoomPlace(log); k < kLastPlace; ++k) log[k] = log[k + 1];
   for (int k = kLastPlace - 1; k >= juniIndex; --k) log[k + 1] = log[k];
   TimeRecord& at = log[juniIndex];
   at.Name.clear();
@@ -76,13 +57,8 @@ QString CompactTimeText(float time) {
 }
 
 std::array<QString, 2> DifferenceTexts(const TimeLog& log, float time) {
-  const auto text = [time](const TimeRecord* run) {
-    return run ? FormatNumber(time - run->Time, u"##0.000") + QStringLiteral(" 秒") : QStringLiteral("-");
-  };
-  const TimeRecord* fifteenth = nullptr;
-  for (int k = 0, runs = 0; k < TimeLog::kTopListSize && !fifteenth; ++k)
-    if (HoldsRun(log[k].Time) && ++runs == kNamedPlaces) fifteenth = &log[k];
-  return {text(log.bestRun()), text(fifteenth)};
+  const auto text = [](float d) { return FormatNumber(d, u"##0.000") + QStringLiteral(" 秒"); };
+  return {text(time - log[0].Time), text(time - log[kNamedPlaces - 1].Time)};
 }
 
 SaveResult RankRun(EndOfRunContext& run) {
@@ -124,8 +100,6 @@ SaveResult RankRun(EndOfRunContext& run) {
     if (run.loadModeAndReset) run.loadModeAndReset();
   };
 
-  // From the list as the run found it.
-  const std::array<QString, 2> differences = DifferenceTexts(records.Time, t);
   if (place.placed()) InsertIntoTopList(records.Time, place.juniIndex, current, state.MissNeedsBackspace);
 
   if (place.placed() && place.juniIndex < kNamedPlaces) {
@@ -161,7 +135,7 @@ SaveResult RankRun(EndOfRunContext& run) {
   if (compact) {
     if (windows.compactResult) windows.compactResult(CompactTimeText(t));
   } else if (windows.placeDialog) {
-    windows.placeDialog(differences);
+    windows.placeDialog(DifferenceTexts(records.Time, t));
   }
   noMissTest();
   fewMissTest();

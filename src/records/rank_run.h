@@ -8,9 +8,8 @@
 
 namespace kt {
 
-// Where a run's total lands among the mode's top 100, once the last place without a run has made
-// room for it (see InsertIntoTopList). Equal times share the place of the first of them, and a new
-// run goes below every equal one.
+// Where a run's total lands among the mode's top 100. Equal times share the place of the first of
+// them, and a new run goes below every equal one.
 struct RunPlace {
   int juniIndex = TimeLog::kTopListSize;  // 0-based insertion index; 100 = not placed
   int tieCount = 0;                       // equal times directly above juniIndex
@@ -21,8 +20,7 @@ struct RunPlace {
 };
 RunPlace PlaceAmongTop100(const TimeLog& log, float time);
 
-// Inserts the run at juniIndex (0..99), where PlaceAmongTop100 placed it: the last place without a
-// run makes room (place 100 when every place holds one) and the records between move. The
+// Inserts the run at juniIndex (0..99): the records below move down and place 100 drops off. The
 // name starts empty; the date carries " *" when a miss had to be cleared with Backspace.
 void InsertIntoTopList(TimeLog& log, int juniIndex, const TimeRecord& run, bool missNeedsBackspace);
 
@@ -33,8 +31,7 @@ void MarkNewBest(TimeLog& log, float time);
 
 // "Time: 50.000s", the compact result box's time.
 QString CompactTimeText(float time);
-// The distances to the mode's best and to the fifteenth run of the list counted from place 1, places
-// without a run passed over: "1.250 秒", or the dash where the list holds no such run.
+// The distances to place 1 and place 15: "  1.250 秒".
 std::array<QString, 2> DifferenceTexts(const TimeLog& log, float time);
 
 // Ranks the finished run: its place, the dialog, the name for places 1..15, the new-best marker and

@@ -37,6 +37,16 @@ TimeLog TimeLog::FromBytes(const QByteArray& bytes) { return ReadRecords<TimeLog
 
 void TimeLog::read(RecordReader& in) {
   for (TimeRecord& record : records) record.read(in);
+  // A place whose time no run can take (damage, or what a file cut short lost) is no run: the runs
+  // move up past it in their order, and the list ends in empty places as a new file's does. A list
+  // out of order (a file written elsewhere) is put in order, equal times keeping theirs.
+  const auto top = records.begin();
+  const auto end = top + kTopListSize;
+  const auto runsEnd = std::stable_partition(top, end, [](const TimeRecord& r) { return HoldsRun(r.Time); });
+  std::stable_sort(top, runsEnd, [](const TimeRecord& a, const TimeRecord& b) { return a.Time < b.Time; });
+  TimeRecord empty;
+  empty.Time = kEmptyPlaceTime;
+  std::fill(runsEnd, end, empty);
 }
 
 QByteArray TimeLog::toBytes() const {
@@ -47,31 +57,9 @@ QByteArray TimeLog::toBytes() const {
   return out.bytes();
 }
 
-const TimeRecord* TimeLog::bestRun() const {
-  const TimeRecord* best = nullptr;
-  for (int i = 0; i < kTopListSize; ++i) {
-    const TimeRecord& place = (*this)[i];
-    if (HoldsRun(place.Time) && (!best || place.Time < best->Time)) best = &place;
-  }
-  return best;
-}
-
-float TimeLog::bestTime() const {
-  const TimeRecord* best = bestRun();
-  return best ? best->Time : kEmptyPlaceTime;
-}
+const TimeRecord* TimeLog::bestRun() const { return HoldsRun((*this)[0].Time) ? &(*this)[0] : nullptr; }
 
 void TimeLog::applyLoadDefaults() {
-  // A file cut short ends anywhere: the places without a run behind the last one that holds a run
-  // are what it lost, empty as in a new file, so runs are still ranked; a lost place is written back
-  // as an empty place is. A place without a run above one that holds a run is damage, not a cut: it
-  // stays as read, every reader passes over it and it is the first to make room for a new run.
-  int lost = kTopListSize;
-  while (lost > 0 && !HoldsRun((*this)[lost - 1].Time)) --lost;
-  for (int i = lost; i < kTopListSize; ++i) {
-    (*this)[i] = TimeRecord();
-    (*this)[i].Time = kEmptyPlaceTime;
-  }
   for (int i : {kTopLap10, kTopLap10 + 1}) {
     TimeRecord& r = (*this)[i];
     const bool empty = r.Lap[0] == 0;

@@ -41,22 +41,23 @@ struct TimeLog {
   TimeRecord& operator[](int i) { return records[static_cast<size_t>(i)]; }
   const TimeRecord& operator[](int i) const { return records[static_cast<size_t>(i)]; }
 
-  // Reads 110 records from the first byte; what the bytes lack reads as zeros.
+  // Reads 110 records from the first byte; what the bytes lack reads as zeros. The top 100 is read
+  // sound, whatever the file holds: the places that hold a run, fastest first and equal times in the
+  // file's order, then empty places. Every other record is read as it stands.
   static TimeLog FromBytes(const QByteArray& bytes);
   void read(RecordReader& in);
   QByteArray toBytes() const;
 
-  // In-memory defaults of a new or short file, wherever it ends (never written by the load itself).
+  // In-memory defaults of the best laps of a new or short file (never written by the load itself).
   void applyLoadDefaults();
 
   float lapTarget() const { return (*this)[kTargetSlot].Lap[0]; }
   float targetKind() const { return (*this)[kTargetSlot].Lap[1]; }
   QString lastEntryName() const { return (*this)[kTopLap10 + 1].Name; }
-  // The mode's best: the fastest place of the top 100 that holds a run (the first of equals),
-  // wherever a damaged place stands; null when none holds one.
+  // The mode's best: place 1, when it holds a run.
   const TimeRecord* bestRun() const;
   // Its time; the empty place's mark when no place holds a run.
-  float bestTime() const;
+  float bestTime() const { return (*this)[0].Time; }
   // A best run exists: enables the top-15, top-99 and per-kana menus.
   bool hasBestRun() const { return bestRun() != nullptr; }
 };
@@ -65,9 +66,13 @@ struct TimeLog {
 // file left of it, or no number at all) is no time.
 inline bool IsTime(float seconds) { return seconds >= 0.0005f; }
 
-// Whether a place of the top 100 holds a run: a time below the empty place's mark. An empty place
-// holds none, nor does one whose time no run can take (0.000 or less, NaN, an infinity, more than
-// the mark: a damaged file). Every reader of a place takes this rule.
-inline bool HoldsRun(float seconds) { return IsTime(seconds) && seconds < TimeLog::kEmptyPlaceTime; }
+// The shortest time a run can take: 400 keys, each counted a millisecond at least.
+inline constexpr float kShortestRunTime = 0.4f;
+
+// Whether a time is one a run can take: at least the shortest and below the empty place's mark. An
+// empty place holds none, nor does a place of a damaged file (0, NaN, an infinity, more than the
+// mark); the read of the time log keeps only the places that hold a run. Every reader of a run's
+// time takes this rule.
+inline bool HoldsRun(float seconds) { return seconds >= kShortestRunTime && seconds < TimeLog::kEmptyPlaceTime; }
 
 }  // namespace kt

@@ -50,11 +50,10 @@ bool LevelFontIsFixedPitch(const QString& fontName) { return fontName == kGothic
 Top15Rows Top15RowsOf(const TimeLog& log) {
   Top15Rows rows;
   const TenList best = ReadTenList(log, TimeLog::kTopLap10);
-  bool filling = true;
   for (int r = 0; r < kTop15RowCount; ++r) {
     const TimeRecord& run = log[r];
     Top15Row& row = rows[size_t(r)];
-    // Equal times share the place of the first of them; places without a run never do.
+    // Equal times share the place of the first of them; empty places never do.
     const bool holdsRun = HoldsRun(run.Time);
     if (r > 0 && holdsRun && run.Time == log[r - 1].Time) row.place = rows[size_t(r - 1)].place;
     else row.place = QString::number(r + 1);
@@ -63,19 +62,15 @@ Top15Rows Top15RowsOf(const TimeLog& log) {
       for (float value : best)
         if (run.Lap[size_t(k)] == value) row.underlined[size_t(k)] = true;
 
-    filling = filling && !run.Name.isEmpty();
-    if (!filling) continue;
+    // Every run is listed, one without a name (a place below 15 when it was made) with its name
+    // empty. Empty places stay blank.
+    if (!holdsRun) continue;
     row.filled = true;
     row.name = run.Name;
-    // A damaged place shows as what it is: no time, no level, no speed.
-    if (holdsRun) {
-      row.time = FormatSingle(run.Time, u"#00.0");
-      row.timeTip = FormatSingle(run.Time, u"#00.000");
-      row.level = LevelCell(float(std::round(double(run.Time) * 1000) / 1000));
-      row.speed = FormatSingle(24000.0f / run.Time, u"#00.0");
-    } else {
-      row.time = QStringLiteral("-");
-    }
+    row.time = FormatSingle(run.Time, u"#00.0");
+    row.timeTip = FormatSingle(run.Time, u"#00.000");
+    row.level = LevelCell(float(std::round(double(run.Time) * 1000) / 1000));
+    row.speed = FormatSingle(24000.0f / run.Time, u"#00.0");
     for (int k = 0; k < kTop15LapCount; ++k) {
       const float lap = run.Lap[size_t(k)];
       row.laps[size_t(k)] = FormatSingle(lap, u"#0.0");

@@ -22,11 +22,11 @@ struct Top15Cell {
 };
 
 struct Top15Row {
-  // A run with a name. The rows after the first empty name stay blank.
+  // A run, with its name or without one. The rows of empty places stay blank.
   bool filled = false;
   QString place;  // every row has one, filled or not
   QString name;
-  QString time;     // "#00.0"; the dash for a place without a run
+  QString time;     // "#00.0"
   QString timeTip;  // "#00.000"
   Top15Cell level;  // of the time rounded to three decimals
   std::array<QString, kTop15LapCount> laps{};     // "#0.0"

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
-#include <vector>
 
 #include "core/level.h"
 #include "core/mode_table.h"
@@ -29,25 +28,18 @@ const QString kCrLf = QStringLiteral("\r\n");
 const QString kHeading = QStringLiteral(
     "順    記録　      Lap1      Lap2      Lap3      Lap4      Lap5      Lap6      Lap7      Lap8    Ms   達成日");
 
-// The places of the runs that the report lists, from place 1 to 99: a place without a run is passed
-// over, a time under 10 s or over 999 s ends the list.
-std::vector<int> ListedPlaces(const TimeLog& log) {
-  std::vector<int> listed;
-  for (int i = 0; i < kMaxListed; ++i) {
-    const float t = log[i].Time;
-    if (!HoldsRun(t)) continue;
-    if (t < 10 || t > 999) break;
-    listed.push_back(i);
-  }
-  return listed;
+// The runs that the report lists: from place 1 up to the first empty or implausible time.
+int ListedCount(const TimeLog& log) {
+  int count = 0;
+  while (count < kMaxListed && log[count].Time <= 999 && log[count].Time >= 10) ++count;
+  return count;
 }
 
-// Each listed run's place in the list; equal times share the place of the first of them.
-std::vector<int> ReportPlaces(const TimeLog& log, const std::vector<int>& listed) {
-  std::vector<int> places(listed.size());
-  for (size_t n = 0; n < listed.size(); ++n) {
-    const int i = listed[n];
-    places[n] = n > 0 && log[i].Time == log[listed[n - 1]].Time ? places[n - 1] : i + 1;
+// Equal times share the place of the first of them.
+std::vector<int> ReportPlaces(const TimeLog& log, int count) {
+  std::vector<int> places(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    places[size_t(i)] = i > 0 && log[i].Time == log[i - 1].Time ? places[size_t(i - 1)] : i + 1;
   }
   return places;
 }
@@ -107,15 +99,14 @@ QString ReferenceRow(const TimeRecord& run, int place) {
 }  // namespace
 
 QByteArray Top99ReportText(const TimeLog& log, const QString& modeCaption) {
-  const std::vector<int> listed = ListedPlaces(log);
-  const int count = int(listed.size());
-  const std::vector<int> places = ReportPlaces(log, listed);
+  const int count = ListedCount(log);
+  const std::vector<int> places = ReportPlaces(log, count);
   const float bestAverageLap = log.bestTime() / 8;
 
   QString text = modeCaption + QStringLiteral("　タイムランキング（１位の速度を超えるラップに[^]印を表示）") + kCrLf;
   text += kHeading + kCrLf;
   for (int i = 0; i < count; ++i) {
-    const TimeRecord& run = log[listed[size_t(i)]];
+    const TimeRecord& run = log[i];
     text += Right(QString::number(places[size_t(i)]), 2) + u' ' + Right(Seconds(run.Time), 7) +
             Right(Code(run.Time), 3) + QStringLiteral("  ") + LapCells(run, bestAverageLap, Seconds) + RowTail(run) +
             kCrLf;
@@ -126,7 +117,7 @@ QByteArray Top99ReportText(const TimeLog& log, const QString& modeCaption) {
   text += kHeading + kCrLf;
   auto lapSpeed = [](float lap) { return FormatNumber(3000.0f / lap, u"#0.0"); };
   for (int i = 0; i < count; ++i) {
-    const TimeRecord& run = log[listed[size_t(i)]];
+    const TimeRecord& run = log[i];
     text += Right(QString::number(places[size_t(i)]), 2) + QStringLiteral("  ") +
             Right(FormatNumber(24000.0f / run.Time, u"#0.0"), 6) + u' ' + Right(Code(run.Time), 2) +
             QStringLiteral("  ") + LapCells(run, bestAverageLap, lapSpeed) + RowTail(run) + kCrLf;
@@ -139,8 +130,8 @@ QByteArray Top99ReportText(const TimeLog& log, const QString& modeCaption) {
   double stabilitySum = 0;
   double missSum = 0;
   for (int i = 0; i < count; ++i) {
-    const TimeRecord& run = log[listed[size_t(i)]];
-    text += ReferenceRow(run, listed[size_t(i)] + 1) + kCrLf;
+    const TimeRecord& run = log[i];
+    text += ReferenceRow(run, i + 1) + kCrLf;
     for (size_t k = 0; k < 8; ++k) lapSums[k] += run.Lap[k];
     // The average is taken over the figures as shown, negative ones included.
     stabilitySum += FormatNumber(SignedLapStability(run), u"#0.000").toDouble();

@@ -97,16 +97,17 @@ TEST(ReferenceChart, EmptySlotsTiesAdjustTextsAndDamagedLogs) {
        [](ReferenceLogs& l) { l.time[TimeLog::kFirstSpeed10 + 1].Lap[4] = 8.0f; },
        {{kRefLastTime, "LastTime", {"60.125s", "399.2s/m", "SC", "3", "138.0pt", "(109.9s)"}, false, false}}},
       {"zeros and a value that is no number, past the opening condition, show dashes; a place 1 without a "
-       "run is no best and no converter: the best is the fastest run",
+       "run, as the time log is read: the runs move up, the fastest is the best",
        [nan](ReferenceLogs& l) {
          l.detail[DetailLog::kLastRunSlot].Time = nan;
          l.time[0].Time = 0;
          l.time[TimeLog::kTopLap10].Lap[0] = 0;
          l.time[TimeLog::kTopSpeed10].Lap[0] = 0;
+         l.time = TimeLog::FromBytes(l.time.toBytes());
        },
        {{kRefLastTime, "LastTime", {"-   ", "-   ", "-", "3", "-   ", "-   "}, false, false},
         {kRefBest, "Best", {"55.750s", "430.5s/m", "SS", "0", "394.7pt", "( 5.0s)"}, false, true},
-        {kRefPlace, "Place 2", {"56.000s", "428.6s/m", "SA", "0", "393.2pt", "( 5.0s)"}, false, false},
+        {kRefPlace, "Place 1", {"55.750s", "430.5s/m", "SS", "0", "394.7pt", "( 5.0s)"}, false, true},
         {kRefBestLap, "Best Lap", {"0.000s", "-   ", "ZS", kHidden, "3428.6pt", "( 0.9s)"}, true, false},
         {kRefTopSpeed, "TopSpeed", {kHidden, "0.0s/m", "-", kHidden, "-   ", kHidden}, true, false}}},
   };

@@ -43,12 +43,13 @@ TEST(WeakPaceLimit, BestPacePlusMarginRoundedOnce) {
   const Case cases[] = {
       {60.0f, 0.05f, float(0.15 + double(0.05f))},
       {999.9f, 0.15f, float(double(999.9f) / 400 + double(0.15f))},
-      {0.0f, 0.1f, 0.1f},  // a time log never written: the margin alone
+      {0.0f, 0.1f, 0.1f},  // a best of 0: the margin alone
   };
   for (const Case& c : cases) EXPECT_EQ(WeakPaceLimit(c.best, c.margin), c.limit) << c.best << " " << c.margin;
 }
 
-// The pace the list measures against: the mode's fastest run, wherever a damaged place stands.
+// The pace the list measures against: place 1 as the time log is read, the mode's fastest run, or
+// the empty place's mark without a run.
 TEST(OpenWeakList, TheBestIsTheFastestRun) {
   struct Case {
     const char* what;
@@ -56,10 +57,10 @@ TEST(OpenWeakList, TheBestIsTheFastestRun) {
     float best;
   };
   const Case cases[] = {
-      {"never written", std::nullopt, 0},
+      {"never written: no word is weak", std::nullopt, TimeLog::kEmptyPlaceTime},
       {"saved without a run: no word is weak", std::vector<float>{}, TimeLog::kEmptyPlaceTime},
       {"place 1 damaged", std::vector<float>{0, 20.5f, 21}, 20.5f},
-      {"place 1 damaged, no run", std::vector<float>{0}, 0},
+      {"place 1 damaged, no run", std::vector<float>{0}, TimeLog::kEmptyPlaceTime},
   };
   for (const Case& c : cases) {
     QTemporaryDir dir;

@@ -198,7 +198,8 @@ TEST(ReadEntryLogs, MissingLogsAreCreatedEmpty) {
   const EntryLogs logs = ReadEntryLogs(dir.path());
   for (int m = 0; m < 4; ++m) {
     EXPECT_TRUE(QFile::exists(TimeLogPath(dir.path(), m)));
-    EXPECT_EQ(logs[size_t(m)][0].Time, 0);
+    EXPECT_EQ(logs[size_t(m)][0].Time, TimeLog::kEmptyPlaceTime);
+    EXPECT_EQ(logs[size_t(m)][TimeLog::kNewBestMarker].Misses, 0);
   }
 }
 

@@ -215,12 +215,13 @@ TEST(DetailPlace, PlaceOfATimeAmongTheTopHundred) {
   };
   for (const Case& c : cases) EXPECT_EQ(PlaceOfTime(log, c.t), c.place) << c.t;
 
-  // Places without a run, damaged: passed over, the run behind keeps its place.
+  // Damaged places, as the time log is read: no runs, the runs behind them move up.
   TimeLog damaged = FixtureTimeLog();
   damaged[0].Time = std::numeric_limits<float>::quiet_NaN();
   damaged[2].Time = 5000;
   damaged[3].Time = 0;
-  for (const Case& c : {Case{59, 2}, Case{63, 5}, Case{64.513, 5}, Case{70, 11}})
+  damaged = TimeLog::FromBytes(damaged.toBytes());
+  for (const Case& c : {Case{59, 1}, Case{63, 2}, Case{64.513, 2}, Case{70, 8}})
     EXPECT_EQ(PlaceOfTime(damaged, c.t), c.place) << "damaged " << c.t;
 }
 
@@ -258,8 +259,9 @@ TEST(DetailPlace, PlaceCaptionBySlot) {
   }
   r.Time = 65.5f;
   EXPECT_EQ(DetailPlaceText(r, 2, &log), QStringLiteral("- 位"));
-  // An empty slot's time of 0 is no run, nor is a damaged place of 0.
+  // An empty slot's time of 0 is no run, nor is a damaged place of 0, as the time log is read.
   log[1].Time = 0;
+  log = TimeLog::FromBytes(log.toBytes());
   r.Time = 0;
   EXPECT_EQ(DetailPlaceText(r, 2, &log), QStringLiteral("- 位"));
   EXPECT_EQ(DetailPlaceText(r, 3, nullptr), QStringLiteral("- 位"));

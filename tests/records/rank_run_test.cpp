@@ -19,12 +19,15 @@
 namespace kt {
 namespace {
 
+// A list as the time log's read gives it.
+TimeLog AsRead(const TimeLog& log) { return TimeLog::FromBytes(log.toBytes()); }
+
+// Places from place 1 with these times as a file holds them, read.
 TimeLog LogWithTimes(std::initializer_list<float> times) {
   TimeLog log;
-  log.applyLoadDefaults();
   int i = 0;
   for (float t : times) log[i++].Time = t;
-  return log;
+  return AsRead(log);
 }
 
 TEST(PlaceAmongTop100, TiesGoBelowAndShareTheFirstPlace) {
@@ -38,11 +41,14 @@ TEST(PlaceAmongTop100, TiesGoBelowAndShareTheFirstPlace) {
   };
   TimeLog full = LogWithTimes({});
   for (int i = 0; i < 100; ++i) full[i].Time = 50.0f + float(i);
-  // Places without a run make room first, before any run goes.
+  // A place without a run is read as none: the runs behind it move up and the list ends in an empty
+  // place.
   TimeLog damaged99 = full;
   damaged99[98].Time = -3;
+  damaged99 = AsRead(damaged99);
   TimeLog damaged6 = full;
   damaged6[5].Time = 0;
+  damaged6 = AsRead(damaged6);
   const Case cases[] = {
       {"empty list", LogWithTimes({}), 399.9f, 0, 0, false, 1},
       {"new best", LogWithTimes({60, 61}), 59.5f, 0, 0, false, 1},
@@ -55,7 +61,7 @@ TEST(PlaceAmongTop100, TiesGoBelowAndShareTheFirstPlace) {
       {"slower than place 100", full, 200, 100, 0, false, 101},
       {"ties only place 15", LogWithTimes({50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64}), 64, 15,
        1, true, 15},
-      {"place 1 under a millisecond: no run", LogWithTimes({0.0004f, 60, 61}), 59.5f, 0, 0, false, 1},
+      {"place 1 of 0.0005 s: no run", LogWithTimes({0.0005f, 60, 61}), 59.5f, 0, 0, false, 1},
       {"place 99 damaged: slower than place 100", damaged99, 200, 99, 0, false, 100},
       {"place 6 damaged: a tie below it", damaged6, 60, 10, 1, true, 10},
   };
@@ -74,8 +80,7 @@ TEST(RankRunTexts, CompactTimeAndDistances) {
   EXPECT_EQ(CompactTimeText(50), QStringLiteral("Time: 50.000s"));
   EXPECT_EQ(CompactTimeText(150.25f), QStringLiteral("Time:150.250s"));
   EXPECT_EQ(CompactTimeText(9.5f), QStringLiteral("Time:  9.500s"));
-  // The distances to the best run and to the fifteenth run the list holds, places without a run
-  // passed over; the dash where there is none.
+  // The distances to place 1 and place 15, read with the places that hold no run passed over.
   const float nan = std::numeric_limits<float>::quiet_NaN();
   struct Case {
     const char* what;
@@ -88,9 +93,6 @@ TEST(RankRunTexts, CompactTimeAndDistances) {
        "5.750 秒"},
       {"place 1 zeroed, place 15 not a number",
        LogWithTimes({0, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, nan, 64.5f, 65}), "19.250 秒", "5.250 秒"},
-      {"fourteen runs", LogWithTimes({0, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64}), "19.250 秒",
-       "-"},
-      {"no run", LogWithTimes({0, -5}), "-", "-"},
   };
   for (const Case& c : cases) {
     const auto d = DifferenceTexts(c.log, 70.25f);
@@ -333,7 +335,7 @@ TEST_F(RankRunTest, CompactModeShowsTheOneLineBoxAndKeepsTheLastName) {
 
 // A time log cut short (a half-copied backup): the places it lost are empty places, so a run is
 // still ranked, the day's line shows its place and the save writes them as a new log holds them.
-// A place damaged inside (its time zeroed) is no cut: it is kept, and runs still go below faster ones.
+// A place damaged inside (its time zeroed) is no run either: the runs behind it move up.
 TEST_F(RankRunTest, ACutOrDamagedTimeLogStillRanksRuns) {
   // A full list: places 1..15 named (60 bytes a record), 16..100 not (52 bytes), best laps set.
   TimeLog full;
@@ -363,7 +365,7 @@ TEST_F(RankRunTest, ACutOrDamagedTimeLogStillRanksRuns) {
       {"inside the time of place 1", 12, 0, 1},
       {"inside the time of place 100", start(99) + 3, 99, 82},
       {"inside the best laps", start(100) + 8 * 44 + 12, 100, 82},
-      // A damaged place is no cut: it stays until it makes room for a run, before any run goes.
+      // Damaged places inside: every run kept, in order, whatever the damage.
       {"not cut, place 6 zeroed", whole, 100, 81, 5, 6},
       {"not cut, place 1 zeroed", whole, 100, 81, 0, 1},
       {"not cut, place 99 at -3", whole, 100, 82, 98, 99, -3},

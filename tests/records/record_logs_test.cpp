@@ -105,41 +105,100 @@ TEST(TimeLogFormat, MissingFileLoadsWithTheEmptyDefaults) {
   EXPECT_FALSE(QFile::exists(TimeLogPath(dir.path(), 0)));
 }
 
-// One rule says whether a place holds a run, and every reader takes it: the load of a file cut
-// short, the mode's best with its points, and the top-99 report. Place 1 holds the time, places
-// 2..100 runs of 20.5, 21 ... 69.5 s.
-TEST(TimeLogFormat, OneRuleSaysWhetherAPlaceHoldsARun) {
+// One rule says what time a run can take: at least 0.400 s (400 keys, a millisecond each) and
+// below the empty place's mark.
+TEST(TimeLogFormat, OneRuleSaysWhetherATimeIsARun) {
   const float inf = std::numeric_limits<float>::infinity();
-  struct Case {
-    float time;
-    bool run;
+  const std::pair<float, bool> cases[] = {
+      {0, false},     {-5, false},   {std::numeric_limits<float>::quiet_NaN(), false}, {inf, false},
+      {0.0005f, false}, {0.3999f, false}, {0.4f, true}, {999.8f, true}, {TimeLog::kEmptyPlaceTime, false},
+      {5000, false},
   };
-  const Case cases[] = {
-      {0, false}, {-5, false}, {std::numeric_limits<float>::quiet_NaN(), false}, {inf, false},
-      {0.0004f, false},  // shows as 0.000: no time, as the load reads it
-      {0.0005f, true},   {TimeLog::kEmptyPlaceTime, false}, {5000, false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.time);
-    EXPECT_EQ(HoldsRun(c.time), c.run);
-    TimeLog log;
-    for (int i = 0; i < 100; ++i) {
-      log[i].Time = i == 0 ? c.time : 20.0f + 0.5f * float(i);
-      log[i].Lap.fill(log[i].Time / 8);
-      log[i].Date = QStringLiteral("26.12.14");
-    }
-    const float best = c.run ? c.time : 20.5f;
-    EXPECT_EQ(log.bestTime(), best);
-    EXPECT_TRUE(log.hasBestRun());
-    EXPECT_EQ(Top15Points(1, log.bestTime()), Top15Points(1, best));
-    // The report passes over a place without a run; a run under 10 s ends it.
-    EXPECT_EQ(Cp932Lines(Top99ReportText(log, QStringLiteral("x")))[2].left(10),
-              c.run ? QString() : QStringLiteral(" 2  20.500"));
+  for (const auto& [time, run] : cases) EXPECT_EQ(HoldsRun(time), run) << time;
+}
 
-    // Behind the last run the place is what a cut file lost: an empty place.
-    std::swap(log[0], log[99]);
-    log.applyLoadDefaults();
-    EXPECT_EQ(log[99].Time, c.run ? c.time : TimeLog::kEmptyPlaceTime);
+// The top 100 as it is read, by the mode load and by every window: the places that hold a run,
+// fastest first and equal times in the file's order, then empty places; the next save writes it
+// so and leaves every other record as it was. Each place of the file carries its place number in
+// its misses; the cases list the file's places as read.
+TEST(TimeLogFormat, TheTopHundredIsReadSound) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  struct Place {
+    float time;
+    const char* name = "";
+  };
+  struct Case {
+    const char* what;
+    std::vector<Place> file;  // places 1.. as the file holds them; empty places behind
+    QString read;             // the file's places that hold a run, as read
+  };
+  // Real runs of 20.0, 20.5 ... s at every even place, damage at every odd one.
+  std::vector<Place> everyOdd;
+  QStringList everyOddRead;
+  const float damage[] = {0, nan, -5, 5000};
+  for (int i = 0; i < 50; ++i) {
+    everyOdd.push_back({damage[i % 4], "x"});
+    everyOdd.push_back({20.0f + 0.5f * float(i)});
+    everyOddRead << QString::number(2 * i + 2);
+  }
+  const Case cases[] = {
+      {"every odd place damaged", everyOdd, everyOddRead.join(u' ')},
+      {"a damaged place with an empty name", {{20, "a"}, {20.5f, "b"}, {nan}, {21, "c"}, {21.5f}}, "1 2 4 5"},
+      {"ties across damage", {{20}, {20.5f}, {21}, {21}, {nan, "x"}, {21}, {22}}, "1 2 3 4 6 7"},
+      {"999.9 at place 1", {{TimeLog::kEmptyPlaceTime, "x"}, {20}, {21}}, "2 3"},
+      {"unsorted", {{40}, {30}, {20}, {30}, {inf, "x"}, {25}}, "3 6 2 4 1"},
+      {"0.0005 and 0.4", {{0.0005f, "x"}, {0.4f}, {20}}, "2 3"},
+      {"no run", {{0, "x"}, {-1, "x"}}, ""},
+  };
+  TimeRecord emptyPlace;
+  emptyPlace.Time = TimeLog::kEmptyPlaceTime;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TimeLog file = TimeLog::FromBytes(RecordFixture("TimeKNJ.log"));  // for its records 100..109
+    for (int k = 0; k < TimeLog::kTopListSize; ++k) {
+      file[k] = emptyPlace;
+      if (size_t(k) >= c.file.size()) continue;
+      const Place& p = c.file[size_t(k)];
+      file[k].Name = QString::fromLatin1(p.name);
+      file[k].Time = p.time;
+      file[k].Lap.fill(p.time / 8);
+      file[k].Misses = k + 1;
+      file[k].Date = QStringLiteral("26.12.14");
+    }
+    QTemporaryDir dir;
+    SharedState state;
+    state.ProgramFolder = dir.path();
+    state.ModeIndex = 2;
+    const QString path = TimeLogPath(dir.path(), 2);
+    const QByteArray bytes = file.toBytes();
+    ASSERT_TRUE(ReplaceFileContents(path, bytes).ok);
+
+    // As read: the file's runs, each whole, then empty places.
+    ModeRecords records;
+    LoadModeRecords(records, dir.path(), 2);
+    const TimeLog& read = records.Time;
+    QStringList places;
+    int runs = 0;
+    for (; runs < TimeLog::kTopListSize && HoldsRun(read[runs].Time); ++runs) {
+      const TimeRecord& run = read[runs];
+      places << QString::number(run.Misses);
+      EXPECT_EQ(run, file[run.Misses - 1]) << runs;
+    }
+    EXPECT_EQ(places.join(u' '), c.read);
+    for (int k = runs; k < TimeLog::kTopListSize; ++k) EXPECT_EQ(read[k], emptyPlace) << k;
+    // Every other reader of the file reads the same.
+    const TimeLog window = ReadRecordFile<TimeLog>(path);
+    for (int k = 0; k < TimeLog::kTopListSize; ++k) EXPECT_EQ(window[k], read[k]) << k;
+
+    // As saved: the top 100 as read, every other record as the file held it.
+    ASSERT_TRUE(SaveAll(state, records, 0, 0).ok);
+    RecordReader saved(*ReadWholeFile(path));
+    for (int k = 0; k < TimeLog::kRecordCount; ++k) {
+      TimeRecord record;
+      record.read(saved);
+      EXPECT_EQ(record, k < TimeLog::kTopListSize ? read[k] : file[k]) << k;
+    }
   }
 }
 
@@ -197,9 +256,10 @@ TEST(RecordFormats, FixturesRoundTripByteForByte) {
 TEST(RecordFormats, ARecordFileWithAGigabyteTailReadsItsRecordsAndKeepsItsLength) {
   constexpr qint64 kGiB = qint64(1) << 30;
   QTemporaryDir dir;
-  TimeLog time;
+  TimeLog time = TimeLog::FromBytes({});
   time.applyLoadDefaults();
   time[0].Name = QStringLiteral("NAME");
+  time[0].Time = 60;
   const DetailLog detail = DetailLog::FromBytes(RecordFixture("DtldKNJ.log"));
   const PastLog past = PastLog::FromBytes(RecordFixture("Past.Log"));
   KanaStatsLog kana;
@@ -236,9 +296,10 @@ TEST(RecordFormats, ARecordFileWithAGigabyteTailReadsItsRecordsAndKeepsItsLength
 TEST(RecordFormats, ShorterRewriteKeepsTheOldTailAndReadsBackTheSame) {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("TimeKHJY.log"));
-  TimeLog log;
+  TimeLog log = TimeLog::FromBytes({});
   log.applyLoadDefaults();
   log[0].Name = QStringLiteral("ABCDEFGHIJKL");  // 12 bytes
+  log[0].Time = 60;
   ASSERT_TRUE(ReplaceFileKeepingTail(path, log.toBytes()).ok);
   const QByteArray first = *ReadWholeFile(path);
 
@@ -327,7 +388,10 @@ TEST(RecordFormats, TruncatedAndGarbageFilesLoad) {
     EXPECT_FLOAT_EQ(t[109].Lap[0], 0);
   }
   // Cut inside the first record's name: what is there reads, the rest is zeros.
-  EXPECT_EQ(TimeLog::FromBytes(time.left(6))[0].Name, QStringLiteral("山田"));
+  TimeRecord cutName;
+  RecordReader cut(time.left(6));
+  cutName.read(cut);
+  EXPECT_EQ(cutName.Name, QStringLiteral("山田"));
   for (int cut : {1, 801, 6846, 20000}) EXPECT_EQ(DetailLog::FromBytes(detail.left(cut))[3].Time, 0);
   for (int cut : {5, 42, 9000}) EXPECT_TRUE(PastLog::FromBytes(past.left(cut))[360].DayDate.isEmpty());
 

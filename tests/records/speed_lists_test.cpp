@@ -16,7 +16,7 @@ DetailRecord Slot(float reaction, float ms, int fastFrom, float fastMs, int slow
 }
 
 TimeLog NewModeLog() {
-  TimeLog log;
+  TimeLog log = TimeLog::FromBytes({});
   log.applyLoadDefaults();
   return log;
 }

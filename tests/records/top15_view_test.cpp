@@ -23,23 +23,24 @@ TimeLog FixtureLog() {
 }
 
 TimeLog NewModeLog() {
-  TimeLog log;
+  TimeLog log = TimeLog::FromBytes({});
   log.applyLoadDefaults();
   return log;
 }
 
-// A log whose first runs have the given times, each with a name and eight equal laps.
-TimeLog LogOfTimes(std::initializer_list<float> times) {
+// A log whose first places hold the given times, each with a name (but the place `nameless`) and
+// eight equal laps, as the time log's read gives it.
+TimeLog LogOfTimes(std::initializer_list<float> times, int nameless = -1) {
   TimeLog log = NewModeLog();
   int i = 0;
   for (float t : times) {
-    log[i].Name = QStringLiteral("run%1").arg(i);
+    if (i != nameless) log[i].Name = QStringLiteral("run%1").arg(i);
     log[i].Time = t;
     log[i].Lap.fill(t / 8);
     log[i].Date = QStringLiteral("26.12.14");
     ++i;
   }
-  return log;
+  return TimeLog::FromBytes(log.toBytes());
 }
 
 QStringList Places(const Top15Rows& rows) {
@@ -48,7 +49,7 @@ QStringList Places(const Top15Rows& rows) {
   return out;
 }
 
-TEST(Top15Rows, FixtureRowsStopAtTheFirstEmptyName) {
+TEST(Top15Rows, FixtureRowsListEveryRun) {
   const Top15Rows rows = Top15RowsOf(FixtureLog());
   const Top15Row& best = rows[0];
   ASSERT_TRUE(best.filled);
@@ -67,9 +68,13 @@ TEST(Top15Rows, FixtureRowsStopAtTheFirstEmptyName) {
   EXPECT_EQ(rows[1].speed, QStringLiteral("400.0"));
   EXPECT_EQ(rows[1].lapLevels[0].text, QStringLiteral("SC"));
 
-  // The third run has no name: it and every row below stay blank, yet keep their places.
-  EXPECT_FALSE(rows[2].filled);
-  EXPECT_TRUE(rows[2].time.isEmpty());
+  // The third run has no name: it is listed with its name empty. The rows of the empty places below
+  // stay blank, yet keep their places.
+  EXPECT_TRUE(rows[2].filled);
+  EXPECT_TRUE(rows[2].name.isEmpty());
+  EXPECT_EQ(rows[2].time, QStringLiteral("60.0"));
+  EXPECT_FALSE(rows[3].filled);
+  EXPECT_TRUE(rows[3].time.isEmpty());
   EXPECT_EQ(Places(rows), QString("1 2 2 4 5 6 7 8 9 10 11 12 13 14 15").split(' '));
 }
 
@@ -79,29 +84,28 @@ TEST(Top15Rows, EqualTimesShareTheFirstPlaceAndEmptyPlacesNever) {
     const char* what;
     std::initializer_list<float> times;
     const char* places;
-    const char* shown = nullptr;  // the time cells of the named rows
+    const char* shown = nullptr;  // the rows listed: their names and times
+    int nameless = -1;
   };
   const Case cases[] = {
       {"three equal at 2..4", {50, 51, 51, 51, 53}, "1 2 2 2 5 6 7 8 9 10 11 12 13 14 15"},
       {"a run equal to the best", {50, 50, 52}, "1 1 3 4 5 6 7 8 9 10 11 12 13 14 15"},
       {"a new mode", {}, "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15"},
-      // A place without a run shows no time, level or speed, and shares no place.
+      // Damaged places are no runs: the run behind them is listed first.
       {"damaged places",
-       {0, 0, -5, std::numeric_limits<float>::quiet_NaN(), 0.0004f, 5000, inf, 99999.9f, 1e30f, 52},
-       "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15", "- - - - - - - - - 52.0"},
+       {0, 0, -5, std::numeric_limits<float>::quiet_NaN(), 0.0005f, 5000, inf, 99999.9f, 1e30f, 52},
+       "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15", "run9 52.0"},
+      // A run without a name (placed below 15 when it was made) is listed with its name empty.
+      {"a run without a name", {50, 51, 52}, "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15", "run0 50.0 | 51.0 run2 52.0", 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const Top15Rows rows = Top15RowsOf(LogOfTimes(c.times));
+    const Top15Rows rows = Top15RowsOf(LogOfTimes(c.times, c.nameless));
     EXPECT_EQ(Places(rows), QString(c.places).split(' '));
     QStringList shown;
     for (const Top15Row& row : rows) {
       if (!row.filled) continue;
-      shown << row.time;
-      if (row.time != u"-") continue;
-      EXPECT_TRUE(row.level.text.isEmpty());
-      EXPECT_TRUE(row.speed.isEmpty());
-      EXPECT_TRUE(row.timeTip.isEmpty());
+      shown << (row.name.isEmpty() ? QStringLiteral("|") : row.name) << row.time;
     }
     if (c.shown) {
       EXPECT_EQ(shown.join(u' '), QLatin1String(c.shown));

@@ -47,8 +47,6 @@ constexpr int kClockMs = 50;
 const QString kChooseWordText = QStringLiteral("リストから練習する語句を選択してください。");
 const QString kNoDataText = QStringLiteral("データが不足しています。");
 const QString kIdleCommentText = QStringLiteral("単語選択後スペースでスタート");
-// Short enough for the one-line comment frame at every display size.
-const QString kNoBestText = QStringLiteral("最高記録がないため練習不可");
 
 QString Caption(int modeIndex) {
   switch (modeIndex) {
@@ -107,7 +105,6 @@ frmNigate::frmNigate(SharedState& state, QWidget* mainWindow, FrmNigateHooks hoo
   SetFigure(lblNow, FormatNumber(targetSpeed_, u"#0.000"));
   for (QLabel* l : {lblMoku, lblMiss, lblLimit, Label12[1]}) l->setText(QStringLiteral("- "));
   AddMessage(unreadable, ShowSlowKana());
-  if (targetSpeed_ <= 0) Label16->setText(kNoBestText);
   ShowUnreadable(this, unreadable);
 }
 
@@ -342,7 +339,7 @@ void frmNigate::PrepareDrill() {
   SetTextColor(Label16, kBlack);
   Command3->setEnabled(false);
   const bool startable = prepared && drill_.Limit() > 0;
-  Label16->setText(startable ? QStringLiteral("スペースでスタート") : targetSpeed_ <= 0 ? kNoBestText : kIdleCommentText);
+  Label16->setText(startable ? QStringLiteral("スペースでスタート") : kIdleCommentText);
   Command1->setEnabled(startable);
   if (startable) Command1->setFocus();
 }

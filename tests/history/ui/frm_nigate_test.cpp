@@ -228,31 +228,31 @@ TEST_F(FrmNigateTest, TheBoxTrackFollowsTheDisplaySize) {
   EXPECT_LT(window_->Picture1->geometry().bottom(), window_->Line1->y());
 }
 
-TEST_F(FrmNigateTest, WithoutABestRunStartStaysDisabledAndSaysWhy) {
+// Before the first run, the time log written or not, its empty place 1 keeps every word from being
+// weak: nothing to drill.
+TEST_F(FrmNigateTest, WithoutARunNoWordIsWeak) {
   QFile::remove(TimeLogPath(dir_.path(), 0));
   Open();
-  EXPECT_EQ(window_->TargetSpeed(), 0);
-  EXPECT_EQ(window_->lblNow->text(), u"0.000");
-  ASSERT_GT(window_->List2->count(), 0);  // the margin alone makes them weak
-  ClickRow(0);
+  EXPECT_FLOAT_EQ(window_->TargetSpeed(), 2.5f);
+  EXPECT_EQ(window_->lblNow->text(), u"2.500");
+  EXPECT_EQ(window_->List2->count(), 0);
   EXPECT_FALSE(window_->Command1->isEnabled());
-  EXPECT_EQ(window_->lblLimit->text(), u"0.000");
-  EXPECT_EQ(window_->Label16->text(), u"最高記録がないため練習不可");
   window_->StartDrill();
   EXPECT_FALSE(window_->ClockRunning());
 }
 
 // The comment is one line in a low frame: whatever it says stays whole at every display size.
 TEST_F(FrmNigateTest, TheCommentFitsItsFrameAtEveryDisplaySize) {
-  QFile::remove(TimeLogPath(dir_.path(), 0));
   for (int size : {1, 2, 3, 4, 5}) {
     SCOPED_TRACE(size);
     state_.DisplaySize() = size;
     Open();
-    ClickRow(0);
     const QLabel* comment = window_->Label16;
-    EXPECT_LE(comment->fontMetrics().horizontalAdvance(comment->text()), comment->width()) << comment->text().toStdString();
-    EXPECT_LE(comment->geometry().right(), window_->Frame4->contentsRect().right());
+    for (bool chosen : {false, true}) {
+      if (chosen) ClickRow(0);
+      EXPECT_LE(comment->fontMetrics().horizontalAdvance(comment->text()), comment->width()) << comment->text().toStdString();
+      EXPECT_LE(comment->geometry().right(), window_->Frame4->contentsRect().right());
+    }
   }
 }
 

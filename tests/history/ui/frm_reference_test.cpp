@@ -27,7 +27,10 @@ using testing_fixture::ReferenceLogs;
 
 class FrmReferenceTest : public testing_fixture::MainWindowFixture {
  protected:
-  void Write(const ReferenceLogs& logs) {
+  // The fixture as files, its top list as a file holds one: the run that it places beyond the
+  // empty date, out of order, is left out.
+  void Write(ReferenceLogs logs) {
+    logs.time[5] = logs.time[6];
     ASSERT_TRUE(ReplaceFileContents(TimeLogPath(dir_.path(), 0), logs.time.toBytes()).ok);
     ASSERT_TRUE(ReplaceFileContents(DetailLogPath(dir_.path(), 0), logs.detail.toBytes()).ok);
   }

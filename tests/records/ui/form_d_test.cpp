@@ -178,9 +178,9 @@ TEST_F(FormDTest, SlotsAndCaptions) {
     EXPECT_EQ(state_.DetailKind, 0);
   }
   // A best-without-miss run whose time stands in the top list takes that place.
-  times_[3].Time = 65.9f;
+  times_[8].Time = 65.9f;
   WriteFile(TimeLogPath(dir_.path(), 0), times_.toBytes());
-  EXPECT_EQ(Text(Open(10)->lblJun), QStringLiteral("4 位"));
+  EXPECT_EQ(Text(Open(10)->lblJun), QStringLiteral("9 位"));
 }
 
 TEST_F(FormDTest, EveryKey) {

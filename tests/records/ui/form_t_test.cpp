@@ -120,13 +120,16 @@ TEST_F(FormTTest, FromTheMenuShowsTheRowsListAndFiguresWithoutMarks) {
   EXPECT_TRUE(t->lblLapN[7][0]->font().underline());
   EXPECT_EQ(t->lblMiss[0]->text(), QStringLiteral("3"));
   EXPECT_EQ(t->lblDate[0]->text(), QStringLiteral("14.01.12 *"));
-  // The tied third run has no name: blank, yet its place is the shared 2; the rest count on.
+  // The tied third run has no name: listed with its name empty at the shared place 2. The empty
+  // places below are blank and count on.
   EXPECT_EQ(t->lblJuni[2]->text(), QStringLiteral("2"));
   EXPECT_TRUE(t->lblName[2]->text().isEmpty());
-  EXPECT_TRUE(t->lblTime[2]->text().isEmpty());
+  EXPECT_EQ(t->lblTime[2]->text(), QStringLiteral("60.0"));
+  EXPECT_EQ(t->lblDate[2]->text(), QStringLiteral("14.01.10"));
+  EXPECT_TRUE(t->lblTime[3]->text().isEmpty());
   EXPECT_EQ(t->lblJuni[14]->text(), QStringLiteral("15"));
-  EXPECT_EQ(TextColor(t->lblJuni[2]), ColorFromBgr(kKanjiColor));
-  EXPECT_EQ(TextColor(t->lblJuni[3]), ColorFromBgr(0x800000));  // below the first empty row: designed
+  EXPECT_EQ(TextColor(t->lblJuni[3]), ColorFromBgr(kKanjiColor));
+  EXPECT_EQ(TextColor(t->lblJuni[4]), ColorFromBgr(0x800000));  // below the first empty row: designed
 
   EXPECT_EQ(t->Label4[1]->text(), QStringLiteral("TOP Lap 10"));
   EXPECT_EQ(t->lblLap10[0]->text(), QStringLiteral("6.400"));
@@ -169,7 +172,8 @@ TEST_F(FormTTest, FunctionKeysWorkFromTheFocusedOkButton) {
   EXPECT_EQ(t->lblTime[1]->text(), QStringLiteral("400.0"));
   EXPECT_EQ(t->lblLapN[0][1]->text(), QStringLiteral("SC"));  // a lap of 7.5 s grades as 60 s
   EXPECT_TRUE(t->lblLapN[0][1]->alignment() & Qt::AlignHCenter);
-  EXPECT_TRUE(t->lblTime[2]->text().isEmpty());
+  EXPECT_EQ(t->lblTime[2]->text(), QStringLiteral("400.0"));
+  EXPECT_TRUE(t->lblTime[3]->text().isEmpty());
   t->grab().save(GrabFolder() + QStringLiteral("/top15_speeds.png"));
   Press(t->Command1, Qt::Key_F1);
   EXPECT_EQ(t->Label6[2]->text(), QStringLiteral("Time"));
@@ -282,19 +286,20 @@ TEST_F(FormTTest, AMissingLogShowsNoRunAndADamagedOneIsLeftAlone) {
 }
 
 TEST_F(FormTTest, EverySizeKeepsRowsInsideTheirBoxesAndFindsEveryControl) {
-  // A damaged file's figures too wide for their boxes: 48000000.0 keystrokes a minute, misses.
+  // A damaged file's figures too wide for their boxes: the 60000.0 keystrokes a minute of a run of
+  // 0.4 s, the fastest a run can take, and misses.
   TimeLog log = TimeLog::FromBytes(RecordFixture("TimeKNJ.log"));
-  log[1].Time = 0.0005f;
-  log[1].Misses = 1000000359;
+  log[0].Time = 0.4f;
+  log[0].Misses = 1000000359;
   ASSERT_TRUE(ReplaceFileContents(TimeLogPath(dir_.path(), 2), log.toBytes()).ok);
   for (int size : {1, 2, 3, 4, 5}) {
     state_.DisplaySize() = size;
-    auto t = Open(false, 1);
+    auto t = Open(false, 0);
     // Inside their boxes they show whole, narrowed, or the dash.
     t->ToggleTimeSpeed();
     QApplication::processEvents();
-    for (const QLabel* cell : {t->lblMiss[1], t->lblTime[1]}) {
-      EXPECT_TRUE(cell->text() == u"-" || cell->text() == u"1000000359" || cell->text() == u"48000000.0") << size;
+    for (const QLabel* cell : {t->lblMiss[0], t->lblTime[0]}) {
+      EXPECT_TRUE(cell->text() == u"-" || cell->text() == u"1000000359" || cell->text() == u"60000.0") << size;
       EXPECT_LE(LabelTextRoom(cell), cell->width()) << size;
       EXPECT_GE(cell->x(), 0) << size;
       EXPECT_LT(cell->geometry().right(), cell->parentWidget()->width()) << size;

@@ -67,7 +67,7 @@ class DetailAfterRunTest : public testing_fixture::MainWindowFixture {
  protected:
   // Fifteen runs faster than the typed one, so that it lands at place 16.
   void SeedFifteenFaster() {
-    TimeLog log;
+    TimeLog log = TimeLog::FromBytes({});
     log.applyLoadDefaults();
     for (int i = 0; i < 15; ++i) {
       log[i].Name = QStringLiteral("seed%1").arg(i);

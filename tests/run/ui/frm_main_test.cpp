@@ -767,7 +767,7 @@ namespace {
 
 // Two runs faster than the typed one's 60.5 s, saved in the mode's time log.
 void SeedTimeLog(const QString& folder) {
-  TimeLog log;
+  TimeLog log = TimeLog::FromBytes({});
   log.applyLoadDefaults();
   for (int i = 0; i < 2; ++i) {
     log[i].Name = QStringLiteral("seed%1").arg(i);

@@ -26,6 +26,7 @@ PlaceDialogLook PlaceDialogLookFor(int juniIndex, int tieCount, bool tieFlag, in
     look.label2 = QStringLiteral("順位はつきません");
     look.label3 = noPlaceReason;
     look.starsVisible = false;
+    look.distances = false;
     return look;
   }
   look.label2 = QStringLiteral("位にランクイン！");

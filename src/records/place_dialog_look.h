@@ -17,6 +17,7 @@ struct PlaceDialogLook {
   bool label2Recolored = false;  // new record: navy and bold
   QString label3;                // the greeting
   bool nameEntry = false;        // the name box is enabled and its hint shown (else the distances)
+  bool distances = true;         // without a place there is nothing to measure, and its reason takes the room
   bool starsVisible = true;
   Animation animation = Animation::None;
   int label1Shift = 0;

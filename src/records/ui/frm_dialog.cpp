@@ -147,7 +147,7 @@ void frmDialog::ApplyLook(const PlaceDialogLook& look) {
   pal.setColor(QPalette::Base, ColorFromBgr(look.nameEntry ? kWindowBack : kButtonFace));
   Text1->setPalette(pal);
   Label4->setVisible(look.nameEntry);
-  Frame1->setVisible(!look.nameEntry);
+  Frame1->setVisible(!look.nameEntry && look.distances);
   if (look.nameEntry) Text1->selectAll();
   for (QLabel* star : lblHoshi) star->setVisible(look.starsVisible);
 

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QCursor>
 #include <QDir>
+#include <QFrame>
 #include <QFile>
 #include <QFileInfo>
 #include <QInputMethodEvent>
@@ -826,7 +827,7 @@ TEST_F(MainWindowTest, AnUnreadableTimeLogIsNamedOnceAndItsRunsHaveNoPlace) {
   state_.NoDetailAfterRun = true;
   ReadyAndGo();
   QString label2, label3;
-  bool label1Shown = true, nameBox = true;
+  bool label1Shown = true, nameBox = true, distances = true;
   ModalCatcher catcher(2, [&](QWidget* modal) {  // the place dialog, then the save's box
     collect(modal);
     if (modal->objectName() != QStringLiteral("frmDialog")) return;
@@ -834,6 +835,7 @@ TEST_F(MainWindowTest, AnUnreadableTimeLogIsNamedOnceAndItsRunsHaveNoPlace) {
     label2 = modal->findChild<QLabel*>(QStringLiteral("Label2"))->text();
     label3 = modal->findChild<QLabel*>(QStringLiteral("Label3"))->text();
     nameBox = modal->findChild<QLineEdit*>(QStringLiteral("Text1"))->isEnabled();
+    distances = modal->findChild<QFrame*>(QStringLiteral("Frame1"))->isVisible();
     modal->grab().save(GrabFolder() + QStringLiteral("/place_dialog_no_place.png"));
   });
   TypeTo(400, 150);
@@ -841,6 +843,7 @@ TEST_F(MainWindowTest, AnUnreadableTimeLogIsNamedOnceAndItsRunsHaveNoPlace) {
   EXPECT_EQ(label2, QStringLiteral("順位はつきません"));
   EXPECT_EQ(label3, QStringLiteral("TimeKHJY.log を読み込めないため"));
   EXPECT_FALSE(nameBox);
+  EXPECT_FALSE(distances);  // the reason takes their room
   EXPECT_EQ(boxes, QStringList{QStringLiteral("TimeKHJY.log を保存できませんでした。（同じ名前のフォルダーがあります）")});
   EXPECT_EQ(state_.JuniIndex, TimeLog::kTopListSize);
   EXPECT_TRUE(QFileInfo(dir_.filePath(QStringLiteral("TimeKHJY.log"))).isDir());

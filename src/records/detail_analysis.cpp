@@ -92,7 +92,7 @@ bool SpeedWindows(const DetailRecord& r, DetailAnalysis& a) {
   a.TopSpeed = 1.2e6f / std::max(shortest, kLeast);
   a.WorstSpeed = 1.2e6f / std::max(longest, kLeast);
   a.SpeedRange = a.TopSpeed - a.WorstSpeed;
-  return Finite(a.TopSpeed) && Finite(a.WorstSpeed) && Finite(a.SpeedRange) && a.SpeedRange != 0;
+  return Finite(a.TopSpeed) && Finite(a.WorstSpeed) && Finite(a.SpeedRange);
 }
 
 // The word of the position before the last gap from position 199 on: the word the 400th keystroke

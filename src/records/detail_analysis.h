@@ -63,6 +63,9 @@ struct DetailAnalysis {
   int32_t WindowMs(int i) const {
     return AtLeastTicks(i == 19 ? CumMs[19] : int64_t(CumMs[size_t(i)]) - CumMs[size_t(i - 20)], kWindow);
   }
+  // Where a speed stands between the slowest window's (0) and the fastest's (1); a run of an even
+  // pace has them alike and draws flat, at 0.
+  double SpeedShare(double speed) const { return SpeedRange == 0 ? 0 : (speed - WorstSpeed) / SpeedRange; }
   // Instantaneous speed S(i) and running average A(i) at keystroke i (19..399).
   double InstantSpeed(int i) const { return 1.2e6 / WindowMs(i); }
   double RunningAverage(int i) const { return 60000.0 * (i + 1) / AtLeastTicks(CumMs[size_t(i)], i + 1); }
@@ -72,8 +75,7 @@ struct DetailAnalysis {
 };
 
 // The analysis of a record, or nothing when the record cannot be shown: no total, a value that is
-// not a number, times that overflow, all speed windows equal (counted at least 1 ms a keystroke), or
-// words that do not fit the record.
+// not a number, times that overflow, or words that do not fit the record.
 std::optional<DetailAnalysis> AnalyseDetail(const DetailRecord& record);
 
 // The place of a time among the top 100 (1-based), where a time within 0.0001 s of a record takes

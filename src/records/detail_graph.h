@@ -29,7 +29,7 @@ struct GraphScale {
   uint32_t modeColor = 0;
 
   double X(int column) const { return column * 15 * s + 270 * s; }
-  double Height(double speed, const DetailAnalysis& a) const { return (speed - a.WorstSpeed) * 1350 * s / a.SpeedRange; }
+  double Height(double speed, const DetailAnalysis& a) const { return a.SpeedShare(speed) * 1350 * s; }
   double Y(double speed, const DetailAnalysis& a) const { return 1500 * s - Height(speed, a); }
 };
 

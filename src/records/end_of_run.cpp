@@ -26,6 +26,13 @@ QString LetterText(char c) {
   return QString(QChar(u));
 }
 
+// A miss of this run lies no sooner than its position became current, one of an earlier run before
+// it; the record tells a miss by a loss above 0, so a miss in the position's own ms loses 1 ms.
+int64_t MissLossOf(int64_t missTick, int64_t posTick) {
+  const int64_t loss = missTick - posTick;
+  return loss == 0 ? 1 : loss;
+}
+
 }  // namespace
 
 void FillDetail0(DetailLog& detail, const RunText& text, const TimeRecord& currentRun) {
@@ -36,7 +43,7 @@ void FillDetail0(DetailLog& detail, const RunText& text, const TimeRecord& curre
     letters[i] = LetterText(text.RunRomaji[i]);
     slot.KeyInterval[i] = float(text.PosTick[i + 1] - text.PosTick[i]);
     slot.KeyWordOrdinal[i] = text.PosWord[i];
-    slot.MissLoss[i] = float(text.MissTick[i] - text.PosTick[i]);
+    slot.MissLoss[i] = float(MissLossOf(text.MissTick[i], text.PosTick[i]));
     codes[i] = LetterText(text.RunPattern[i]);
   }
   slot.KeyLetter.setAll(letters);

@@ -122,7 +122,6 @@ TEST(DetailAnalysis, RecordsThatCannotBeShown) {
       {"negative total", [](DetailRecord& r) { r.Time = -3; }},
       {"NaN interval", [](DetailRecord& r) { r.KeyInterval[7] = std::numeric_limits<float>::quiet_NaN(); }},
       {"infinite miss loss", [](DetailRecord& r) { r.MissLoss[7] = std::numeric_limits<float>::infinity(); }},
-      {"all windows equal", [](DetailRecord& r) { r.KeyInterval.fill(150); }},
       {"sum past 32 bits", [](DetailRecord& r) { r.KeyInterval[3] = 3e9f; }},
       {"last word out of range", [](DetailRecord& r) { r.KeyWordOrdinal[397] = 5000; }},
       {"last word negative", [](DetailRecord& r) { r.KeyWordOrdinal[397] = -1; }},
@@ -141,7 +140,8 @@ TEST(DetailAnalysis, RecordsThatCannotBeShown) {
 }
 
 // A busy machine can hand the run many keys in one tick: the run is recorded with intervals of 0 ms
-// and must open, each keystroke counted a millisecond at least; a damaged record is still refused.
+// and must open, each keystroke counted a millisecond at least; so must a run of an even pace, its
+// speed the same in every window; a damaged record is still refused.
 TEST(DetailAnalysis, KeysInOneTick) {
   struct Case {
     const char* name;
@@ -160,7 +160,8 @@ TEST(DetailAnalysis, KeysInOneTick) {
       {"one key in the tick before", zeroFrom(240, 240), {}, 500, 370},
       {"20 keys in a row", zeroFrom(236, 255), {}, 60000, 236},
       {"the first 20 keys with GO", zeroFrom(0, 19), {}, 60000, 0},
-      {"every interval 0", {}, [](DetailRecord& r) { r.KeyInterval.fill(0); }, std::nullopt},
+      {"every interval 0", {}, [](DetailRecord& r) { r.KeyInterval.fill(0); }, 60000},
+      {"an even pace", {}, [](DetailRecord& r) { r.KeyInterval.fill(150); }, 400},
       {"a Time of 0", zeroFrom(236, 255), [](DetailRecord& r) { r.Time = 0; }, std::nullopt},
   };
   for (const Case& c : cases) {
@@ -174,11 +175,14 @@ TEST(DetailAnalysis, KeysInOneTick) {
     EXPECT_FLOAT_EQ(a->TopSpeed, *c.topSpeed) << c.name;
     EXPECT_EQ(a->TopWindowStart, c.topWindowStart) << c.name;
     // The curves, the meters and the pace lines divide by every window and running sum.
+    // The graph and the bars place each speed between the slowest and the fastest window.
     for (int i = 19; i < 400; ++i) {
       ASSERT_TRUE(std::isfinite(a->InstantSpeed(i)) && a->InstantSpeed(i) <= 60000) << c.name << " " << i;
       ASSERT_TRUE(std::isfinite(a->RunningAverage(i)) && a->RunningAverage(i) <= 60000) << c.name << " " << i;
+      ASSERT_TRUE(std::isfinite(a->SpeedShare(a->InstantSpeed(i))) && std::isfinite(a->SpeedShare(a->RunningAverage(i))))
+          << c.name << " " << i;
     }
-    EXPECT_TRUE(std::isfinite(a->SpeedRange) && a->SpeedRange > 0) << c.name;
+    EXPECT_TRUE(std::isfinite(a->SpeedShare(a->AverageSpeed))) << c.name;
     EXPECT_TRUE(std::isfinite(a->HighSideStability) && std::isfinite(a->FirstHalfTime)) << c.name;
   }
 }

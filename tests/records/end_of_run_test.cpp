@@ -80,10 +80,6 @@ TEST(FillDetail0, TheRunBecomesSlotZero) {
   EXPECT_EQ(d.KeyWordOrdinal[0], 0);
   EXPECT_EQ(d.KeyWordOrdinal[4], 400);
   EXPECT_EQ(d.KeyWordOrdinal[398], 79);
-  EXPECT_FLOAT_EQ(d.MissLoss[10], 40);
-  EXPECT_FLOAT_EQ(d.MissLoss[20], float(1200 - run.text.PosTick[20]));
-  EXPECT_LT(d.MissLoss[20], 0);
-  EXPECT_FLOAT_EQ(d.MissLoss[11], float(-run.text.PosTick[11]));
   EXPECT_EQ(d.RunWordText[79], QStringLiteral("語79"));
   EXPECT_EQ(d.RunWordText[200], QStringLiteral("古い"));
   EXPECT_FLOAT_EQ(d.Time, 70.5f);
@@ -103,6 +99,27 @@ TEST(FillDetail0, TheRunBecomesSlotZero) {
   EXPECT_EQ(bytes.mid(1200, 8).toHex(), QByteArray("0000164300002043"));         // 150, 160
   EXPECT_EQ(bytes.mid(1200 + 1600, 8).toHex(), QByteArray("0000000000000000"));  // ordinals 0, 0
   EXPECT_EQ(bytes.mid(1200 + 1600 + 16, 4).toHex(), QByteArray("90010000"));     // a gap: 400
+}
+
+// A position's MissLoss is above 0 exactly when it had a miss in this run.
+TEST(FillDetail0, MissLossTellsTheMissesOfThisRun) {
+  const struct {
+    const char* name;
+    int64_t missAfterPosition;  // MissTick - PosTick
+    float missLoss;
+  } cases[] = {
+      {"a miss 40 ms after the position became current", 40, 40},
+      {"a miss in the ms the position became current", 0, 1},
+      {"a miss of an earlier run", -3800, -3800},
+  };
+  for (const auto& c : cases) {
+    ScriptedRun run;
+    run.text.MissTick[10] = run.text.PosTick[10] + c.missAfterPosition;
+    DetailLog log;
+    FillDetail0(log, run.text, run.current);
+    EXPECT_FLOAT_EQ(log[0].MissLoss[10], c.missLoss) << c.name;
+    EXPECT_FLOAT_EQ(log[0].MissLoss[11], float(-run.text.PosTick[11])) << c.name;  // never missed
+  }
 }
 
 class SaveAllTest : public testing::Test {

@@ -428,7 +428,7 @@ int FormD::TwipsX(const QWidget* w) const { return int(PixelsToTwips(w->x())); }
 void FormD::PlaceAverageMarker() {
   const DetailAnalysis& a = analysis_;
   const double s = sizeFactor_;
-  const double share = (a.AverageSpeed - a.WorstSpeed) / a.SpeedRange;
+  const double share = a.SpeedShare(a.AverageSpeed);
   // A hostile record can put its average outside its own windows: keep the marker on the scale.
   const double x = TwipsX(Line6) + std::clamp(share, -0.1, 1.1) * 5475 * s;
   for (QFrame* line : {Line7[0], Line7[1]}) line->move(TwipsToPixels(x), line->y());

@@ -122,13 +122,13 @@ void FormD::RevealKeystroke(int i, int64_t elapsed) {
   const double s = sizeFactor_;
   if (i >= 19) {
     const KeystrokeSpeeds speeds = SpeedsAt(analysis_, i);
-    const double full = 5475 * s / analysis_.SpeedRange;
+    const double full = 5475 * s;
     SetLevelText(Label24[0], speeds.averageLevel, speeds.averageFont);
-    Picture1[0]->resize(std::max(0, TwipsToPixels((speeds.average - analysis_.WorstSpeed) * full)), Picture1[0]->height());
+    Picture1[0]->resize(std::max(0, TwipsToPixels(analysis_.SpeedShare(speeds.average) * full)), Picture1[0]->height());
     Label34[0]->setText(FormatNumber(speeds.average, u"#0.0"));
     Label37->setText(Label34[0]->text());
     SetLevelText(Label24[1], speeds.instantLevel, speeds.instantFont);
-    Picture1[1]->resize(std::max(0, TwipsToPixels((speeds.instant - analysis_.WorstSpeed) * full)), Picture1[1]->height());
+    Picture1[1]->resize(std::max(0, TwipsToPixels(analysis_.SpeedShare(speeds.instant) * full)), Picture1[1]->height());
     Label34[1]->setText(FormatNumber(speeds.instant, u"#0.0"));
     Label33->clear();
     Label35->move(TwipsToPixels(7800 * s), Label35->y());

@@ -2,6 +2,8 @@
 // the viewer with good and bad files.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -362,7 +364,7 @@ TEST_F(FormDTest, ViewerRefusesBadFilesWithAMessageAndWritesNothing) {
 
 // A record the analysis refuses costs its own window only: the program and its other records go on.
 TEST_F(FormDTest, ARecordThatCannotBeShownLeavesTheProgramRunning) {
-  log_[0].KeyInterval.fill(150);  // every speed window alike
+  log_[0].KeyInterval[7] = std::numeric_limits<float>::quiet_NaN();
   WriteFile(DetailLogPath(dir_.path(), 0), log_.toBytes());
   QMainWindow main;
   main.show();
@@ -378,6 +380,28 @@ TEST_F(FormDTest, ARecordThatCannotBeShownLeavesTheProgramRunning) {
   }
   state_.DetailKind = 1;
   EXPECT_NE(LoadFormD(&main, state_), nullptr);
+}
+
+// A run typed at an even pace, its speed the same in every window, is shown like any other: its
+// curves and the replay's bars lie flat on the slowest speed.
+TEST_F(FormDTest, AnEvenRunShowsFlat) {
+  log_[0].KeyInterval.fill(150);
+  WriteFile(DetailLogPath(dir_.path(), 0), log_.toBytes());
+  testing_fixture::FakeTicks ticks;
+  state_.DetailKind = 0;
+  FormD d(state_, nullptr, {}, &ticks);
+  ASSERT_TRUE(d.Load());
+  d.show();
+  EXPECT_EQ(Text(d.Label22[0]), Text(d.Label22[1]));  // 400.0 a minute, fastest and slowest
+  QTest::mouseClick(d.Command2, Qt::LeftButton);
+  ASSERT_TRUE(d.ReplayRunning());
+  ticks.now += 10000;
+  d.Timer2Tick();
+  EXPECT_EQ(d.Picture1[0]->width(), 0);
+  EXPECT_EQ(d.Picture1[1]->width(), 0);
+  ticks.now += 60000;
+  d.Timer2Tick();
+  EXPECT_FALSE(d.ReplayRunning());
 }
 
 TEST_F(FormDTest, ReplayRunsToItsEndOnTheTick) {

@@ -11,7 +11,10 @@ namespace kt {
 
 int64_t SystemTicks::Now() const { return NowTick(); }
 int64_t SystemTicks::Boot() const { return BootTick(); }
-std::optional<int64_t> SystemTicks::MonotonicAtZero() const { return MonotonicMsAtTickZero(); }
+std::optional<int64_t> SystemTicks::MonotonicAtZero() const {
+  if (!stampsOnThisMachine_) return std::nullopt;
+  return MonotonicMsAtTickZero();
+}
 
 namespace {
 
@@ -24,14 +27,9 @@ int64_t FloorDiv(int64_t a, int64_t b) {
 
 }  // namespace
 
-void KeyStamps::PairWith(int64_t tick, uint32_t stamp) {
-  pairTick_ = tick;
-  pairStamp_ = stamp;
-}
-
 void KeyStamps::OwnClockAt(int64_t stampAtTickZero) {
-  pairing_ = Pairing::kOwnClockUnchecked;
-  PairWith(0, uint32_t(stampAtTickZero));
+  own_ = OwnClock::kUnchecked;
+  ownClock_ = {0, uint32_t(stampAtTickZero)};
 }
 
 void KeyStamps::Seen(int64_t handledTick, uint64_t stamp) {
@@ -39,40 +37,55 @@ void KeyStamps::Seen(int64_t handledTick, uint64_t stamp) {
   const auto s = uint32_t(stamp);
   stamped_ = true;
   lastStamp_ = s;
-  // How much later the event was handled than the pairing says it happened. Both clocks count
-  // whole ms, so the same clock can say 1 ms too late.
-  const int64_t late = pairing_ == Pairing::kNone ? 0 : handledTick - Predict(s, handledTick);
-  switch (pairing_) {
-    case Pairing::kOwnClockUnchecked:
-      if (late < -1 || late > kMaxHeldMs) break;
-      pairing_ = Pairing::kOwnClock;
-      [[fallthrough]];
-    case Pairing::kOwnClock:
-      if (late >= -1) return;
-      break;
-    case Pairing::kSeen:
-      // Kept while it is the sooner, by more than the drift its age allows (1 ms a second).
-      if (late > (handledTick - pairTick_) / 1024) return;
-      break;
-    case Pairing::kNone:
-      break;
+  if (own_ != OwnClock::kNone) {
+    // How much later the event was handled than the own clock says it happened. Both clocks count
+    // whole ms, so the same clock can say 1 ms too late. An event held longer than the bound
+    // neither shows the clock ours nor shows it not.
+    const int64_t late = handledTick - ownClock_.Predict(s, handledTick);
+    if (late < -1) own_ = OwnClock::kNone;
+    else if (late <= kMaxHeldMs) own_ = OwnClock::kBelieved;
   }
-  pairing_ = Pairing::kSeen;
-  PairWith(handledTick, s);
+  FollowEvents(handledTick, s);
 }
 
-void KeyStamps::Start(int64_t goTick) { floor_ = goTick; }
+void KeyStamps::FollowEvents(int64_t handledTick, uint32_t stamp) {
+  const Pairing event{handledTick, stamp};
+  const int64_t late = seen_ ? handledTick - seen_->Predict(stamp, handledTick) : 0;
+  // An event handled sooner than the pairing says, or as soon within the drift its age allows
+  // (1 ms a second), takes over.
+  if (!seen_ || late <= (handledTick - seen_->tick) / 1024) {
+    seen_ = event;
+    soonest_.reset();
+    minuteFrom_ = handledTick;
+    return;
+  }
+  // A stamps' clock that fell behind ours makes every event seem late: after a minute without one
+  // as soon as the pairing says, the soonest of them takes over.
+  if (!soonest_ || late < soonestLate_) {
+    soonest_ = event;
+    soonestLate_ = late;
+  }
+  if (handledTick - minuteFrom_ < kFollowMs) return;
+  seen_ = soonest_;
+  soonest_.reset();
+  minuteFrom_ = handledTick;
+}
 
-int64_t KeyStamps::MomentOf(int64_t handledTick, uint64_t stamp) {
+void KeyStamps::Start(int64_t startTick, int64_t goTick) {
+  start_ = startTick;
+  floor_ = goTick;
+}
+
+std::optional<int64_t> KeyStamps::MomentOf(int64_t handledTick, uint64_t stamp) {
   if (stamp == 0) return handledTick;
   const auto s = uint32_t(stamp);
   const bool behind = stamped_ && int32_t(s - lastStamp_) < 0;
-  if (pairing_ == Pairing::kOwnClockUnchecked) Seen(handledTick, stamp);  // checked before it is used
-  const bool paired = pairing_ == Pairing::kOwnClock || pairing_ == Pairing::kSeen;
-  const int64_t at = paired && !behind ? Predict(s, handledTick) : handledTick;
   Seen(handledTick, stamp);
-  const int64_t earliest = std::max(floor_, handledTick - kMaxHeldMs);
-  return std::clamp(at, std::min(earliest, handledTick), handledTick);
+  const Pairing* pairing = own_ == OwnClock::kBelieved ? &ownClock_ : seen_ ? &*seen_ : nullptr;
+  if (!pairing || behind) return handledTick;
+  const int64_t at = std::max(pairing->Predict(s, handledTick), handledTick - kMaxHeldMs);
+  if (at < start_) return std::nullopt;
+  return std::clamp(at, std::min(floor_, handledTick), handledTick);
 }
 
 void KeyStamps::Recorded(int64_t tick) { floor_ = std::max(floor_, tick); }

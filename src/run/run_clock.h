@@ -19,9 +19,14 @@ class TickSource {
 
 class SystemTicks : public TickSource {
  public:
+  // stampsOnThisMachine: the window system stamps its events on this machine's monotonic clock.
+  explicit SystemTicks(bool stampsOnThisMachine = false) : stampsOnThisMachine_(stampsOnThisMachine) {}
   int64_t Now() const override;
   int64_t Boot() const override;
   std::optional<int64_t> MonotonicAtZero() const override;
+
+ private:
+  bool stampsOnThisMachine_;
 };
 
 // What one countdown tick does. figure is 3, 2 or 1 for kFigure.
@@ -73,43 +78,57 @@ class RunClock {
 // When a key of the run was typed, on the run's ticks. A busy machine can hold keys back and hand
 // them over at once; the window system stamps each event as it comes (ms on a clock of its own, 32
 // bits that wrap; 0 when it has none). A stamp is placed by a pairing of the stamps' clock with the
-// ticks, kept for the whole session: the monotonic clock the ticks count on, once an event's handling
-// agrees with it (a local X server stamps with it), else the event handled soonest after it was
-// stamped, a fresher one taking over as the two clocks may drift apart. So keys held back at a run's
-// start keep their spacing however late the press that started it was handled. A stamp only ever
-// moves a key earlier than its handling: never before the last recorded tick, never more than
-// kMaxHeldMs before its handling. A key without a stamp, one behind the stamp before, or one with no
-// pairing yet takes the handling moment.
+// ticks, kept for the whole session: the monotonic clock the ticks count on, where the display is on
+// this machine and once an event's handling agrees with it; else the event handled soonest after it
+// was stamped, a fresher one taking over as the two clocks drift apart, and the soonest of a minute
+// when none is as soon (the stamps' clock fell behind). A key typed before the run started is a
+// countdown key, however late it is handled. A stamp only ever moves a key earlier than its
+// handling: never before the last recorded tick, never more than kMaxHeldMs before its handling. A
+// key without a stamp, one behind the stamp before, or one with no pairing yet takes the handling
+// moment.
 class KeyStamps {
  public:
   static constexpr int64_t kMaxHeldMs = 5000;
+  static constexpr int64_t kFollowMs = 60000;
 
   // The stamps' reading at tick 0 if they count on the ticks' monotonic clock: believed once an
-  // event is handled no sooner than it says, nor later than kMaxHeldMs.
+  // event is handled no sooner than it says, nor later than kMaxHeldMs; dropped for good by an
+  // event handled sooner than its stamp.
   void OwnClockAt(int64_t stampAtTickZero);
   // A stamped event handled at handledTick (the press that starts a run, a key): it refines the
   // pairing.
   void Seen(int64_t handledTick, uint64_t stamp);
-  void Start(int64_t goTick);
-  int64_t MomentOf(int64_t handledTick, uint64_t stamp);
+  // startTick: the tick that started the run; goTick: its first position's.
+  void Start(int64_t startTick, int64_t goTick);
+  // When the key was typed; none for a key typed before the run started.
+  std::optional<int64_t> MomentOf(int64_t handledTick, uint64_t stamp);
   // The run recorded a key at `tick`: no later key may lie before it.
   void Recorded(int64_t tick);
 
  private:
-  enum class Pairing { kNone, kOwnClockUnchecked, kOwnClock, kSeen };
-  // Where the stamp lies, taken as the one of its 32-bit wraps nearest the handling moment, so that
-  // any time since the pairing is bridged.
-  int64_t Predict(uint32_t stamp, int64_t handledTick) const {
-    const uint32_t stampAtHandling = pairStamp_ + uint32_t(handledTick - pairTick_);
-    return handledTick + int64_t(int32_t(stamp - stampAtHandling));
-  }
-  void PairWith(int64_t tick, uint32_t stamp);
+  // A stamp and the tick it lies on.
+  struct Pairing {
+    int64_t tick = 0;
+    uint32_t stamp = 0;
+    // Where a stamp lies, taken as the one of its 32-bit wraps nearest the handling moment, so that
+    // any time since the pairing is bridged.
+    int64_t Predict(uint32_t s, int64_t handledTick) const {
+      const uint32_t stampAtHandling = stamp + uint32_t(handledTick - tick);
+      return handledTick + int64_t(int32_t(s - stampAtHandling));
+    }
+  };
+  enum class OwnClock { kNone, kUnchecked, kBelieved };
+  void FollowEvents(int64_t handledTick, uint32_t stamp);
 
-  Pairing pairing_ = Pairing::kNone;
-  int64_t pairTick_ = 0;  // where pairStamp_ lies on the ticks
-  uint32_t pairStamp_ = 0;
+  OwnClock own_ = OwnClock::kNone;
+  Pairing ownClock_;
+  std::optional<Pairing> seen_;     // the event handled soonest after it was stamped
+  std::optional<Pairing> soonest_;  // the soonest since minuteFrom_ of those that did not take over
+  int64_t soonestLate_ = 0;
+  int64_t minuteFrom_ = 0;
   bool stamped_ = false;  // a stamp has been seen: lastStamp_ holds it
   uint32_t lastStamp_ = 0;
+  int64_t start_ = 0;
   int64_t floor_ = 0;
 };
 

@@ -84,7 +84,7 @@ void RunController::Go(int64_t startTick) {
   // PosTick(0) is read after the grids are filled; the first lap counts from StartTick.
   const int64_t goTick = ticks_.Now();
   matcher_.Start(MatchSettingsOf(state_), goTick);
-  keyStamps_.Start(goTick);
+  keyStamps_.Start(startTick, goTick);
   labels.label3 = QStringLiteral(" GO!");
   labels.label3Color = run_colors::kRed;
 }
@@ -94,7 +94,10 @@ void RunController::InputSeen(uint64_t stamp) { keyStamps_.Seen(ticks_.Now(), st
 RunController::KeyOutcome RunController::Key(char16_t key, uint64_t stamp) {
   KeyOutcome out;
   if (phase_ != RunPhase::Running) return out;  // the gate: only while the run clock runs
-  const int64_t moment = keyStamps_.MomentOf(ticks_.Now(), stamp);
+  // A key typed in the countdown is ignored as one handled there is, however late it comes.
+  const std::optional<int64_t> typed = keyStamps_.MomentOf(ticks_.Now(), stamp);
+  if (!typed) return out;
+  const int64_t moment = *typed;
   const KeyResult r = matcher_.MatchKey(key, moment);
   out.verdict = r.verdict;
   display.ApplyKey(r, text, KanaCursor(), LowerCase(), modeColor_);

@@ -5,6 +5,7 @@
 
 #include "platform/number_format.h"
 #include "run/keystroke_matcher.h"
+#include "platform/tick.h"
 #include "run/run_clock.h"
 
 namespace kt {
@@ -99,7 +100,7 @@ TEST(KeyStampsTest, HeldKeysKeepTheirStampedSpacing) {
   struct Step {
     int64_t handled;
     uint64_t stamp;
-    int64_t moment;
+    std::optional<int64_t> moment;  // none: a countdown key
     int64_t drawMs = 0;
   };
   struct Case {
@@ -110,7 +111,8 @@ TEST(KeyStampsTest, HeldKeysKeepTheirStampedSpacing) {
       uint64_t stamp;
     } seen{};  // the press that started the run, if stamped
     std::optional<int64_t> ownClockAt{};  // the monotonic clock's reading at tick 0
-    int64_t go = 1000;
+    int64_t go = 1000;                    // GO's tick started the run 20 ms before
+    const char16_t* display = u":0";
   };
   const Case cases[] = {
       {"a stall hands four keys over at once",
@@ -133,19 +135,52 @@ TEST(KeyStampsTest, HeldKeysKeepTheirStampedSpacing) {
        {950, 4950}},
       {"stamps on a clock of their own, however late the press",
        {{1700, 80100, 1100}, {1700, 80116, 1116}, {1750, 80150, 1150}}, {950, 79950}, 4000},
+      {"countdown keys handled after GO: one typed before GO's tick, one while GO was drawn",
+       {{2700, 5500, std::nullopt}, {2700, 5990, 2000}, {2700, 6100, 2100}}, {}, 4000, 2000},
+      {"the first event handled over 5 s late, then keys held at GO",
+       {{9000, 12100, 8100}, {9000, 12116, 8116}, {9000, 12132, 8132}}, {7000, 5000}, 4000, 8000},
+      {"stamps of this machine's display an hour behind the ticks' clock: never believed",
+       {{1700, 401100, 1100}, {1700, 401116, 1116}}, {950, 400950}, 4000000},
+      {"stamps 3 s behind ours on a display over the network",
+       {{1700, 2100, 1100}, {1700, 2116, 1116}, {1700, 2132, 1132}}, {950, 1950}, 4000, 1000, u"host:0"},
+      {"stamps on a clock that falls 60 s behind: no key more than 5 s early, the clock followed within a minute",
+       {{1100, 101100, 1100}, {30000, 70000, 30000}, {40000, 80000, 35000}, {61200, 101200, 61200},
+        {61300, 101250, 61250}},
+       {950, 100950}, std::nullopt},
+      {"stamps on a clock 5 ms slower after 10 s: followed within the drift allowed",
+       {{1100, 5100, 1100}, {11000, 14995, 11000}, {11700, 15095, 11100}}, {950, 4950}},
   };
   for (const Case& c : cases) {
     KeyStamps stamps;
-    if (c.ownClockAt) stamps.OwnClockAt(*c.ownClockAt);
+    if (c.ownClockAt && StampsOnThisMachine(u"xcb", c.display)) stamps.OwnClockAt(*c.ownClockAt);
     stamps.Seen(c.seen.handled, c.seen.stamp);
-    stamps.Start(c.go);
+    stamps.Start(c.go - 20, c.go);
     for (size_t i = 0; i < c.steps.size(); ++i) {
       const Step& step = c.steps[i];
-      const int64_t moment = stamps.MomentOf(step.handled, step.stamp);
+      const std::optional<int64_t> moment = stamps.MomentOf(step.handled, step.stamp);
       EXPECT_EQ(moment, step.moment) << c.name << ", key " << i;
-      stamps.Recorded(moment + step.drawMs);
+      if (moment) stamps.Recorded(*moment + step.drawMs);
     }
   }
+}
+
+// Only a display on this machine stamps its events on this machine's monotonic clock.
+TEST(KeyStampsTest, StampsOnThisMachineOnlyFromALocalDisplay) {
+  const struct {
+    const char16_t* platform;
+    const char16_t* display;
+    bool local;
+  } cases[] = {
+      {u"xcb", u":0", true},
+      {u"xcb", u"unix:1.0", true},
+      {u"xcb", u"/private/tmp/launch-x/org.xquartz:0", true},
+      {u"xcb", u"localhost:10.0", false},  // forwarded by ssh
+      {u"xcb", u"host.example:0", false},
+      {u"xcb", u"", false},
+      {u"wayland", u"", true},
+      {u"offscreen", u":0", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(StampsOnThisMachine(c.platform, c.display), c.local) << QString::fromUtf16(c.display).toStdString();
 }
 
 TEST(AbortTableTest, WhichStopWritesWhat) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <QString>
 
 #include "core/pattern_code.h"
@@ -15,8 +16,10 @@ class FakeTicks final : public TickSource {
  public:
   int64_t now = 1000;
   int64_t bootOffset = 50000;
+  std::optional<int64_t> monotonicAtZero;  // where the window system's stamps count on the ticks' clock
   int64_t Now() const override { return now; }
   int64_t Boot() const override { return now + bootOffset; }
+  std::optional<int64_t> MonotonicAtZero() const override { return monotonicAtZero; }
 };
 
 // さくら (sakura, 010101) again and again, the second word a place name: 57 words and their gaps

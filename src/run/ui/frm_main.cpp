@@ -17,6 +17,7 @@
 #include "layouts/main_window_layout.h"
 #include "layouts/ui/layout_apply.h"
 #include "platform/fonts.h"
+#include "platform/tick.h"
 #include "platform/ui/design_controls.h"
 #include "platform/ui/widget_colors.h"
 #include "platform/twips.h"
@@ -46,7 +47,9 @@ GlyphLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text 
 frmMain::frmMain(SharedState& state, MainWindowServices services, QWidget* parent)
     : QMainWindow(parent),
       state_(state),
-      ownTicks_(services.ticks ? nullptr : std::make_unique<SystemTicks>()),
+      ownTicks_(services.ticks ? nullptr
+                               : std::make_unique<SystemTicks>(StampsOnThisMachine(
+                                     QGuiApplication::platformName(), QString::fromLocal8Bit(qgetenv("DISPLAY"))))),
       ownClock_(services.clock ? nullptr : std::make_unique<SystemClock>()),
       ownRecords_(),
       random_(MakeProcessRandom()),

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -104,11 +107,12 @@ class ModalCatcher {
  private:
   void Catch() {
     QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || modal == last_) {
+    // A window that opened another is active again, a moment, once that one has closed.
+    if (!modal || std::find(caught_.begin(), caught_.end(), modal) != caught_.end()) {
       QTimer::singleShot(5, [this] { Catch(); });
       return;
     }
-    last_ = modal;
+    caught_.push_back(modal);
     title = modal->windowTitle();
     titles << title;
     if (inspect_) inspect_(modal);
@@ -125,7 +129,7 @@ class ModalCatcher {
   }
   int remaining_;
   std::function<void(QWidget*)> inspect_;
-  QPointer<QWidget> last_;
+  std::vector<QPointer<QWidget>> caught_;
 };
 
 class MainWindowTest : public testing::Test {
@@ -610,22 +614,65 @@ TEST_F(MainWindowTest, PositionsAreStampedAfterTheyAreDrawn) {
 }
 
 // The press that starts a run tells where the window system's stamps lie, so keys held back at GO
-// keep the spacing they were typed with.
+// keep the spacing they were typed with; so do those of a later run of the session, started by a
+// press without a stamp.
 TEST_F(MainWindowTest, KeysHeldAtGoArePlacedFromTheStartPress) {
-  Press(Qt::Key_Return, QStringLiteral("\r"), window_->Start, 9000);
+  const auto held = [&](int64_t typedTick) {
+    const int64_t go = window_->run().text.PosTick[0];
+    ticks_.now = go + 700;
+    const int64_t typed[] = {typedTick, typedTick + 16, typedTick + 32};
+    const char16_t keys[] = {u's', u'a', u'k'};
+    for (int i = 0; i < 3; ++i)
+      Press(int(QChar(keys[i]).toUpper().unicode()), QString(QChar(keys[i])), nullptr, uint64_t(typed[i] + 8000));
+    EXPECT_EQ(window_->run().Position(), 3);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(window_->run().text.PosTick[size_t(i + 1)], typed[i]) << i;
+  };
+  Press(Qt::Key_Return, QStringLiteral("\r"), window_->Start, 9000);  // handled as typed, at 1000
   ticks_.now += 50;
   window_->Timer2Tick();
   ASSERT_TRUE(window_->Timer1->isActive());
-  ticks_.now = 1700;
+  held(1100);
+
+  Press(Qt::Key_Escape, QStringLiteral("\x1b"));
+  ticks_.now += 5000;
+  ReadyAndGo();
+  held(window_->run().text.PosTick[0] + 100);
+}
+
+// Where the window system stamps on the ticks' own clock, that clock places the keys from the
+// first, and a key it says was typed before GO's tick is a countdown key, however late it comes.
+TEST_F(MainWindowTest, TheOwnClockPlacesKeysAndKeepsCountdownKeysOut) {
+  FakeTicks ticks;
+  ticks.monotonicAtZero = 70000;
+  MainWindowServices services;
+  services.ticks = &ticks;
+  services.clock = &clock_;
+  services.records = &records_;
+  services.builder = BuildSakuraText;
+  frmMain window(state_, services);
+  window.show();
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+  QApplication::sendEvent(window.Start, &enter);  // no stamp
+  while (window.Timer2->isActive()) {
+    ticks.now += 50;
+    window.Timer2Tick();
+  }
+  ASSERT_TRUE(window.Timer1->isActive());
+  const int64_t go = window.run().clock.StartTick();
+  ticks.now = go + 3000;
   const struct {
     char16_t key;
-    uint64_t stamp;
-  } held[] = {{u's', 9100}, {u'a', 9116}, {u'k', 9132}};
-  for (const auto& k : held) Press(int(QChar(k.key).toUpper().unicode()), QString(QChar(k.key)), nullptr, k.stamp);
-  ASSERT_EQ(window_->run().Position(), 3);
-  EXPECT_EQ(window_->run().text.PosTick[1], 1100);
-  EXPECT_EQ(window_->run().text.PosTick[2], 1116);
-  EXPECT_EQ(window_->run().text.PosTick[3], 1132);
+    int64_t typed;
+  } keys[] = {{u'q', go - 500}, {u's', go + 100}, {u'a', go + 116}};
+  for (const auto& k : keys) {
+    QKeyEvent press(QEvent::KeyPress, int(QChar(k.key).toUpper().unicode()), Qt::NoModifier, QString(QChar(k.key)));
+    press.setTimestamp(uint64_t(k.typed + 70000));
+    QApplication::sendEvent(&window, &press);
+  }
+  EXPECT_EQ(window.run().MissCount(), 0);
+  ASSERT_EQ(window.run().Position(), 2);
+  EXPECT_EQ(window.run().text.PosTick[1], go + 100);
+  EXPECT_EQ(window.run().text.PosTick[2], go + 116);
 }
 
 // A string that the input method commits during a run counts as its characters typed in order:

@@ -137,13 +137,18 @@ class MainWindowTest : public testing::Test {
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
     SetWindowTestSettings(state_, dir_.path());
+    window_ = std::make_unique<frmMain>(state_, ServicesOn(ticks_));
+    window_->show();
+  }
+
+  // The fixture's clock, records and text, on the given ticks.
+  MainWindowServices ServicesOn(TickSource& ticks) {
     MainWindowServices services;
-    services.ticks = &ticks_;
+    services.ticks = &ticks;
     services.clock = &clock_;
     services.records = &records_;
     services.builder = BuildSakuraText;
-    window_ = std::make_unique<frmMain>(state_, services);
-    window_->show();
+    return services;
   }
 
   // stamp: the window system's time of the key, 0 for none.
@@ -577,12 +582,7 @@ class DrawnTicks final : public TickSource {
 // typed: the time its drawing takes is the next key's, not its own.
 TEST_F(MainWindowTest, PositionsAreStampedAfterTheyAreDrawn) {
   DrawnTicks ticks;
-  MainWindowServices services;
-  services.ticks = &ticks;
-  services.clock = &clock_;
-  services.records = &records_;
-  services.builder = BuildSakuraText;
-  frmMain window(state_, services);
+  frmMain window(state_, ServicesOn(ticks));
   window.show();
   QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
   enter.setTimestamp(5000);
@@ -644,12 +644,7 @@ TEST_F(MainWindowTest, KeysHeldAtGoArePlacedFromTheStartPress) {
 TEST_F(MainWindowTest, TheOwnClockPlacesKeysAndKeepsCountdownKeysOut) {
   FakeTicks ticks;
   ticks.monotonicAtZero = 70000;
-  MainWindowServices services;
-  services.ticks = &ticks;
-  services.clock = &clock_;
-  services.records = &records_;
-  services.builder = BuildSakuraText;
-  frmMain window(state_, services);
+  frmMain window(state_, ServicesOn(ticks));
   window.show();
   QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
   QApplication::sendEvent(window.Start, &enter);  // no stamp

@@ -38,10 +38,11 @@ char* PutTime(char* out, int32_t ms, int width) {
 
 }  // namespace
 
-QString FindHeavyCache(const QString& historyFolder, int modeIndex) {
+QString FindHeavyCache(const QString& historyFolder, int modeIndex, QString* unreadable) {
   // Among thousands of day files only a cache's name is made a string.
   const QStringList names = FileNamesIn(
-      historyFolder, [modeIndex](QByteArrayView name) { return IsHeavyCacheName(name, modeIndex); }, FolderEntries::All);
+      historyFolder, [modeIndex](QByteArrayView name) { return IsHeavyCacheName(name, modeIndex); }, FolderEntries::All,
+      unreadable);
   return names.isEmpty() ? QString() : *std::min_element(names.begin(), names.end());
 }
 

@@ -16,8 +16,9 @@ namespace kt {
 inline constexpr int kHeavyCacheRows = 10001;
 
 // The mode's cache in the history folder, the first by name when there are several; empty when
-// there is none. Whatever holds a cache's name counts, readable or not.
-QString FindHeavyCache(const QString& historyFolder, int modeIndex);
+// there is none. Whatever holds a cache's name counts, readable or not. A folder that cannot be
+// listed is named in `unreadable`.
+QString FindHeavyCache(const QString& historyFolder, int modeIndex, QString* unreadable = nullptr);
 
 // The day a cache name stands for, "yymmdd".
 inline QString HeavyCacheDay(const QString& cacheName) { return cacheName.left(6); }

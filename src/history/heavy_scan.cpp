@@ -48,11 +48,13 @@ std::optional<HeavyScanResult> ScanHeavyHistory(const HeavyScanRequest& request,
 
   HeavyScanResult result;
   HeavyLists cached;
-  const QString cacheName = FindHeavyCache(folder, request.modeIndex);
+  // A folder that cannot be listed hides its cache and its day files alike: it is named, and no
+  // cache is written from what it seemed to hold.
+  const QString cacheName = FindHeavyCache(folder, request.modeIndex, &result.unreadable);
   const QString cacheDay = HeavyCacheDay(cacheName);
   if (!cacheName.isEmpty()) {
     HeavyCacheRead read = ReadHeavyCacheFile(path(cacheName));
-    result.unreadable = std::move(read.unreadable);
+    AddMessage(result.unreadable, read.unreadable);
     // The name is the only record of the days a cache holds: all before its date. Dated after today
     // it would hide the days since and is read as no cache. Otherwise it is believed whatever day
     // files are left: those before its date are never read again (a tidied history keeps their

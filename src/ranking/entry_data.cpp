@@ -55,10 +55,10 @@ bool EntryData::HasRecord() const {
   return std::any_of(ModeTimeText.begin(), ModeTimeText.end(), [](const QString& t) { return t != u"- "; });
 }
 
-EntryLogs ReadEntryLogs(const QString& programFolder) {
+EntryLogs ReadEntryLogs(const QString& programFolder, QString& unreadable) {
   EntryLogs logs;
   for (int m = 0; m < kEntryModeCount; ++m)
-    logs[size_t(m)] = ReadRecordFile<TimeLog>(TimeLogPath(programFolder, m));
+    AddMessage(unreadable, LoadRecordFile(logs[size_t(m)], TimeLogPath(programFolder, m)));
   return logs;
 }
 
@@ -122,6 +122,7 @@ QString EntryText(const EntryData& d, const QString& handleName, int entryKind, 
 }
 
 QString EntryPreview(const EntryData& d, const QString& handleName) {
+  if (!d.Unreadable.isEmpty()) return d.Unreadable;
   if (!d.HasRecord()) return QStringLiteral("記録がありません。");
   QString text = QStringLiteral("◆掲載名（ハンドルネーム）: ") + OneLineName(handleName) + kCrLf + kCrLf;
   text += ResultLines(d);
@@ -147,6 +148,7 @@ void TakeStoredHandleName(SharedState& state, const TimeLog& basicModeLog) {
 
 EntryRefusal CheckEntry(const QString& typedName, const EntryData& data) {
   if (typedName.trimmed().isEmpty()) return EntryRefusal::NoName;
+  if (!data.Unreadable.isEmpty()) return EntryRefusal::Unreadable;
   if (!data.HasRecord()) return EntryRefusal::NoRecord;
   return EntryRefusal::None;
 }

@@ -29,13 +29,17 @@ struct EntryData {
   int32_t Points = 0;
   QString LatestDate;
   std::array<QString, 3> CheckNumber;  // CheckPart1..3, one or two digits each
+  // The time logs that are there but could not be read, named: the entry would leave their modes
+  // out, so nothing is computed from the others and nothing is sent.
+  QString Unreadable;
 
   // At least one mode has a run to send.
   bool HasRecord() const;
 };
 
-// The four modes' time logs from the program's folder; a missing file is created empty.
-EntryLogs ReadEntryLogs(const QString& programFolder);
+// The four modes' time logs from the program's folder; a missing file is created empty. Those that
+// are there but cannot be read are named in `unreadable`, one per line.
+EntryLogs ReadEntryLogs(const QString& programFolder, QString& unreadable);
 
 EntryData ComputeEntryData(const EntryLogs& logs);
 
@@ -54,7 +58,8 @@ int CheckTable(int value);
 // otherwise 更新; with mailManual the address line closes it.
 QString EntryText(const EntryData& data, const QString& handleName, int entryKind, bool mailManual);
 
-// The preview of the form, each line ended by CR LF; "記録がありません。" alone without a record.
+// The preview of the form, each line ended by CR LF; "記録がありません。" alone without a record, the
+// message naming the time logs alone when some could not be read.
 QString EntryPreview(const EntryData& data, const QString& handleName);
 
 // Without a handle name of its own the form takes the name and the entry kind kept in the basic
@@ -66,7 +71,7 @@ void TakeStoredHandleName(SharedState& state, const TimeLog& basicModeLog);
 QString OneLineName(const QString& name);
 
 // Why a send cannot go ahead, or None.
-enum class EntryRefusal { None, NoName, NoRecord };
+enum class EntryRefusal { None, NoName, Unreadable, NoRecord };
 EntryRefusal CheckEntry(const QString& typedName, const EntryData& data);
 
 }  // namespace kt

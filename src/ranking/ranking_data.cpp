@@ -165,10 +165,10 @@ RankingData BuildRankingData(const RankingFile& file, const std::array<TimeLog, 
   return data;
 }
 
-std::array<TimeLog, kModeCount> ReadTimeLogs(const QString& programFolder) {
+std::array<TimeLog, kModeCount> ReadTimeLogs(const QString& programFolder, QString& unreadable) {
   std::array<TimeLog, kModeCount> logs;
   for (int m = 0; m < kModeCount; ++m)
-    logs[size_t(m)] = ReadRecordFile<TimeLog>(TimeLogPath(programFolder, m));
+    AddMessage(unreadable, LoadRecordFile(logs[size_t(m)], TimeLogPath(programFolder, m)));
   return logs;
 }
 

@@ -70,8 +70,9 @@ struct RankingData {
 
 RankingData BuildRankingData(const RankingFile& file, const std::array<TimeLog, kModeCount>& logs);
 
-// Reads the four time logs of the folder (a missing one reads as zeros).
-std::array<TimeLog, kModeCount> ReadTimeLogs(const QString& programFolder);
+// Reads the four time logs of the folder (a missing one reads as zeros). Those that are there but
+// cannot be read are named in `unreadable`, one per line: the view is not built from them.
+std::array<TimeLog, kModeCount> ReadTimeLogs(const QString& programFolder, QString& unreadable);
 
 // Deviation score of a time in a mode, or nothing when the statistics give none.
 bool DeviationScore(const SpeedStats& stats, double seconds, float* score);

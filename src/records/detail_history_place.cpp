@@ -23,11 +23,11 @@ HistoryPlace PlaceAmongHistory(const QString& historyFolder, const QString& mode
   const QDir folder(historyFolder);
   const int64_t shown = Milliseconds(double(total));
   std::vector<int64_t> totals;
-  for (const QString& name : HistoryDayFiles(historyFolder)) {
-    // A file that cannot be read (locked, gone meanwhile, no file at all or too large) adds nothing.
-    const std::optional<QByteArray> bytes = ReadWholeFile(folder.filePath(name), kMaxDayFileBytes);
-    if (!bytes) continue;
-    const QString text = FromCp932(*bytes);
+  for (const QString& name : HistoryDayFiles(historyFolder, &result.unreadable)) {
+    // A file gone meanwhile adds nothing; one that is there but cannot be read is named.
+    const FileRead read = ReadFileForWindow(folder.filePath(name), false, kMaxDayFileBytes);
+    AddMessage(result.unreadable, read.unreadable);
+    const QString text = FromCp932(read.bytes);
     for (QStringView line : TextLines(text)) {
       if (line.isEmpty()) continue;
       if (line.size() < 34) {
@@ -44,6 +44,7 @@ HistoryPlace PlaceAmongHistory(const QString& historyFolder, const QString& mode
     }
   }
   result.runs = int(std::min<size_t>(totals.size(), size_t(INT32_MAX)));
+  if (!result.unreadable.isEmpty()) return result;
   if (totals.empty() || totals.size() > size_t(kHistoryPlaceLimit)) {
     result.overflow = true;
     return result;

@@ -11,6 +11,9 @@ struct HistoryPlace {
   int runs = 0;           // the mode's finished runs in the history
   int skippedLines = 0;   // lines too short or without a number in the total's columns
   bool overflow = false;  // no run of the mode, or more than the place list can count
+  // The folder or the day files that are there but could not be read, one message each: the runs
+  // they hold are unknown, so no place is counted.
+  QString unreadable;
 };
 
 // The list the place is counted in holds at most this many runs.

@@ -161,7 +161,7 @@ std::optional<HistoryRun> ReadHistoryRun(QStringView line, QStringView modeShort
   return run;
 }
 
-QStringList HistoryDayFiles(const QString& historyFolder) {
+QStringList HistoryDayFiles(const QString& historyFolder, QString* unreadable) {
   QStringList days = FileNamesIn(historyFolder, [](QByteArrayView name) {
     if (name.size() != 11 || QLatin1StringView(name.sliced(6)).compare(QLatin1StringView("t.txt"), Qt::CaseInsensitive) != 0)
       return false;
@@ -171,7 +171,7 @@ QStringList HistoryDayFiles(const QString& historyFolder) {
       digits[i] = name[i] - '0';
     }
     return QDate::isValid(2000 + digits[0] * 10 + digits[1], digits[2] * 10 + digits[3], digits[4] * 10 + digits[5]);
-  }, FolderEntries::All);
+  }, FolderEntries::All, unreadable);
   // Two names differ but for the letters' case only in their digits: name order is date order.
   std::sort(days.begin(), days.end());
   return days;

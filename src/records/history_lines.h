@@ -75,7 +75,8 @@ inline constexpr qint64 kMaxDayFileBytes = qint64(16) << 20;
 // The day files of finished runs in the history folder ("<yymmdd>t.txt", the letters in any case,
 // the digits a real date), in date order. Whatever stands under such a name is listed, a folder or a
 // named pipe too: a reader names it as unreadable instead of leaving the day out without a word.
-QStringList HistoryDayFiles(const QString& historyFolder);
+// A folder that is there but cannot be listed gives no days and, in `unreadable`, its message.
+QStringList HistoryDayFiles(const QString& historyFolder, QString* unreadable = nullptr);
 
 // The texts of one history line, cut at the character positions the writers fill (after decoding
 // code page 932: the mode names are full-width).

@@ -11,14 +11,18 @@ namespace kt {
 std::optional<DetailWindowLogs> ReadReplayLogs(const QString& path) {
   const std::optional<QByteArray> bytes = ReadWholeFile(path, kMaxReplayFileBytes);
   if (!bytes) return std::nullopt;
-  return DetailWindowLogs{DetailLog::FromBytes(*bytes), std::nullopt};
+  return DetailWindowLogs{DetailLog::FromBytes(*bytes), std::nullopt, {}};
 }
 
 std::optional<DetailWindowLogs> ReadModeDetailLogs(const QString& folder, int modeIndex) {
-  DetailWindowLogs logs{DetailLog(), TimeLog()};
+  DetailWindowLogs logs{DetailLog(), TimeLog(), {}};
   if (!ReadRecordFile(DetailLogPath(folder, modeIndex), [&](RecordReader& in) { logs.detail.read(in); }))
     return std::nullopt;
-  ReadRecordFile(TimeLogPath(folder, modeIndex), [&](RecordReader& in) { logs.time->read(in); }, false);
+  const QString timeLog = TimeLogPath(folder, modeIndex);
+  if (!ReadRecordFile(timeLog, [&](RecordReader& in) { logs.time->read(in); }, false)) {
+    logs.time.reset();
+    logs.unreadable = UnreadableFileMessage(timeLog);
+  }
   return logs;
 }
 

@@ -41,7 +41,8 @@ void LoadModeRecords(ModeRecords& records, const QString& programFolder, int mod
 // The detail window's logs: the detail log it shows and, of the mode's own records, the time log.
 struct DetailWindowLogs {
   DetailLog detail;
-  std::optional<TimeLog> time;  // none for a replay file
+  std::optional<TimeLog> time;  // none for a replay file, or when the mode's could not be read
+  QString unreadable;           // the message naming the time log when it is there but could not be read
 };
 
 // Four records of real runs take some 35 KB: a larger replay file is no detail log.
@@ -52,7 +53,8 @@ inline constexpr qint64 kMaxReplayFileBytes = qint64(4) << 20;
 std::optional<DetailWindowLogs> ReadReplayLogs(const QString& path);
 
 // The mode's detail log (a missing one is created empty) and time log (read, never created).
-// Nothing when the detail log is there but cannot be read.
+// Nothing when the detail log is there but cannot be read; a time log that is there but cannot be
+// read is left out and named, so that no place is taken from it.
 std::optional<DetailWindowLogs> ReadModeDetailLogs(const QString& programFolder, int modeIndex);
 
 // Saves the target and last name into the time log, the window position into the settings, then

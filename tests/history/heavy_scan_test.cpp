@@ -305,6 +305,40 @@ TEST(HeavyScanUnreadableCache, StaysAndIsNamedUntilItCanBeReadAgain) {
   }
 }
 
+// A history folder the user may write in but not list hides its days and its cache alike: the scan
+// names the folder and writes no cache, which later scans would take for the whole history.
+TEST(HeavyScanUnreadableFolder, IsNamedAndGetsNoCache) {
+  const struct {
+    const char* what;
+    bool daysListedBefore;  // the days the comparison window found when the folder could still be listed
+  } cases[] = {{"the days listed before", true}, {"no days listed", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("QZ全履歴"));
+    WriteDays(folder, 0, kDays - 1);
+    const QByteArray encoded = QFile::encodeName(folder);
+    // Writable and searchable, not listable: by root's folder for another user, or the user's own.
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0711), 0);
+    ASSERT_EQ(::chmod(encoded.constData(), geteuid() == 0 ? 0333 : 0300), 0);
+    const QStringList before = c.daysListedBefore ? HistoryDayFiles(folder) : QStringList();
+    const QString named = QStringLiteral("QZ全履歴 を読み込めませんでした。（読み込みの許可がありません）");
+    bool couldDrop = false;
+    const bool held = AsUserWithoutRoot(
+        [&] {
+          QString listed;
+          const QStringList days = c.daysListedBefore ? before : HistoryDayFiles(folder, &listed);
+          const auto result = ScanHeavyHistory({folder, 0, days, Day(kDays)});
+          return (c.daysListedBefore || listed == named) && result && result->unreadable == named;
+        },
+        couldDrop);
+    if (!couldDrop) GTEST_SKIP() << "cannot run as another user";
+    EXPECT_TRUE(held);
+    ASSERT_EQ(::chmod(encoded.constData(), 0755), 0);
+    EXPECT_TRUE(QDir(folder).entryList({QStringLiteral("*.kzb")}, QDir::AllEntries | QDir::System).isEmpty());
+  }
+}
+
 TEST(HeavyScanEmpty, NoHistoryStillWritesAnEmptyCache) {
   QTemporaryDir dir;
   const auto result = ScanHeavyHistory({dir.path(), 2, {}, QDate(2026, 12, 15)});

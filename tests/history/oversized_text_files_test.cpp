@@ -69,9 +69,9 @@ TEST(OversizedTextFiles, EachKindIsNamedAsTooLargeAndLeftAsItIs) {
   }
 }
 
-// The background readers of every day file skip an oversized one quietly, as any unreadable one,
-// and still count the other days.
-TEST(OversizedTextFiles, TheHeavyScanAndThePlaceAmongHistorySkipAnOversizedDayFile) {
+// The readers of every day file name an oversized one, as any unreadable one, and still read the
+// other days; the place among them is not counted without its runs.
+TEST(OversizedTextFiles, TheHeavyScanAndThePlaceAmongHistoryNameAnOversizedDayFile) {
   QTemporaryDir dir;
   const QString history = HistoryFolderPath(dir.path());
   TimeRecord run;
@@ -83,7 +83,13 @@ TEST(OversizedTextFiles, TheHeavyScanAndThePlaceAmongHistorySkipAnOversizedDayFi
   const std::optional<HeavyScanResult> scan = ScanHeavyHistory({history, 0, HistoryDayFiles(history), kDay.addDays(3)});
   ASSERT_TRUE(scan);
   EXPECT_EQ(scan->lists.Runs(), 1);
-  EXPECT_EQ(PlaceAmongHistory(history, HistoryLineMode(line).toString(), 52).runs, 1);
+  const QString named = QFileInfo(HistoryRecordPath(dir.path(), kDay.addDays(1))).fileName() +
+                        QStringLiteral(" は大きすぎて読み込めませんでした。");
+  EXPECT_EQ(scan->unreadable, named);
+  const HistoryPlace place = PlaceAmongHistory(history, HistoryLineMode(line).toString(), 52);
+  EXPECT_EQ(place.runs, 1);
+  EXPECT_EQ(place.place, 0);
+  EXPECT_EQ(place.unreadable, named);
 }
 
 }  // namespace

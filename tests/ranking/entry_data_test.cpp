@@ -195,7 +195,9 @@ TEST(EntryHandleName, OneLineInTheMailTextAndTheSettingsAlike) {
 
 TEST(ReadEntryLogs, MissingLogsAreCreatedEmpty) {
   QTemporaryDir dir;
-  const EntryLogs logs = ReadEntryLogs(dir.path());
+  QString unreadable;
+  const EntryLogs logs = ReadEntryLogs(dir.path(), unreadable);
+  EXPECT_TRUE(unreadable.isEmpty());
   for (int m = 0; m < 4; ++m) {
     EXPECT_TRUE(QFile::exists(TimeLogPath(dir.path(), m)));
     EXPECT_EQ(logs[size_t(m)][0].Time, TimeLog::kEmptyPlaceTime);

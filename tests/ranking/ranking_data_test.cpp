@@ -7,10 +7,13 @@
 #include <QDir>
 
 #include "platform/cp932.h"
+#include "ranking/entry_data.h"
 #include "ranking/ranking_lists.h"
 #include "ranking/ranking_memo.h"
 #include "ranking/ranking_panel.h"
+#include "other_user.h"
 #include "ranking_fixture.h"
+#include "records/record_files.h"
 
 namespace kt {
 namespace {
@@ -345,8 +348,39 @@ TEST_F(RankingDataTest, AFailedMemoAppendKeepsTheCellsForTheNextTry) {
 
 TEST(RankingLogs, MissingTimeLogsReadAsNoRecord) {
   QTemporaryDir dir;
-  const auto logs = ReadTimeLogs(dir.path());
+  QString unreadable;
+  const auto logs = ReadTimeLogs(dir.path(), unreadable);
+  EXPECT_TRUE(unreadable.isEmpty());
   for (const TimeLog& log : logs) EXPECT_EQ(UserTimesOf(log).current, kNoRecordTime);
+}
+
+// A time log that is there but cannot be read is named by both readers of the four logs, not read
+// as a mode without a record.
+TEST(RankingLogs, OneThatCannotBeReadIsNamedByEachReader) {
+  const struct {
+    const char* reader;
+    std::function<QString(const QString& folder)> read;
+  } cases[] = {
+      {"ranking view", [](const QString& f) { QString u; ReadTimeLogs(f, u); return u; }},
+      {"entry form", [](const QString& f) { QString u; ReadEntryLogs(f, u); return u; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reader);
+    QTemporaryDir dir;
+    const QString path = TimeLogPath(dir.path(), 2);
+    TimeLog log;
+    log[0].Time = 61;
+    ASSERT_TRUE(ReplaceFileContents(path, log.toBytes()).ok);
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7711)));
+    ASSERT_TRUE(QFile::setPermissions(path, {}));
+    const QString message = QStringLiteral("TimeKNJ.log を読み込めませんでした。（読み込みの許可がありません）");
+    bool couldDrop = false;
+    const bool named = testing_fixture::AsUserWithoutRoot([&] { return c.read(dir.path()) == message; }, couldDrop);
+    if (!couldDrop) GTEST_SKIP() << "cannot run as another user";
+    EXPECT_TRUE(named);
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    EXPECT_EQ(ReadWholeFile(path), log.toBytes());
+  }
 }
 
 }  // namespace

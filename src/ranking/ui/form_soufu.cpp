@@ -156,16 +156,21 @@ FormSoufu::FormSoufu(SharedState& state, QWidget* mainWindow, FormSoufuHooks hoo
   const int width = mainWindow ? mainWindow->width() : TwipsToPixels(9840);
   setFixedSize(width, TwipsToPixels(int(std::lround(4620 * LayoutFactor(EntryFormLayout(), size)))));
 
-  const EntryLogs logs = ReadEntryLogs(state_.ProgramFolder);
-  TakeStoredHandleName(state_, logs[0]);
+  QString unreadable;
+  const EntryLogs logs = ReadEntryLogs(state_.ProgramFolder, unreadable);
+  if (unreadable.isEmpty()) {
+    TakeStoredHandleName(state_, logs[0]);
+    data_ = ComputeEntryData(logs);
+  }
+  data_.Unreadable = unreadable;
   Text2->setText(state_.EntryHandleName());
-  data_ = ComputeEntryData(logs);
   Text1->setPlainText(EntryPreview(data_, state_.EntryHandleName()));
   Option1[state_.MailManual ? 1 : 0]->setChecked(true);
   ChooseMailer(state_.MailManual ? 1 : 0);
   Option2[state_.EntryKind() == 0 ? 0 : 1]->setChecked(true);
   ChooseKind(state_.EntryKind() == 0 ? 0 : 1);
   Text2->setFocus();
+  ShowUnreadable(this, unreadable);
 }
 
 void FormSoufu::ChooseMailer(int k) {
@@ -199,8 +204,8 @@ void FormSoufu::Send() {
     ShowMessage(this, QStringLiteral("掲載名を入力してください。"));
     return;
   }
-  if (CheckEntry(Text2->text(), data_) == EntryRefusal::NoRecord) {
-    ShowMessage(this, QStringLiteral("記録がありません。"));
+  if (const EntryRefusal refusal = CheckEntry(Text2->text(), data_); refusal != EntryRefusal::None) {
+    ShowMessage(this, refusal == EntryRefusal::Unreadable ? data_.Unreadable : QStringLiteral("記録がありません。"));
     return;
   }
   if (state_.KeyGuideShown) {

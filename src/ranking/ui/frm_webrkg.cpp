@@ -252,11 +252,15 @@ bool frmWebrkg::Load(QWidget* mainWindow) {
   // Only paints: the user cannot act on the main window or this one while the load runs.
   QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
-  const std::array<TimeLog, kModeCount> logs = ReadTimeLogs(state_.ProgramFolder);
+  // Every table places the user's rows and the overall one counts all four modes: with a time log
+  // that cannot be read none could be shown true, so the view does not open.
+  QString unreadable;
+  const std::array<TimeLog, kModeCount> logs = ReadTimeLogs(state_.ProgramFolder, unreadable);
   const RankingParse parse = ReadRankingFile(state_.ProgramFolder);
-  if (!parse.ok) {
+  if (!parse.ok) AddMessage(unreadable, parse.message);
+  if (!unreadable.isEmpty()) {
     loading_.reset();
-    ShowMessage(mainWindow ? mainWindow : this, parse.message);
+    ShowMessage(mainWindow ? mainWindow : this, unreadable);
     return false;
   }
   data_ = BuildRankingData(parse.file, logs);

@@ -15,6 +15,7 @@
 #include "platform/number_format.h"
 #include "platform/twips.h"
 #include "platform/ui/design_controls.h"
+#include "platform/ui/message_box.h"
 #include "platform/ui/widget_colors.h"
 #include "platform/ui/whole_text.h"
 #include "records/mode_records.h"
@@ -325,6 +326,7 @@ bool FormD::ReadRecord() {
     if (!logs) return false;
     log_ = std::move(logs->detail);
     timeLog_ = std::move(logs->time);
+    unreadable_ = std::move(logs->unreadable);
   }
   state_.DetailKind = slot_;
   shown_ = log_[slot_];
@@ -350,6 +352,7 @@ bool FormD::Load() {
   FillMarksAndWhatIf();
   FitCaptions();
   Command1->setFocus();
+  ShowUnreadable(this, unreadable_);
   return true;
 }
 

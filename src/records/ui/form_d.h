@@ -190,7 +190,8 @@ class FormD : public QDialog {
   int graphColumn_ = 0;
   int farthest_ = 0;  // the farthest the average bar reached in the replay, pixels
   DetailLog log_;
-  std::optional<TimeLog> timeLog_;  // none in the viewer
+  std::optional<TimeLog> timeLog_;  // none in the viewer, or when it could not be read
+  QString unreadable_;              // names the time log then
   DetailRecord shown_;
   DetailAnalysis analysis_;
   WhatIfFigures figures_;

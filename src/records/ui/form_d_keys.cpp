@@ -11,6 +11,7 @@
 #include "history/ui/frm_heavy.h"
 #include "platform/number_format.h"
 #include "platform/twips.h"
+#include "platform/ui/message_box.h"
 #include "platform/ui/widget_colors.h"
 #include "records/history_lines.h"
 #include "records/record_files.h"
@@ -126,7 +127,9 @@ void FormD::TogglePercents() {
 void FormD::OpenHeavyComparison() {
   if (ReplayRunning() || !timeLog_) return;
   if ((*timeLog_)[TimeLog::kTopListSize - 1].Date.isEmpty()) return;
-  QStringList dayFiles = HistoryDayFiles(HistoryFolderPath(state_.ProgramFolder));
+  QString unreadable;
+  QStringList dayFiles = HistoryDayFiles(HistoryFolderPath(state_.ProgramFolder), &unreadable);
+  if (!unreadable.isEmpty()) return ShowMessage(this, unreadable);
   if (dayFiles.size() < kHeavyMinimumDays) return;
   if (hooks_.openHeavyComparison) return hooks_.openHeavyComparison(*this);
   HeavyRecord record;

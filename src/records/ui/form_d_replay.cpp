@@ -11,6 +11,7 @@
 #include "platform/fonts.h"
 #include "platform/number_format.h"
 #include "platform/twips.h"
+#include "platform/ui/message_box.h"
 #include "platform/ui/widget_colors.h"
 #include "records/detail_history_place.h"
 #include "records/record_files.h"
@@ -212,7 +213,10 @@ void FormD::RankInHistory() {
     lblJun->move(TwipsToPixels(120 * s), TwipsToPixels(585 * s));
     lblGrade->move(TwipsToPixels(1470 * s), TwipsToPixels(300 * s));
   };
-  if (place.overflow) {
+  if (!place.unreadable.isEmpty()) {
+    // No place is counted without the runs that could not be read; the key works again once they can.
+    lblJun->setText(QStringLiteral("- 位"));
+  } else if (place.overflow) {
     roomForFourDigits();
     lblJun->setText(QStringLiteral("OverFlow"));
     lblJun->setToolTip(QStringLiteral("順位取得不可"));
@@ -226,6 +230,7 @@ void FormD::RankInHistory() {
   Command2->setEnabled(true);
   QApplication::restoreOverrideCursor();
   Command1->setFocus();
+  if (!place.unreadable.isEmpty()) ShowMessage(this, place.unreadable);
 }
 
 }  // namespace kt

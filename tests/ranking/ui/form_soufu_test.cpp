@@ -15,7 +15,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include <QDir>
+
 #include "core/shared_state.h"
+#include "messages_shown.h"
 #include "platform/file_store.h"
 #include "platform/twips.h"
 #include "records/record_files.h"
@@ -70,6 +73,25 @@ TEST_F(FormSoufuTest, SendPutsTheExactTextOnTheClipboardAndOpensOnlyTheAddress) 
   EXPECT_EQ(state_.EntryKind(), 1);
   EXPECT_EQ(guideClosed_, 1);
   EXPECT_FALSE(state_.KeyGuideShown);
+}
+
+// An entry that left out a mode whose time log could not be read would send a false total and check
+// number: the form names the log, previews nothing else and sends nothing.
+TEST_F(FormSoufuTest, ATimeLogThatCannotBeReadIsNamedAndNothingIsSent) {
+  using testing_fixture::MessagesShownWhile;
+  ASSERT_TRUE(QDir().mkpath(TimeLogPath(dir_.path(), 2)));
+  const QString named = u"TimeKNJ.log を読み込めませんでした。（同じ名前のフォルダーがあります）"_qs;
+  QGuiApplication::clipboard()->setText(u"before"_qs);
+  std::unique_ptr<FormSoufu> form;
+  EXPECT_EQ(MessagesShownWhile([&] { form = std::make_unique<FormSoufu>(state_, nullptr, hooks_); }), QStringList{named});
+  form->show();
+  EXPECT_EQ(form->Text1->toPlainText(), named);
+  QTest::keyClicks(form->Text2, u"taro"_qs);
+  EXPECT_EQ(MessagesShownWhile([&] { QTest::mouseClick(form->Label1, Qt::LeftButton); }), QStringList{named});
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), u"before"_qs);
+  EXPECT_TRUE(opened_.isEmpty());
+  EXPECT_TRUE(state_.EntryHandleName().isEmpty());
 }
 
 TEST_F(FormSoufuTest, ManualMailAndAMissingMailerShowTheCopyNotice) {

@@ -11,7 +11,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include <QDir>
+
 #include "core/shared_state.h"
+#include "messages_shown.h"
+#include "records/record_files.h"
 #include "platform/cp932.h"
 #include "ranking/ranking_memo.h"
 #include "../ranking_fixture.h"
@@ -208,6 +212,34 @@ TEST_F(RankingViewTest, ADamagedFileIsRefusedWithAMessageAndAReopenShowsNoOldRow
   auto again = Open();
   EXPECT_EQ(again->List1->count(), 3);
   EXPECT_EQ(again->List2->count(), 2);
+}
+
+// Every table places the user's rows from the time logs: with one that cannot be read the view
+// names it, with the ranking file's own fault in the same message, and stays shut.
+TEST_F(RankingViewTest, ATimeLogThatCannotBeReadIsNamedAndTheViewStaysShut) {
+  const QString named = QStringLiteral("TimeKTKN.log を読み込めませんでした。（同じ名前のフォルダーがあります）");
+  const struct {
+    const char* what;
+    QByteArray rankingFile;  // empty: the fixture's
+    QString message;
+  } cases[] = {
+      {"a sound ranking file", {}, named},
+      {"no ranking file", "-", named + QStringLiteral("\nランキングファイル「QZlkg.csv」が見つかりません。")},
+  };
+  const QString timeLog = TimeLogPath(dir.path(), 1);
+  QFile::remove(timeLog);
+  ASSERT_TRUE(QDir().mkpath(timeLog));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (!c.rankingFile.isEmpty()) {
+      ASSERT_TRUE(QFile::remove(JoinPath(dir.path(), QStringLiteral("QZlkg.csv"))));
+    }
+    frmWebrkg v(state);
+    bool loaded = true;
+    EXPECT_EQ(testing_fixture::MessagesShownWhile([&] { loaded = v.Load(nullptr); }), QStringList{c.message});
+    EXPECT_FALSE(loaded);
+    EXPECT_EQ(v.List1->count(), 0);
+  }
 }
 
 }  // namespace

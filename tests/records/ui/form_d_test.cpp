@@ -20,6 +20,7 @@
 #include <random>
 #include <tuple>
 
+#include "messages_shown.h"
 #include "special_files.h"
 #include "core/level.h"
 #include "core/shared_state.h"
@@ -554,6 +555,40 @@ TEST_F(FormDTest, F5PlacesAnUnplacedRunAmongTheHistoryOnce) {
   auto best = Open(1);
   Press(best->Command1, Qt::Key_F5);
   EXPECT_EQ(Text(best->lblJun), QStringLiteral("5 位"));
+}
+
+// A time log that cannot be read is named as the window opens and gives no place, no what-if place
+// and no marks; a history folder that cannot be listed is named by F5 and F6, and gives no place.
+TEST_F(FormDTest, RecordsThatCannotBeReadAreNamedAndGiveNoPlace) {
+  using testing_fixture::MessagesShownWhile;
+  const QString timeLog = TimeLogPath(dir_.path(), 0);
+  ASSERT_TRUE(QFile::remove(timeLog) && QDir().mkdir(timeLog));
+  std::unique_ptr<FormD> d;
+  state_.DetailKind = 10;
+  EXPECT_EQ(MessagesShownWhile([&] {
+              d = std::make_unique<FormD>(state_);
+              EXPECT_TRUE(d->Load());
+            }),
+            QStringList{QStringLiteral("TimeKHJY.log を読み込めませんでした。（同じ名前のフォルダーがあります）")});
+  d->show();
+  EXPECT_EQ(Text(d->lblJun), QStringLiteral("- 位"));
+  EXPECT_TRUE(Text(d->Label17).endsWith(u"  -")) << Text(d->Label17).toStdString();
+  for (const QLabel* mark : d->lblRekidai) EXPECT_EQ(Text(mark), QString());
+  EXPECT_TRUE(QFileInfo(timeLog).isDir());
+
+  ASSERT_TRUE(QDir().rmdir(timeLog));
+  for (int k = 0; k < TimeLog::kTopListSize; ++k) times_[k].Date = QStringLiteral("26.12.01");
+  WriteFile(timeLog, times_.toBytes());
+  const QString history = HistoryFolderPath(dir_.path());
+  ASSERT_TRUE(QDir(history).removeRecursively());
+  WriteFile(history, "kept");
+  const QStringList named{QStringLiteral("QZ全履歴 を読み込めませんでした。（同じ名前の、フォルダーではないものがあります）")};
+  auto last = Open(0);
+  EXPECT_EQ(MessagesShownWhile([&] { Press(last->Command1, Qt::Key_F5); }), named);
+  EXPECT_EQ(Text(last->lblJun), QStringLiteral("- 位"));
+  EXPECT_TRUE(last->Command1->isEnabled());
+  EXPECT_EQ(MessagesShownWhile([&] { Press(last->Command1, Qt::Key_F6); }), named);
+  EXPECT_EQ(ReadWholeFile(history), QByteArray("kept"));
 }
 
 }  // namespace

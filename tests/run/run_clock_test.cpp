@@ -173,7 +173,7 @@ TEST(KeyStampsTest, StampsOnThisMachineOnlyFromALocalDisplay) {
   } cases[] = {
       {u"xcb", u":0", true},
       {u"xcb", u"unix:1.0", true},
-      {u"xcb", u"/private/tmp/launch-x/org.xquartz:0", true},
+      {u"xcb", u"/sockets/x11:0", true},
       {u"xcb", u"localhost:10.0", false},  // forwarded by ssh
       {u"xcb", u"host.example:0", false},
       {u"xcb", u"", false},

@@ -42,15 +42,18 @@ std::array<ModeRun, kModeCount> ReadModeRuns(const QString& programFolder, Overa
   std::array<ModeRun, kModeCount> runs;
   QString messages;
   for (int m = 0; m < kModeCount; ++m) {
+    QString message;
     if (view == OverallView::Normal) {
       TimeLog log;
-      AddMessage(messages, LoadRecordFile(log, TimeLogPath(programFolder, m)));
+      message = LoadRecordFile(log, TimeLogPath(programFolder, m));
       runs[size_t(m)] = ModeRunOf(log);
     } else {
       DetailLog log;
-      AddMessage(messages, LoadRecordFile(log, DetailLogPath(programFolder, m)));
+      message = LoadRecordFile(log, DetailLogPath(programFolder, m));
       runs[size_t(m)] = ModeRunOf(view, log);
     }
+    runs[size_t(m)].Unread = !message.isEmpty();
+    AddMessage(messages, message);
   }
   if (unreadable) *unreadable = messages;
   return runs;
@@ -118,6 +121,7 @@ OverallFigures OverallFiguresOf(OverallView view, const std::array<ModeRun, kMod
       mf.DateText = QStringLiteral("-");
     }
     f.TotalPoints += mf.Points;
+    if (mf.Run.Unread) f.TotalKnown = false;
     if (mf.Points < 1) allPoints = false;
     // The latest of the four dates as text, also of a mode whose time is not shown.
     if (m == 0 || mf.Run.Date > f.LatestDate) f.LatestDate = mf.Run.Date;

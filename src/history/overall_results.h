@@ -20,6 +20,7 @@ inline constexpr int kOverallViewCount = 3;
 struct ModeRun {
   float Time = 0;
   QString Date;
+  bool Unread = false;  // its file is there but could not be read: nothing of the mode is known
 };
 
 // Normal view: the mode's best run of the time log, its date as stored (" *" included); no run
@@ -58,6 +59,8 @@ struct OverallFigures {
   QString Title, ModesCaption, OverallCaption;
   std::array<ModeFigure, kModeCount> Modes;
   int32_t TotalPoints = 0;
+  // False when a mode's file could not be read: its points are unknown, so the sum is no total.
+  bool TotalKnown = true;
   QString LatestDate;
   bool LevelShown = false;  // every mode has points: the overall level, its bar and the class
   float OverallTime = 0;

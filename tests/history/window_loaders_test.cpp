@@ -201,8 +201,10 @@ TEST(WindowLoaders, RecordFilesOfTheResultWindowsAreNamedOnePerLine) {
   EXPECT_EQ(LoadRecordFile(past, PastLogPath(dir.path())), Message(PastLogPath(dir.path()), kAFolder));
   EXPECT_FALSE(ReadModeDetailLogs(dir.path(), 0));
   QString unreadable;
-  ReadModeRuns(dir.path(), OverallView::NoMiss, &unreadable);
+  const auto runs = ReadModeRuns(dir.path(), OverallView::NoMiss, &unreadable);
   EXPECT_EQ(unreadable, Message(DetailLogPath(dir.path(), 0), kAFolder));
+  EXPECT_TRUE(runs[0].Unread);
+  EXPECT_FALSE(runs[1].Unread);
 
   // Missing ones are created empty and read as zeros.
   QTemporaryDir fresh;

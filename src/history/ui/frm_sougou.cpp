@@ -217,7 +217,7 @@ void frmSougou::Show(const OverallFigures& f) {
   }
   Label13->setText(f.LatestDate);
   Label13->adjustSize();
-  Label1->setText(QString::number(f.TotalPoints));
+  Label1->setText(f.TotalKnown ? QString::number(f.TotalPoints) : QStringLiteral("-"));
 
   Label10->setText(f.Note);
   Label10->setVisible(!f.Note.isEmpty());

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
@@ -17,6 +19,8 @@
 #include "layouts/ui/layout_apply.h"
 #include "platform/file_store.h"
 #include "platform/twips.h"
+#include "records/record_files.h"
+#include "messages_shown.h"
 
 namespace kt {
 namespace {
@@ -139,6 +143,22 @@ TEST_F(FrmSougouTest, ThreeModesShowTheTotalButNoLevelOrClass) {
   QTest::keyClick(w->Command1, Qt::Key_F2);
   EXPECT_FALSE(w->Label10->isVisible());
   EXPECT_TRUE(w->Line1->isVisible());
+}
+
+// A time log that cannot be read is named, and its mode's points are unknown: the others' sum is no
+// total. The detail views read other files and keep theirs.
+TEST_F(FrmSougouTest, AModeWhoseTimeLogCannotBeReadLeavesTheTotalUnknown) {
+  WriteFourModes();
+  const QString path = TimeLogPath(state_.ProgramFolder, 2);
+  ASSERT_TRUE(QFile::remove(path));
+  ASSERT_TRUE(QDir().mkdir(path));
+  std::unique_ptr<frmSougou> w;
+  const QStringList shown = testing_fixture::MessagesShownWhile([&] { w = Open(); });
+  EXPECT_EQ(shown, QStringList{QStringLiteral("TimeKNJ.log を読み込めませんでした。（同じ名前のフォルダーがあります）")});
+  EXPECT_EQ(w->lblPoint[2]->text(), QStringLiteral("- "));
+  EXPECT_EQ(w->Label1->text(), QStringLiteral("-"));
+  QTest::keyClick(w->Command1, Qt::Key_F2);
+  EXPECT_EQ(w->Label1->text(), QString::number(2 * (256000 - 46123) + 256000 - 53500 + 256000 - 62250 + 256000 - 71750));
 }
 
 TEST_F(FrmSougouTest, UnderTenSecondsOverallOnlyTheNoteIsShown) {

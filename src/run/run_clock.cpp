@@ -32,43 +32,33 @@ void KeyStamps::OwnClockAt(int64_t stampAtTickZero) {
   ownClock_ = {0, uint32_t(stampAtTickZero)};
 }
 
+void KeyStamps::Idle() { idle_ = true; }
+
+void KeyStamps::Ran(int64_t tick) {
+  // A timer that comes on time shows the program took events since its previous tick; one that
+  // comes late shows only that the program was held.
+  if (idle_) free_ = tick;
+  else if (tick - ran_ <= kPromptMs) free_ = ran_;
+  idle_ = false;
+  ran_ = tick;
+}
+
 void KeyStamps::Seen(int64_t handledTick, uint64_t stamp) {
   if (stamp == 0) return;
   const auto s = uint32_t(stamp);
   stamped_ = true;
   lastStamp_ = s;
   if (own_ != OwnClock::kNone) {
-    // How much later the event was handled than the own clock says it happened. Both clocks count
-    // whole ms, so the same clock can say 1 ms too late. An event held longer than the bound
-    // neither shows the clock ours nor shows it not.
-    const int64_t late = handledTick - ownClock_.Predict(s, handledTick);
-    if (late < -1) own_ = OwnClock::kNone;
-    else if (late <= kMaxHeldMs) own_ = OwnClock::kBelieved;
+    // Both clocks count whole ms, so the same clock can say 1 ms too late. An event ahead of its
+    // handling, or later than the program explains, leaves the clock unbelieved until one agrees.
+    const int64_t at = ownClock_.Predict(s, handledTick);
+    own_ = at <= handledTick + 1 && Explained(at, handledTick) ? OwnClock::kBelieved : OwnClock::kUnchecked;
   }
-  FollowEvents(handledTick, s);
-}
-
-void KeyStamps::FollowEvents(int64_t handledTick, uint32_t stamp) {
-  const Pairing event{handledTick, stamp};
-  const int64_t late = seen_ ? handledTick - seen_->Predict(stamp, handledTick) : 0;
   // An event handled sooner than the pairing says, or as soon within the drift its age allows
-  // (1 ms a second), takes over.
-  if (!seen_ || late <= (handledTick - seen_->tick) / 1024) {
-    seen_ = event;
-    soonest_.reset();
-    minuteFrom_ = handledTick;
-    return;
-  }
-  // A stamps' clock that fell behind ours makes every event seem late: after a minute without one
-  // as soon as the pairing says, the soonest of them takes over.
-  if (!soonest_ || late < soonestLate_) {
-    soonest_ = event;
-    soonestLate_ = late;
-  }
-  if (handledTick - minuteFrom_ < kFollowMs) return;
-  seen_ = soonest_;
-  soonest_.reset();
-  minuteFrom_ = handledTick;
+  // (1 ms a second), takes over; so does one whose lateness the program does not explain.
+  const int64_t at = seen_ ? seen_->Predict(s, handledTick) : handledTick;
+  if (!seen_ || handledTick - at <= (handledTick - seen_->tick) / 1024 || !Explained(at, handledTick))
+    seen_ = Pairing{handledTick, s};
 }
 
 void KeyStamps::Start(int64_t startTick, int64_t goTick) {
@@ -81,11 +71,11 @@ std::optional<int64_t> KeyStamps::MomentOf(int64_t handledTick, uint64_t stamp) 
   const auto s = uint32_t(stamp);
   const bool behind = stamped_ && int32_t(s - lastStamp_) < 0;
   Seen(handledTick, stamp);
-  const Pairing* pairing = own_ == OwnClock::kBelieved ? &ownClock_ : seen_ ? &*seen_ : nullptr;
-  if (!pairing || behind) return handledTick;
-  const int64_t at = std::max(pairing->Predict(s, handledTick), handledTick - kMaxHeldMs);
+  if (behind) return handledTick;
+  // The pairing now places this stamp where it is believed, or at the handling moment.
+  const int64_t at = (own_ == OwnClock::kBelieved ? ownClock_ : *seen_).Predict(s, handledTick);
   if (at < start_) return std::nullopt;
-  return std::clamp(at, std::min(floor_, handledTick), handledTick);
+  return std::clamp(std::max(at, handledTick - kMaxHeldMs), std::min(floor_, handledTick), handledTick);
 }
 
 void KeyStamps::Recorded(int64_t tick) { floor_ = std::max(floor_, tick); }

@@ -15,6 +15,9 @@ class TickSource {
   // The monotonic clock's own reading at tick 0, where a window system that stamps its events with
   // that clock puts tick 0; none where the ticks count on a clock of their own.
   virtual std::optional<int64_t> MonotonicAtZero() const { return std::nullopt; }
+  // The boot-time clock at `tick`, read beside the ticks: a hold of the program since that tick
+  // then counts on both clocks alike.
+  int64_t BootAt(int64_t tick) const { return Boot() - (Now() - tick); }
 };
 
 class SystemTicks : public TickSource {
@@ -78,23 +81,26 @@ class RunClock {
 // When a key of the run was typed, on the run's ticks. A busy machine can hold keys back and hand
 // them over at once; the window system stamps each event as it comes (ms on a clock of its own, 32
 // bits that wrap; 0 when it has none). A stamp is placed by a pairing of the stamps' clock with the
-// ticks, kept for the whole session: the monotonic clock the ticks count on, where the display is on
-// this machine and once an event's handling agrees with it; else the event handled soonest after it
-// was stamped, a fresher one taking over as the two clocks drift apart, and the soonest of a minute
-// when none is as soon (the stamps' clock fell behind). A key typed before the run started is a
-// countdown key, however late it is handled. A stamp only ever moves a key earlier than its
-// handling: never before the last recorded tick, never more than kMaxHeldMs before its handling. A
-// key without a stamp, one behind the stamp before, or one with no pairing yet takes the handling
-// moment.
+// ticks: the monotonic clock the ticks count on, where the display is on this machine and the latest
+// event agrees with it; else the latest event that came sooner than the pairing says, or that came
+// later while the program was free to take it (the stamps' clock fell behind, or jumped). A stamp is
+// believed only where its lateness is explained: the event came promptly, or the program itself was
+// held from before the moment the stamp gives. Only a believed stamp makes a key handled after GO a
+// countdown key. A stamp only ever moves a key earlier than its handling: never before the last
+// recorded tick, never more than kMaxHeldMs before its handling. A key without a stamp or one behind
+// the stamp before takes the handling moment.
 class KeyStamps {
  public:
   static constexpr int64_t kMaxHeldMs = 5000;
-  static constexpr int64_t kFollowMs = 60000;
+  // How late the program may take an event, or run its 50 ms timer again, while it is free.
+  static constexpr int64_t kPromptMs = 100;
 
-  // The stamps' reading at tick 0 if they count on the ticks' monotonic clock: believed once an
-  // event is handled no sooner than it says, nor later than kMaxHeldMs; dropped for good by an
-  // event handled sooner than its stamp.
+  // The stamps' reading at tick 0 if they count on the ticks' monotonic clock.
   void OwnClockAt(int64_t stampAtTickZero);
+  // The program waits at READY, taking each event as it comes.
+  void Idle();
+  // The program ran its countdown or run clock at `tick`, or built a run's text.
+  void Ran(int64_t tick);
   // A stamped event handled at handledTick (the press that starts a run, a key): it refines the
   // pairing.
   void Seen(int64_t handledTick, uint64_t stamp);
@@ -118,14 +124,18 @@ class KeyStamps {
     }
   };
   enum class OwnClock { kNone, kUnchecked, kBelieved };
-  void FollowEvents(int64_t handledTick, uint32_t stamp);
+  // Whether the program explains why an event typed at `at` was handled only at handledTick: it
+  // came promptly, or the program was held from before it was typed.
+  bool Explained(int64_t at, int64_t handledTick) const {
+    return at + kPromptMs >= (idle_ ? handledTick : free_);
+  }
 
   OwnClock own_ = OwnClock::kNone;
   Pairing ownClock_;
-  std::optional<Pairing> seen_;     // the event handled soonest after it was stamped
-  std::optional<Pairing> soonest_;  // the soonest since minuteFrom_ of those that did not take over
-  int64_t soonestLate_ = 0;
-  int64_t minuteFrom_ = 0;
+  std::optional<Pairing> seen_;
+  bool idle_ = true;
+  int64_t ran_ = 0;   // the program's latest timer tick
+  int64_t free_ = 0;  // the latest moment it is known to have been taking events
   bool stamped_ = false;  // a stamp has been seen: lastStamp_ holds it
   uint32_t lastStamp_ = 0;
   int64_t start_ = 0;

@@ -44,6 +44,7 @@ void RunController::Reset() {
   display.Reset(modeColor_);
   matcher_.Reset();
   CurrentRun.Lap.fill(0);
+  keyStamps_.Idle();
 }
 
 bool RunController::Build(const RunTextBuilder& builder) {
@@ -51,12 +52,14 @@ bool RunController::Build(const RunTextBuilder& builder) {
   if (!builder || !builder(text, state_)) return false;
   phase_ = RunPhase::Countdown;
   ReadyTick = ticks_.Now();
+  keyStamps_.Ran(ReadyTick);
   return true;
 }
 
 bool RunController::CountdownTick() {
   if (phase_ != RunPhase::Countdown) return false;
   const int64_t startTick = ticks_.Now();
+  keyStamps_.Ran(startTick);
   const CountdownStep step = CountdownAt(CountdownDelay, ReadyTick, startTick);
   if (step.kind == CountdownStep::kFigure) {
     labels.label3 = CountdownCaption(step.figure, false);
@@ -77,7 +80,7 @@ void RunController::Go(int64_t startTick) {
   phase_ = RunPhase::Running;
   // The size can change at READY, after the reset placed the panel.
   labels.panelTop = ReadyPanelTop();
-  clock.Start(startTick, ticks_.Boot());
+  clock.Start(startTick, ticks_.BootAt(startTick));
   labels.lapTimesVisible = true;
   display.Go(text, LowerCase(), state_.FlowingCharsOff);
   if (DisplayUpdated) DisplayUpdated();
@@ -94,7 +97,8 @@ void RunController::InputSeen(uint64_t stamp) { keyStamps_.Seen(ticks_.Now(), st
 RunController::KeyOutcome RunController::Key(char16_t key, uint64_t stamp) {
   KeyOutcome out;
   if (phase_ != RunPhase::Running) return out;  // the gate: only while the run clock runs
-  // A key typed in the countdown is ignored as one handled there is, however late it comes.
+  // A key that a believed stamp places in the countdown is ignored as one handled there is, however
+  // late it comes.
   const std::optional<int64_t> typed = keyStamps_.MomentOf(ticks_.Now(), stamp);
   if (!typed) return out;
   const int64_t moment = *typed;
@@ -130,7 +134,7 @@ RunController::KeyOutcome RunController::Key(char16_t key, uint64_t stamp) {
 std::optional<RunStop> RunController::EndLap(int k, int64_t end) {
   // A lap ends with the position its last key reached: a key the machine held back closes it that
   // much earlier, on both clocks of the guard.
-  const int64_t bootAtEnd = ticks_.Boot() - (ticks_.Now() - end);
+  const int64_t bootAtEnd = ticks_.BootAt(end);
   const int64_t lapMs = clock.CloseLap(k, end);
   if (LapTooSlow(lapMs)) return RunStop::LapTooSlow;
   const float lapSeconds = float(double(lapMs) / 1000.0);
@@ -161,7 +165,9 @@ std::optional<RunStop> RunController::EndLap(int k, int64_t end) {
 
 std::optional<RunStop> RunController::ClockTick() {
   if (phase_ != RunPhase::Running) return std::nullopt;
-  const int64_t elapsedMs = clock.ElapsedMs(ticks_.Now());
+  const int64_t now = ticks_.Now();
+  keyStamps_.Ran(now);
+  const int64_t elapsedMs = clock.ElapsedMs(now);
   ElapsedSeconds = float(double(elapsedMs) / 1000.0);
   // The figure shows tenths, rounded half up: it is formatted again only for a new tenth.
   const int64_t tenth = elapsedMs >= 0 ? (elapsedMs + 50) / 100 : -1;

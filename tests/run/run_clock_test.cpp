@@ -93,7 +93,7 @@ TEST(RunClockTest, GuardToleratesHalfASecondAndOnePercent) {
 }
 
 // Keys the machine held back keep the spacing the window system stamped them with, on the run's
-// ticks; anything odd about a stamp leaves the moment the key was handled.
+// ticks; a stamp that cannot be believed leaves the key where it was handled, never out of the run.
 TEST(KeyStampsTest, HeldKeysKeepTheirStampedSpacing) {
   constexpr int64_t kThirtyDays = int64_t(30) * 24 * 3600 * 1000;
   constexpr uint64_t kThirtyDaysOn = uint32_t(kThirtyDays);  // where the stamps' 32 bits stand then
@@ -102,7 +102,9 @@ TEST(KeyStampsTest, HeldKeysKeepTheirStampedSpacing) {
     uint64_t stamp;
     std::optional<int64_t> moment;  // none: a countdown key
     int64_t drawMs = 0;
+    bool timer = false;  // not a key: the run clock's timer ran at `handled`
   };
+  const auto timer = [](int64_t tick) { return Step{tick, 0, std::nullopt, 0, true}; };
   struct Case {
     const char* name;
     std::vector<Step> steps;
@@ -113,6 +115,7 @@ TEST(KeyStampsTest, HeldKeysKeepTheirStampedSpacing) {
     std::optional<int64_t> ownClockAt{};  // the monotonic clock's reading at tick 0
     int64_t go = 1000;                    // GO's tick started the run 20 ms before
     const char16_t* display = u":0";
+    int64_t heldFrom = 0;  // the countdown's last tick before the program was held to GO; 0: none
   };
   const Case cases[] = {
       {"a stall hands four keys over at once",
@@ -136,15 +139,30 @@ TEST(KeyStampsTest, HeldKeysKeepTheirStampedSpacing) {
       {"stamps on a clock of their own, however late the press",
        {{1700, 80100, 1100}, {1700, 80116, 1116}, {1750, 80150, 1150}}, {950, 79950}, 4000},
       {"countdown keys handled after GO: one typed before GO's tick, one while GO was drawn",
-       {{2700, 5500, std::nullopt}, {2700, 5990, 2000}, {2700, 6100, 2100}}, {}, 4000, 2000},
+       {{2700, 5500, std::nullopt}, {2700, 5990, 2000}, {2700, 6100, 2100}}, {}, 4000, 2000, u":0", 1400},
+      {"countdown keys handled 6 s after GO, then keys held as long: the bound places them",
+       {{9000, 101500, std::nullopt}, {9000, 103100, 9000 - KeyStamps::kMaxHeldMs}, {9000, 107100, 7100}},
+       {950, 100950}, 100000, 3000, u":0", 1400},
       {"the first event handled over 5 s late, then keys held at GO",
        {{9000, 12100, 8100}, {9000, 12116, 8116}, {9000, 12132, 8132}}, {7000, 5000}, 4000, 8000},
       {"stamps of this machine's display an hour behind the ticks' clock: never believed",
        {{1700, 401100, 1100}, {1700, 401116, 1116}}, {950, 400950}, 4000000},
+      {"stamps of this machine's display 3 s behind the ticks' clock: never believed",
+       {{1100, 98100, 1100}, timer(4900), timer(4950), {5000, 102000, 5000}, timer(5050), timer(5100), {5800, 102200, 5200},
+        {5800, 102216, 5216}},
+       {950, 97950}, 100000},
       {"stamps 3 s behind ours on a display over the network",
        {{1700, 2100, 1100}, {1700, 2116, 1116}, {1700, 2132, 1132}}, {950, 1950}, 4000, 1000, u"host:0"},
-      {"stamps on a clock that falls 60 s behind: no key more than 5 s early, the clock followed within a minute",
-       {{1100, 101100, 1100}, {30000, 70000, 30000}, {40000, 80000, 35000}, {61200, 101200, 61200},
+      {"a key handled after GO whose stamp lies 8 s behind the pairing: the clock followed, no key dropped",
+       {{1150, 97150, 1150}, {1200, 97200, 1200}, {1900, 97300, 1300}, {1900, 97316, 1316}}, {950, 104950},
+       std::nullopt, 1000, u"host:0"},
+      {"one event stamped 10 s ahead, then keys on the right clock",
+       {{1100, 101100, 1100}, {1200, 101200, 1200}, {1900, 101300, 1300}}, {950, 110950}, 100000},
+      {"stamps 10 s behind the key before, 3 s into the run",
+       {{4000, 104000, 4000}, timer(4020), timer(4070), {4100, 94100, 4100}, {4150, 94150, 4150}},
+       {950, 100950}, 100000},
+      {"stamps on a clock that falls 60 s behind: no key placed early, the clock followed at once",
+       {{1100, 101100, 1100}, {30000, 70000, 30000}, {40000, 80000, 40000}, {61200, 101200, 61200},
         {61300, 101250, 61250}},
        {950, 100950}, std::nullopt},
       {"stamps on a clock 5 ms slower after 10 s: followed within the drift allowed",
@@ -154,9 +172,16 @@ TEST(KeyStampsTest, HeldKeysKeepTheirStampedSpacing) {
     KeyStamps stamps;
     if (c.ownClockAt && StampsOnThisMachine(u"xcb", c.display)) stamps.OwnClockAt(*c.ownClockAt);
     stamps.Seen(c.seen.handled, c.seen.stamp);
+    // The countdown's timer, on time up to GO's tick unless the program was held before it.
+    stamps.Ran(c.heldFrom ? c.heldFrom : c.go - 70);
+    stamps.Ran(c.go - 20);
     stamps.Start(c.go - 20, c.go);
     for (size_t i = 0; i < c.steps.size(); ++i) {
       const Step& step = c.steps[i];
+      if (step.timer) {
+        stamps.Ran(step.handled);
+        continue;
+      }
       const std::optional<int64_t> moment = stamps.MomentOf(step.handled, step.stamp);
       EXPECT_EQ(moment, step.moment) << c.name << ", key " << i;
       if (moment) stamps.Recorded(*moment + step.drawMs);

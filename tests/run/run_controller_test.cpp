@@ -196,6 +196,21 @@ TEST_F(RunControllerTest, GuardRejectsARunWhoseClocksDisagree) {
   EXPECT_FALSE(out.finished);
 }
 
+// A program held while it starts the run (stopped, or not scheduled) is held on both clocks alike:
+// the first lap carries the hold, and the run is recorded.
+TEST_F(RunControllerTest, AProgramHeldAtGoIsHeldOnBothClocksOfTheGuard) {
+  run_.CountdownDelay = 1;
+  ASSERT_TRUE(run_.Build(BuildSakuraText));
+  ticks_.now += 50;
+  ticks_.holdBeforeBoot = 6000;
+  run_.CountdownTick();
+  ASSERT_EQ(run_.phase(), RunPhase::Running);
+  const RunController::KeyOutcome out = TypeTo(400, 30);
+  EXPECT_FALSE(out.stop.has_value());
+  EXPECT_TRUE(out.finished);
+  EXPECT_FLOAT_EQ(run_.CurrentRun.Lap[0], 7.5f);
+}
+
 TEST_F(RunControllerTest, StopAtLapFourLeavesNoCellHiddenInTheNextRun) {
   StartRun();
   TypeTo(199, 100);

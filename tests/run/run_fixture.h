@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <utility>
 #include <QString>
 
 #include "core/pattern_code.h"
@@ -14,11 +15,15 @@ namespace kt::testing_fixture {
 // it jump.
 class FakeTicks final : public TickSource {
  public:
-  int64_t now = 1000;
+  mutable int64_t now = 1000;
   int64_t bootOffset = 50000;
   std::optional<int64_t> monotonicAtZero;  // where the window system's stamps count on the ticks' clock
+  mutable int64_t holdBeforeBoot = 0;      // the program held this long just before its next boot-time reading
   int64_t Now() const override { return now; }
-  int64_t Boot() const override { return now + bootOffset; }
+  int64_t Boot() const override {
+    now += std::exchange(holdBeforeBoot, 0);
+    return now + bootOffset;
+  }
   std::optional<int64_t> MonotonicAtZero() const override { return monotonicAtZero; }
 };
 

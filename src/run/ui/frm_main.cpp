@@ -49,7 +49,8 @@ frmMain::frmMain(SharedState& state, MainWindowServices services, QWidget* paren
       state_(state),
       ownTicks_(services.ticks ? nullptr
                                : std::make_unique<SystemTicks>(StampsOnThisMachine(
-                                     QGuiApplication::platformName(), QString::fromLocal8Bit(qgetenv("DISPLAY"))))),
+                                     services.platform.isEmpty() ? QGuiApplication::platformName() : services.platform,
+                                     QString::fromLocal8Bit(qgetenv("DISPLAY"))))),
       ownClock_(services.clock ? nullptr : std::make_unique<SystemClock>()),
       ownRecords_(),
       random_(MakeProcessRandom()),

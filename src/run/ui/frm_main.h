@@ -35,6 +35,8 @@ struct MainWindowServices {
   const WallClock* clock = nullptr;   // null: the system clock
   RunRecordKeeping* records = nullptr;  // null: the record files of the program's folder
   RunTextBuilder builder;               // empty: drawn from the word lists
+  // The window system platform the keys come from, for the process clocks; empty: Qt's.
+  QString platform;
 };
 
 // The main window: the run display, the countdown and run clock, and the READY state.

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFrame>
 #include <QFile>
@@ -21,10 +22,12 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include "core/shared_state.h"
 #include "platform/file_store.h"
+#include "platform/tick.h"
 #include "platform/ui/message_box.h"
 #include "platform/fonts.h"
 #include "platform/twips.h"
@@ -640,7 +643,8 @@ TEST_F(MainWindowTest, KeysHeldAtGoArePlacedFromTheStartPress) {
 }
 
 // Where the window system stamps on the ticks' own clock, that clock places the keys from the
-// first, and a key it says was typed before GO's tick is a countdown key, however late it comes.
+// first, and a key it says was typed before GO's tick, while the program was held, is a countdown
+// key, however late it comes.
 TEST_F(MainWindowTest, TheOwnClockPlacesKeysAndKeepsCountdownKeysOut) {
   FakeTicks ticks;
   ticks.monotonicAtZero = 70000;
@@ -648,10 +652,8 @@ TEST_F(MainWindowTest, TheOwnClockPlacesKeysAndKeepsCountdownKeysOut) {
   window.show();
   QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
   QApplication::sendEvent(window.Start, &enter);  // no stamp
-  while (window.Timer2->isActive()) {
-    ticks.now += 50;
-    window.Timer2Tick();
-  }
+  ticks.now += 800;  // held through the countdown
+  window.Timer2Tick();
   ASSERT_TRUE(window.Timer1->isActive());
   const int64_t go = window.run().clock.StartTick();
   ticks.now = go + 3000;
@@ -668,6 +670,35 @@ TEST_F(MainWindowTest, TheOwnClockPlacesKeysAndKeepsCountdownKeysOut) {
   ASSERT_EQ(window.run().Position(), 2);
   EXPECT_EQ(window.run().text.PosTick[1], go + 100);
   EXPECT_EQ(window.run().text.PosTick[2], go + 116);
+}
+
+// The program's own ticks count on the clock that a display of this machine stamps its keys with:
+// a key is placed at its stamp, not where it was handled.
+TEST_F(MainWindowTest, TheProcessClocksPlaceKeysByTheStampsOfADisplayOnThisMachine) {
+  MainWindowServices services = ServicesOn(ticks_);
+  services.ticks = nullptr;
+  services.platform = QStringLiteral("xcb");
+  const QByteArray display = qgetenv("DISPLAY");
+  qputenv("DISPLAY", ":0");
+  frmMain window(state_, services);
+  qputenv("DISPLAY", display);
+  window.show();
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+  QApplication::sendEvent(window.Start, &enter);  // no stamp: no pairing by events
+  for (int i = 0; i < 100 && window.Timer2->isActive(); ++i) {
+    QThread::msleep(20);  // the countdown's timer, without the event loop
+    window.Timer2Tick();
+  }
+  ASSERT_TRUE(window.Timer1->isActive());
+  const int64_t go = window.run().text.PosTick[0];
+  // The key is handled well after it was typed, without the program's timers running between.
+  const QDeadlineTimer safety(10000);
+  while (NowTick() < go + 40 && !safety.hasExpired()) QThread::msleep(5);
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_S, Qt::NoModifier, QStringLiteral("s"));
+  press.setTimestamp(uint64_t(MonotonicMsAtTickZero() + go + 10));
+  QApplication::sendEvent(&window, &press);
+  ASSERT_EQ(window.run().Position(), 1);
+  EXPECT_EQ(window.run().text.PosTick[1], go + 10);
 }
 
 // A string that the input method commits during a run counts as its characters typed in order:

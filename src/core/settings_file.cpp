@@ -350,7 +350,7 @@ SaveResult LoadSettingsAtStartup(SharedState& state) {
   const QString legacy = PathIn(state, LegacySettingsFileName());
   ClearReadOnly(path);
   SaveResult legacyResult;
-  if (QFile::exists(legacy)) {
+  if (NameIsTaken(legacy)) {
     // A legacy name that is no readable file must not replace the settings with empty ones.
     const std::optional<QByteArray> legacyBytes =
         QFileInfo(legacy).isFile() ? ReadWholeFile(legacy, kMaxSettingsFileBytes) : std::optional<QByteArray>();
@@ -375,7 +375,7 @@ SaveResult LoadSettingsAtStartup(SharedState& state) {
   }
   // A file that is there but cannot be read is left alone, now and at every save: creating it
   // anew would lose it.
-  if (QFile::exists(path)) {
+  if (NameIsTaken(path)) {
     state.SettingsFileUnread = true;
     QString message = UnreadableFileMessage(path, kMaxSettingsFileBytes);
     if (TooLarge(path)) message += QStringLiteral("設定は保存されません。");

@@ -1,7 +1,8 @@
 #include "platform/file_names.h"
 
+#include "platform/file_store.h"
+
 #include <QDir>
-#include <QFileInfo>
 
 namespace kt {
 namespace {
@@ -11,10 +12,11 @@ QString Joined(const QString& folder, const QString& part) {
   return folder.endsWith(u'/') ? folder + part : folder + u'/' + part;
 }
 
-// The exact name when it exists; otherwise the first entry equal to it apart from case.
+// The exact name when something holds it (a link to nothing too); otherwise the first entry equal
+// to it apart from case.
 QString ResolvePart(const QString& folder, const QString& part) {
   const QString exact = Joined(folder, part);
-  if (part.isEmpty() || part == u"." || part == u".." || QFileInfo::exists(exact)) return exact;
+  if (part.isEmpty() || part == u"." || part == u".." || NameIsTaken(exact)) return exact;
   const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
   if (!dir.exists()) return exact;
   const QStringList entries = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);

@@ -19,6 +19,16 @@ namespace {
 
 const QString kNoReadPermission = QStringLiteral("読み込みの許可がありません");
 
+// Something stands under the name that is not what belongs there: the wrong kind, a link to
+// nothing or a link that loops.
+bool HoldsOtherThan(const QString& path, NameHolds expected) {
+  const QByteArray name = QFile::encodeName(path);
+  struct stat st {};
+  if (::lstat(name.constData(), &st) != 0) return false;
+  if (::stat(name.constData(), &st) != 0) return true;
+  return expected == NameHolds::Folder ? !S_ISDIR(st.st_mode) : !S_ISREG(st.st_mode);
+}
+
 QString NotRead(const QString& name, const QString& reason) {
   const QString message = QStringLiteral("%1 を読み込めませんでした。").arg(name);
   return reason.isEmpty() ? message : message + QStringLiteral("（%1）").arg(reason);
@@ -29,8 +39,7 @@ QString NotRead(const QString& name, const QString& reason) {
 QString Reason(const QString& path, const QFileDevice& file, int err, bool replacesFile) {
   const QFileInfo info(path);
   const QFileInfo folder(info.absolutePath());
-  if (info.isDir() || err == EISDIR) return QStringLiteral("同じ名前のフォルダーがあります");
-  if (info.exists() && !info.isFile()) return QStringLiteral("同じ名前の、ファイルではないものがあります");
+  if (err == EISDIR || HoldsOtherThan(path, NameHolds::File)) return UnreadableReason(path);
   if (!folder.isDir()) return QStringLiteral("保存先のフォルダーがありません");
   if (err == EROFS || QStorageInfo(folder.absoluteFilePath()).isReadOnly())
     return QStringLiteral("読み取り専用の場所です");
@@ -44,15 +53,32 @@ QString Reason(const QString& path, const QFileDevice& file, int err, bool repla
   return file.errorString();
 }
 
+// A save in a folder whose name holds something else names the folder: no file can be written in
+// it, and the folder is what the user must mend.
+std::optional<SaveResult> FolderRefused(const QString& path) {
+  const QString folder = QFileInfo(path).absolutePath();
+  if (!HoldsOtherThan(folder, NameHolds::Folder)) return std::nullopt;
+  return SaveResult{false, QStringLiteral("%1 に書き込めませんでした。（%2）")
+                               .arg(QFileInfo(folder).fileName(), UnreadableReason(folder, NameHolds::Folder))};
+}
+
+SaveResult Failed(const QString& path, const QFileDevice& file, int err, bool replacesFile) {
+  if (std::optional<SaveResult> refused = FolderRefused(path)) return *refused;
+  const QString what = replacesFile ? QStringLiteral("%1 を保存できませんでした。（%2）") : QStringLiteral("%1 に書き込めませんでした。（%2）");
+  return {false, what.arg(QFileInfo(path).fileName(), Reason(path, file, err, replacesFile))};
+}
+
 // Opens only a regular file, or one to be created. A named pipe would block the open until a
 // writer comes and a device (a link to /dev/zero) never ends: the type is checked before the open,
 // and again on what was opened, without blocking, in case the name changed in between.
 bool OpenRegular(QFile& file, int flags, QIODevice::OpenMode mode) {
   const QByteArray name = QFile::encodeName(file.fileName());
   struct stat st {};
-  // A name that cannot be looked up keeps its cause (a folder that may not be searched) for the message.
+  // A name that cannot be looked up keeps its cause (a folder that may not be searched) for the
+  // message. Only a name that is not there at all is created: through a link to nothing the file
+  // would appear wherever the link points.
   if (::stat(name.constData(), &st) != 0) {
-    if (!(flags & O_CREAT)) return false;
+    if (!(flags & O_CREAT) || ::lstat(name.constData(), &st) == 0) return false;
   } else if (!S_ISREG(st.st_mode)) {
     errno = 0;
     return false;
@@ -143,11 +169,7 @@ SaveResult Replace(const QString& path, const QByteArray& bytes, bool keepTail, 
   QSaveFile file(path);
   // A read-only target would make the rename fail; the record files are ours to rewrite.
   ClearReadOnly(path);
-  auto failed = [&] {
-    const int err = errno;
-    return SaveResult{false, QStringLiteral("%1 を保存できませんでした。（%2）")
-                                 .arg(QFileInfo(path).fileName(), Reason(path, file, err, true))};
-  };
+  auto failed = [&] { return Failed(path, file, errno, true); };
   // Unbuffered: a buffered short write (disk full) is flushed by commit() without an error, which
   // would rename a cut-off file over the old one.
   errno = 0;
@@ -183,11 +205,7 @@ SaveResult ReplaceFileKeepingTail(const QString& path, const QByteArray& bytes) 
 
 SaveResult AppendToFile(const QString& path, const QByteArray& bytes) {
   QFile file(path);
-  auto failed = [&] {
-    const int err = errno;
-    return SaveResult{false, QStringLiteral("%1 に書き込めませんでした。（%2）")
-                                 .arg(QFileInfo(path).fileName(), Reason(path, file, err, false))};
-  };
+  auto failed = [&] { return Failed(path, file, errno, false); };
   constexpr QIODevice::OpenMode kMode = QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered;
   errno = 0;
   // The last byte must be looked at, so a file that may be written but not read is refused as
@@ -256,12 +274,8 @@ QStringList FileNamesIn(const QString& folder, const std::function<bool(QByteArr
   const QByteArray encoded = QFile::encodeName(folder);
   DIR* dir = ::opendir(encoded.constData());
   if (!dir) {
-    if (unreadable && errno != ENOENT) {
-      const QString reason = errno == EACCES    ? kNoReadPermission
-                             : errno == ENOTDIR ? QStringLiteral("同じ名前の、フォルダーではないものがあります")
-                                                : QString();
-      *unreadable = NotRead(QFileInfo(folder).fileName(), reason);
-    }
+    if (unreadable && NameIsTaken(folder))
+      *unreadable = NotRead(QFileInfo(folder).fileName(), UnreadableReason(folder, NameHolds::Folder));
     return names;
   }
   const bool filesOnly = which == FolderEntries::Files;
@@ -291,12 +305,18 @@ FileRead ReadFileForWindow(const QString& path, bool createMissing, qint64 maxBy
   return {};
 }
 
-QString UnreadableReason(const QString& path) {
+QString UnreadableReason(const QString& path, NameHolds expected) {
   const QByteArray name = QFile::encodeName(path);
   struct stat st {};
   if (::lstat(name.constData(), &st) != 0) return errno == EACCES ? kNoReadPermission : QString();
   if (S_ISLNK(st.st_mode) && ::stat(name.constData(), &st) != 0)
-    return errno == EACCES ? kNoReadPermission : QStringLiteral("リンク先がありません");
+    return errno == EACCES ? kNoReadPermission
+           : errno == ELOOP ? QStringLiteral("リンクが循環しています")
+                            : QStringLiteral("リンク先がありません");
+  if (expected == NameHolds::Folder) {
+    if (!S_ISDIR(st.st_mode)) return QStringLiteral("同じ名前の、フォルダーではないものがあります");
+    return ::access(name.constData(), R_OK | X_OK) != 0 ? kNoReadPermission : QString();
+  }
   if (S_ISDIR(st.st_mode)) return QStringLiteral("同じ名前のフォルダーがあります");
   if (!S_ISREG(st.st_mode)) return QStringLiteral("同じ名前の、ファイルではないものがあります");
   if (::access(name.constData(), R_OK) != 0) return kNoReadPermission;
@@ -304,6 +324,7 @@ QString UnreadableReason(const QString& path) {
 }
 
 SaveResult UnreadableFileNotSaved(const QString& path) {
+  if (std::optional<SaveResult> refused = FolderRefused(path)) return *refused;
   QString reason = UnreadableReason(path);
   if (reason.isEmpty()) reason = QStringLiteral("ファイルを読み込めませんでした");
   return {false, QStringLiteral("%1 を保存できませんでした。（%2）").arg(QFileInfo(path).fileName(), reason)};

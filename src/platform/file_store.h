@@ -38,9 +38,14 @@ struct FileRead {
 // The whole file. A missing one reads as no bytes and, with createMissing, is created empty.
 FileRead ReadFileForWindow(const QString& path, bool createMissing, qint64 maxBytes = -1);
 
-// Why a file that is there cannot be read: no permission, a folder or something else that is no
-// file, a link to nothing; empty when no cause can be told (a read error).
-QString UnreadableReason(const QString& path);
+// What belongs under a name: a file the program reads or writes, or a folder it lists or writes in.
+enum class NameHolds { File, Folder };
+
+// Why a file or folder that is there cannot be read, the one place its cause is told: no
+// permission, the wrong kind under its name (a folder, a pipe or a device where a file belongs, a
+// file where a folder belongs), a link to nothing, a link that loops; empty when no cause can be
+// told (a read error).
+QString UnreadableReason(const QString& path, NameHolds expected = NameHolds::File);
 
 // The one message for a file that is there but could not be read, with its cause when one can be
 // told; one larger than `maxBytes` (when given) is named as too large, which the user can act on.

@@ -71,16 +71,17 @@ void RepairReadOnlyFiles(const QString& folder) {
 void PrepareFolders(const QString& folder) {
   const QString history = HistoryFolderPath(folder);
   const QString legacy = JoinPath(folder, QStringLiteral("全履歴"));
-  if (QFileInfo(legacy).isDir() && !QFileInfo::exists(history)) {
+  if (QFileInfo(legacy).isDir() && !NameIsTaken(history)) {
     QDir().rename(legacy, history);
-  } else if (!QFileInfo::exists(history)) {
+  } else if (!NameIsTaken(history)) {
     EnsureFolder(history);
   }
   EnsureFolder(JoinPath(folder, QString::fromUtf16(kBootLogFolder)));
 }
 
 bool RankingFilePresent(const QString& folder) {
-  return QFileInfo(JoinPath(folder, QString::fromUtf16(kRankingFileName))).isFile();
+  // Whatever holds the name: the view names one that is no readable file, with its cause.
+  return NameIsTaken(JoinPath(folder, QString::fromUtf16(kRankingFileName)));
 }
 
 QStringList AutoOpenEntries(SharedState& state) {

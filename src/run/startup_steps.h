@@ -33,7 +33,8 @@ void RepairReadOnlyFiles(const QString& programFolder);
 // first writers create them again.
 void PrepareFolders(const QString& programFolder);
 
-// The downloaded ranking file is in the program's folder (looked for once, at start-up).
+// Something is under the downloaded ranking file's name in the program's folder, readable or not
+// (looked for once, at start-up).
 bool RankingFilePresent(const QString& programFolder);
 inline constexpr char16_t kRankingFileName[] = u"QZlkg.csv";
 

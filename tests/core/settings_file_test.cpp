@@ -144,9 +144,7 @@ TEST_F(SettingsFileTest, SettingsNameThatIsNoFileIsReportedAndLeftAlone) {
     ASSERT_TRUE(MakeNoFile(kind, settings));
     const SaveResult result = LoadSettingsAtStartup(loaded);
     EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.message, QStringLiteral("ComQZ.kzb を読み込めませんでした。（%1）")
-                                  .arg(kind == NoFile::Folder ? u"同じ名前のフォルダーがあります"
-                                                              : u"同じ名前の、ファイルではないものがあります"));
+    EXPECT_EQ(result.message, QStringLiteral("ComQZ.kzb を読み込めませんでした。（%1）").arg(WhyNotRead(kind)));
     EXPECT_FALSE(WriteSettingsFile(loaded).ok);
     EXPECT_TRUE(StillThere(kind, settings));
   }

@@ -32,6 +32,7 @@ using testing_fixture::MakeNoFile;
 using testing_fixture::NameOf;
 using testing_fixture::NoFile;
 using testing_fixture::StillThere;
+using testing_fixture::WhyNotRead;
 
 const QDate kToday(2026, 12, 14);
 
@@ -77,16 +78,12 @@ const std::vector<Reader>& Readers() {
   return readers;
 }
 
-QString Message(const QString& path, const char16_t* why) {
-  return QFileInfo(path).fileName() + QStringLiteral(" を読み込めませんでした。（%1）").arg(QStringView(why));
+QString Message(const QString& path, QStringView why) {
+  return QFileInfo(path).fileName() + QStringLiteral(" を読み込めませんでした。（%1）").arg(why);
 }
 
 const char16_t kNoPermission[] = u"読み込みの許可がありません";
 const char16_t kAFolder[] = u"同じ名前のフォルダーがあります";
-
-const char16_t* WhyOf(NoFile kind) {
-  return kind == NoFile::Folder ? kAFolder : u"同じ名前の、ファイルではないものがあります";
-}
 
 // Makes the folders a reader's file sits in.
 QString Prepared(const QTemporaryDir& dir, const Reader& reader) {
@@ -114,7 +111,7 @@ TEST(WindowLoaders, WhatIsNoFileIsNamedAndLeftAndTheWindowShowsNothing) {
       const QString path = Prepared(dir, reader);
       ASSERT_TRUE(MakeNoFile(kind, path));
       bool empty = false;
-      EXPECT_EQ(reader.load(dir.path(), empty), Message(path, WhyOf(kind)));
+      EXPECT_EQ(reader.load(dir.path(), empty), Message(path, WhyNotRead(kind)));
       EXPECT_TRUE(empty);
       EXPECT_TRUE(StillThere(kind, path));
     }

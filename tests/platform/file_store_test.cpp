@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <unistd.h>
 #include <QTemporaryDir>
 #include <fcntl.h>
@@ -245,6 +246,12 @@ TEST(FileStore, FailuresSayTheirCommonCauseInJapanese) {
   ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("locked")));
   ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("unsearchable")));
   ASSERT_TRUE(ReplaceFileContents(dir.filePath(QStringLiteral("unsearchable/261216t.txt")), "line\r\n").ok);
+  using testing_fixture::MakeNoFile;
+  using testing_fixture::NoFile;
+  const std::pair<const char16_t*, NoFile> inTheWay[] = {
+      {u"QZ起動ログ", NoFile::File}, {u"QZ全履歴", NoFile::LinkToNothing}, {u"QZTOP99", NoFile::LinkLoop},
+      {u"gone.txt", NoFile::LinkToNothing}, {u"loop.log", NoFile::LinkLoop}};
+  for (const auto& [name, kind] : inTheWay) ASSERT_TRUE(MakeNoFile(kind, dir.filePath(QString::fromUtf16(name))));
   struct Case {
     const char* what;
     QString path;
@@ -260,6 +267,21 @@ TEST(FileStore, FailuresSayTheirCommonCauseInJapanese) {
        QStringLiteral("ComQZ.kzb を保存できませんでした。（保存先のフォルダーがありません）")},
       {"a device", QStringLiteral("/dev/full"), false,
        QStringLiteral("full に書き込めませんでした。（同じ名前の、ファイルではないものがあります）")},
+      // Nothing is made where a link to nothing points, nor in a folder that is not there.
+      {"a link to nothing, append", dir.filePath(QStringLiteral("gone.txt")), false,
+       QStringLiteral("gone.txt に書き込めませんでした。（リンク先がありません）")},
+      {"a link that loops", dir.filePath(QStringLiteral("loop.log")), true,
+       QStringLiteral("loop.log を保存できませんでした。（リンクが循環しています）")},
+      {"a link that loops, append", dir.filePath(QStringLiteral("loop.log")), false,
+       QStringLiteral("loop.log に書き込めませんでした。（リンクが循環しています）")},
+      {"a file where the folder belongs, append", dir.filePath(QStringLiteral("QZ起動ログ/2612Boot.txt")), false,
+       QStringLiteral("QZ起動ログ に書き込めませんでした。（同じ名前の、フォルダーではないものがあります）")},
+      {"a folder that links to nothing, append", dir.filePath(QStringLiteral("QZ全履歴/261216t.txt")), false,
+       QStringLiteral("QZ全履歴 に書き込めませんでした。（リンク先がありません）")},
+      {"a folder that links to nothing", dir.filePath(QStringLiteral("QZ全履歴/2612160.kzb")), true,
+       QStringLiteral("QZ全履歴 に書き込めませんでした。（リンク先がありません）")},
+      {"a folder link that loops", dir.filePath(QStringLiteral("QZTOP99/KHJY_261216.txt")), true,
+       QStringLiteral("QZTOP99 に書き込めませんでした。（リンクが循環しています）")},
       {"no permission", dir.filePath(QStringLiteral("locked/TimeKNJ.log")), true,
        QStringLiteral("TimeKNJ.log を保存できませんでした。（書き込みの許可がありません）"), true},
       // Mode 0600: its names can be listed, but no file in it reached. Not a full disk.
@@ -297,6 +319,9 @@ TEST(FileStore, FailuresSayTheirCommonCauseInJapanese) {
   for (const auto& [name, permissions] : folders)
     QFile::setPermissions(dir.filePath(QLatin1String(name)), QFileDevice::Permissions(0x7700));
   EXPECT_EQ(ReadWholeFile(dir.filePath(QStringLiteral("unsearchable/261216t.txt"))), QByteArray("line\r\n"));
+  for (const auto& [name, kind] : inTheWay)
+    EXPECT_TRUE(testing_fixture::StillThere(kind, dir.filePath(QString::fromUtf16(name)))) << QString::fromUtf16(name).toStdString();
+  EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("gone.txt.gone"))));
 }
 
 // What a save killed between linking and renaming leaves, and what must stay.

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "other_user.h"
+#include "special_files.h"
 #include "ranking_fixture.h"
 
 namespace kt {
@@ -98,6 +99,14 @@ TEST(RankingFile, ReadsFromTheProgramFolderAndReportsAMissingFile) {
 
 // One that is there but cannot be read is no missing one: the user is told why.
 TEST(RankingFile, OneThatCannotBeReadIsNamedWithItsCause) {
+  using namespace testing_fixture;
+  for (NoFile kind : AllNoFiles()) {
+    SCOPED_TRACE(NameOf(kind));
+    QTemporaryDir other;
+    ASSERT_TRUE(MakeNoFile(kind, other.filePath(QString::fromUtf16(kNetRankingFileName))));
+    EXPECT_EQ(ReadRankingFile(other.path()).message,
+              QStringLiteral("QZlkg.csv を読み込めませんでした。（%1）").arg(WhyNotRead(kind)));
+  }
   QTemporaryDir dir;
   QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7755));
   test::WriteFixtureFolder(dir.path(), test::RankingFixtureBytes());

@@ -326,7 +326,8 @@ bool FormD::ReadRecord() {
     if (!logs) return false;
     log_ = std::move(logs->detail);
     timeLog_ = std::move(logs->time);
-    unreadable_ = std::move(logs->unreadable);
+    // Right after a run its result has named the time log that kept the run from a place.
+    if (state_.DetailKind != 2 || state_.NoPlaceReason.isEmpty()) unreadable_ = std::move(logs->unreadable);
   }
   state_.DetailKind = slot_;
   shown_ = log_[slot_];

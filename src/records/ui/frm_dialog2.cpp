@@ -35,6 +35,14 @@ frmDialog2::frmDialog2(SharedState& state, const ResultAnchor& anchor, const QSt
   lbl4->setFont(SpecFont(font, sizes.labelFont));
   SetTextColor(lbl4, 0x0000FF);
   for (QLabel* l : {lbl1, lbl2, lbl3, lbl4}) l->setTextFormat(Qt::PlainText);
+  if (!state.NoPlaceReason.isEmpty()) {
+    lblReason = new QLabel(state.NoPlaceReason, this);
+    lblReason->setObjectName(QStringLiteral("lblReason"));
+    lblReason->setTextFormat(Qt::PlainText);
+    lblReason->setFont(SpecFont(font, sizes.labelFont));
+    SetTextColor(lblReason, 0xC00000);
+    lblReason->adjustSize();
+  }
   Command1 = new QPushButton(QStringLiteral("OK"), this);
   Command1->setFont(SpecFont(font, sizes.buttonFont));
   Command1->setDefault(true);
@@ -52,9 +60,10 @@ frmDialog2::frmDialog2(SharedState& state, const ResultAnchor& anchor, const QSt
   int height = anchor.mainClient.isValid() ? anchor.panelBottom - anchor.mainClient.top() - TwipsToPixels(285)
                                            : TwipsToPixels(795);
   height = std::max(height, Command1->height() + 8);
-  setFixedSize(width, height);
-
   const int gap = TwipsToPixels(sizes.gap);
+  if (lblReason) lblReason->move(gap, height);
+  setFixedSize(width, lblReason ? height + lblReason->height() + gap / 2 : height);
+
   const int top = (height - lbl1->height()) / 2;
   lbl1->move(gap, top);
   lbl2->move(lbl1->geometry().right() + 1 + gap, top);

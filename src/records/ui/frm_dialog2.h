@@ -10,7 +10,8 @@ namespace kt {
 
 struct SharedState;
 
-// The one-line result box of compact mode: place, time, level and misses over the main window.
+// The one-line result box of compact mode: place, time, level and misses over the main window; a
+// run without a place has the reason on a second line.
 class frmDialog2 : public QDialog {
   Q_OBJECT
  public:
@@ -21,6 +22,7 @@ class frmDialog2 : public QDialog {
   QLabel* lbl2 = nullptr;
   QLabel* lbl3 = nullptr;
   QLabel* lbl4 = nullptr;
+  QLabel* lblReason = nullptr;  // only without a place
   QPushButton* Command1 = nullptr;
 };
 

@@ -117,8 +117,10 @@ TEST(UnreadableFileMessage, TheBrowsersNameAnotherDayOrMonthWhenItIsClicked) {
 }
 
 // A browser whose folder cannot be read names the folder as it opens, not as a folder without
-// files; here a file stands under the folder's name. The browser stays open on an empty list.
+// files: a file under the folder's name, a link to nothing (a drive not mounted) or a link that
+// loops. The browser stays open on an empty list.
 TEST(UnreadableFileMessage, TheBrowsersNameTheirFolderWhenItCannotBeRead) {
+  using namespace testing_fixture;
   const struct {
     const char* window;
     const char16_t* folder;
@@ -129,19 +131,21 @@ TEST(UnreadableFileMessage, TheBrowsersNameTheirFolderWhenItCannotBeRead) {
       {"frmKidou", u"QZ起動ログ", [](SharedState& s) { return LoadFrmKidou(nullptr, s, kClock); }, "List4"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.window);
-    QTemporaryDir dir;
-    SharedState state;
-    state.ProgramFolder = dir.path();
-    const QString folder = dir.filePath(QString::fromUtf16(c.folder));
-    ASSERT_TRUE(ReplaceFileContents(folder, "kept").ok);
-    std::unique_ptr<QDialog> window;
-    const QStringList shown = testing_fixture::MessagesShownWhile([&] { window = c.open(state); });
-    ASSERT_NE(window, nullptr);
-    EXPECT_EQ(shown, QStringList{QString::fromUtf16(c.folder) +
-                                 QStringLiteral(" を読み込めませんでした。（同じ名前の、フォルダーではないものがあります）")});
-    EXPECT_EQ(window->findChild<QListWidget*>(QLatin1String(c.list))->count(), 0);
-    EXPECT_EQ(ReadWholeFile(folder), QByteArray("kept"));
+    for (NoFile kind : AllNoFolders()) {
+      SCOPED_TRACE(std::string(c.window) + ", " + NameOf(kind));
+      QTemporaryDir dir;
+      SharedState state;
+      state.ProgramFolder = dir.path();
+      const QString folder = dir.filePath(QString::fromUtf16(c.folder));
+      ASSERT_TRUE(MakeNoFile(kind, folder));
+      std::unique_ptr<QDialog> window;
+      const QStringList shown = MessagesShownWhile([&] { window = c.open(state); });
+      ASSERT_NE(window, nullptr);
+      EXPECT_EQ(shown, QStringList{QString::fromUtf16(c.folder) +
+                                   QStringLiteral(" を読み込めませんでした。（%1）").arg(WhyNotRead(kind, true))});
+      EXPECT_EQ(window->findChild<QListWidget*>(QLatin1String(c.list))->count(), 0);
+      EXPECT_TRUE(StillThere(kind, folder));
+    }
   }
 }
 

@@ -560,16 +560,24 @@ TEST_F(FormDTest, F5PlacesAnUnplacedRunAmongTheHistoryOnce) {
 // A time log that cannot be read is named as the window opens and gives no place, no what-if place
 // and no marks; a history folder that cannot be listed is named by F5 and F6, and gives no place.
 TEST_F(FormDTest, RecordsThatCannotBeReadAreNamedAndGiveNoPlace) {
-  using testing_fixture::MessagesShownWhile;
+  using namespace testing_fixture;
   const QString timeLog = TimeLogPath(dir_.path(), 0);
   ASSERT_TRUE(QFile::remove(timeLog) && QDir().mkdir(timeLog));
   std::unique_ptr<FormD> d;
+  const QStringList timeLogNamed{QStringLiteral("TimeKHJY.log を読み込めませんでした。（同じ名前のフォルダーがあります）")};
+  // Right after a run the result has named it, as the reason the run has no place.
+  state_.DetailKind = 2;
+  state_.NoPlaceReason = QStringLiteral("TimeKHJY.log を読み込めないため");
+  EXPECT_EQ(MessagesShownWhile([&] { EXPECT_TRUE(FormD(state_).Load()); }), QStringList());
+  state_.NoPlaceReason.clear();
+  state_.DetailKind = 2;
+  EXPECT_EQ(MessagesShownWhile([&] { EXPECT_TRUE(FormD(state_).Load()); }), timeLogNamed);
   state_.DetailKind = 10;
   EXPECT_EQ(MessagesShownWhile([&] {
               d = std::make_unique<FormD>(state_);
               EXPECT_TRUE(d->Load());
             }),
-            QStringList{QStringLiteral("TimeKHJY.log を読み込めませんでした。（同じ名前のフォルダーがあります）")});
+            timeLogNamed);
   d->show();
   EXPECT_EQ(Text(d->lblJun), QStringLiteral("- 位"));
   EXPECT_TRUE(Text(d->Label17).endsWith(u"  -")) << Text(d->Label17).toStdString();
@@ -581,14 +589,18 @@ TEST_F(FormDTest, RecordsThatCannotBeReadAreNamedAndGiveNoPlace) {
   WriteFile(timeLog, times_.toBytes());
   const QString history = HistoryFolderPath(dir_.path());
   ASSERT_TRUE(QDir(history).removeRecursively());
-  WriteFile(history, "kept");
-  const QStringList named{QStringLiteral("QZ全履歴 を読み込めませんでした。（同じ名前の、フォルダーではないものがあります）")};
-  auto last = Open(0);
-  EXPECT_EQ(MessagesShownWhile([&] { Press(last->Command1, Qt::Key_F5); }), named);
-  EXPECT_EQ(Text(last->lblJun), QStringLiteral("- 位"));
-  EXPECT_TRUE(last->Command1->isEnabled());
-  EXPECT_EQ(MessagesShownWhile([&] { Press(last->Command1, Qt::Key_F6); }), named);
-  EXPECT_EQ(ReadWholeFile(history), QByteArray("kept"));
+  for (NoFile kind : AllNoFolders()) {
+    SCOPED_TRACE(NameOf(kind));
+    ASSERT_TRUE(MakeNoFile(kind, history));
+    const QStringList named{QStringLiteral("QZ全履歴 を読み込めませんでした。（%1）").arg(WhyNotRead(kind, true))};
+    auto last = Open(0);
+    EXPECT_EQ(MessagesShownWhile([&] { Press(last->Command1, Qt::Key_F5); }), named);
+    EXPECT_EQ(Text(last->lblJun), QStringLiteral("- 位"));
+    EXPECT_TRUE(last->Command1->isEnabled());
+    EXPECT_EQ(MessagesShownWhile([&] { Press(last->Command1, Qt::Key_F6); }), named);
+    EXPECT_TRUE(StillThere(kind, history));
+    ASSERT_TRUE(QFile::remove(history));
+  }
 }
 
 }  // namespace

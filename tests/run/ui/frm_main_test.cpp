@@ -99,9 +99,10 @@ QString GrabFolder() {
 // first, while it is up.
 class ModalCatcher {
  public:
+  // More than come may be asked for: the catcher stops looking when it goes.
   explicit ModalCatcher(int count = 1, std::function<void(QWidget*)> inspect = {})
       : remaining_(count), inspect_(std::move(inspect)) {
-    QTimer::singleShot(0, [this] { Catch(); });
+    QTimer::singleShot(0, &alive_, [this] { Catch(); });
   }
   QString text;
   QString title;
@@ -112,7 +113,7 @@ class ModalCatcher {
     QWidget* modal = QApplication::activeModalWidget();
     // A window that opened another is active again, a moment, once that one has closed.
     if (!modal || std::find(caught_.begin(), caught_.end(), modal) != caught_.end()) {
-      QTimer::singleShot(5, [this] { Catch(); });
+      QTimer::singleShot(5, &alive_, [this] { Catch(); });
       return;
     }
     caught_.push_back(modal);
@@ -128,8 +129,9 @@ class ModalCatcher {
       if (auto* ok = modal->findChild<QPushButton*>(QStringLiteral("Command1")))
         QMetaObject::invokeMethod(ok, &QPushButton::click, Qt::QueuedConnection);
     }
-    if (--remaining_ > 0) QTimer::singleShot(5, [this] { Catch(); });
+    if (--remaining_ > 0) QTimer::singleShot(5, &alive_, [this] { Catch(); });
   }
+  QObject alive_;
   int remaining_;
   std::function<void(QWidget*)> inspect_;
   std::vector<QPointer<QWidget>> caught_;
@@ -881,11 +883,13 @@ TEST_F(MainWindowTest, ANameTypedAtPlaceThreeIsInTheTimeLog) {
 }
 
 // A time log that cannot be read is named by the load of its mode, once: not at the reload after each
-// run. A run meanwhile has no place, and its result says why.
+// run. A run meanwhile has no place, and its result says why; the record detail that follows does
+// not name the file again, and the save names it once, with its cause.
 TEST_F(MainWindowTest, AnUnreadableTimeLogIsNamedOnceAndItsRunsHaveNoPlace) {
   ASSERT_TRUE(QFile::remove(dir_.filePath(QStringLiteral("TimeKHJY.log"))));
   ASSERT_TRUE(QDir().mkdir(dir_.filePath(QStringLiteral("TimeKHJY.log"))));
   const QString named = QStringLiteral("TimeKHJY.log を読み込めませんでした。（同じ名前のフォルダーがあります）");
+  const QStringList notSaved{QStringLiteral("TimeKHJY.log を保存できませんでした。（同じ名前のフォルダーがあります）")};
   QStringList boxes;
   const auto collect = [&](QWidget* modal) {
     if (auto* box = qobject_cast<QMessageBox*>(modal)) boxes << box->text();
@@ -897,30 +901,57 @@ TEST_F(MainWindowTest, AnUnreadableTimeLogIsNamedOnceAndItsRunsHaveNoPlace) {
   }
   EXPECT_EQ(boxes, QStringList{named});
   boxes.clear();
-  state_.NoDetailAfterRun = true;
+  state_.NoDetailAfterRun = false;
   ReadyAndGo();
   QString label2, label3;
   bool label1Shown = true, nameBox = true, distances = true;
-  ModalCatcher catcher(2, [&](QWidget* modal) {  // the place dialog, then the save's box
-    collect(modal);
-    if (modal->objectName() != QStringLiteral("frmDialog")) return;
-    label1Shown = modal->findChild<QLabel*>(QStringLiteral("Label1"))->isVisible();
-    label2 = modal->findChild<QLabel*>(QStringLiteral("Label2"))->text();
-    label3 = modal->findChild<QLabel*>(QStringLiteral("Label3"))->text();
-    nameBox = modal->findChild<QLineEdit*>(QStringLiteral("Text1"))->isEnabled();
-    distances = modal->findChild<QFrame*>(QStringLiteral("Frame1"))->isVisible();
-    modal->grab().save(GrabFolder() + QStringLiteral("/place_dialog_no_place.png"));
-  });
-  TypeTo(400, 150);
+  {
+    // The place dialog, the record detail, the save's box; a fourth would be one too many.
+    ModalCatcher catcher(4, [&](QWidget* modal) {
+      collect(modal);
+      if (modal->objectName() != QStringLiteral("frmDialog")) return;
+      label1Shown = modal->findChild<QLabel*>(QStringLiteral("Label1"))->isVisible();
+      label2 = modal->findChild<QLabel*>(QStringLiteral("Label2"))->text();
+      label3 = modal->findChild<QLabel*>(QStringLiteral("Label3"))->text();
+      nameBox = modal->findChild<QLineEdit*>(QStringLiteral("Text1"))->isEnabled();
+      distances = modal->findChild<QFrame*>(QStringLiteral("Frame1"))->isVisible();
+      modal->grab().save(GrabFolder() + QStringLiteral("/place_dialog_no_place.png"));
+    });
+    TypeTo(400, 150);
+    EXPECT_EQ(catcher.titles.size(), 3) << catcher.titles.join(u'|').toStdString();
+  }
   EXPECT_FALSE(label1Shown);
   EXPECT_EQ(label2, QStringLiteral("順位はつきません"));
   EXPECT_EQ(label3, QStringLiteral("TimeKHJY.log を読み込めないため"));
   EXPECT_FALSE(nameBox);
   EXPECT_FALSE(distances);  // the reason takes their room
-  EXPECT_EQ(boxes, QStringList{QStringLiteral("TimeKHJY.log を保存できませんでした。（同じ名前のフォルダーがあります）")});
+  EXPECT_EQ(boxes, notSaved);
   EXPECT_EQ(state_.JuniIndex, TimeLog::kTopListSize);
   EXPECT_TRUE(QFileInfo(dir_.filePath(QStringLiteral("TimeKHJY.log"))).isDir());
   ExpectReady();
+
+  // The compact result gives the same reason, on a line of its own.
+  boxes.clear();
+  state_.CompactMode() = 1;
+  window_->LoadModeAndReset();
+  ReadyAndGo();
+  QString place, reason;
+  {
+    ModalCatcher catcher(3, [&](QWidget* modal) {
+      collect(modal);
+      if (modal->objectName() != QStringLiteral("frmDialog2")) return;
+      place = modal->findChild<QLabel*>(QStringLiteral("lbl1"))->text();
+      const QLabel* line = modal->findChild<QLabel*>(QStringLiteral("lblReason"));
+      reason = line && line->isVisible() && modal->rect().contains(line->geometry()) ? line->text() : QString();
+      modal->grab().save(GrabFolder() + QStringLiteral("/compact_no_place.png"));
+    });
+    TypeTo(400, 150);
+    EXPECT_EQ(catcher.titles.size(), 2) << catcher.titles.join(u'|').toStdString();
+  }
+  EXPECT_EQ(place, QStringLiteral("順位なし"));
+  EXPECT_EQ(reason, QStringLiteral("TimeKHJY.log を読み込めないため"));
+  EXPECT_EQ(boxes, notSaved);
+  EXPECT_TRUE(window_->Start->isEnabled());
 }
 
 TEST_F(MainWindowTest, CompactModeEndsWithTheOneLineBox) {

@@ -9,9 +9,11 @@
 #include <QLabel>
 #include <QLockFile>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 
@@ -24,7 +26,9 @@
 #include "records/time_log.h"
 #include "run/run_fixture.h"
 #include "run/ui/frm_main_targets.h"
+#include "run/ui/frm_main_menus.h"
 #include "run/ui/program_session.h"
+#include "special_files.h"
 
 namespace kt {
 namespace {
@@ -203,6 +207,58 @@ TEST_F(ProgramSessionTest, FilesTheStartCannotReadAreNamedInOneBox) {
                                                        "Past.Log を読み込めませんでした。（同じ名前のフォルダーがあります）")});
   EndSession();
   EXPECT_TRUE(QFileInfo(path(u"TimeKHJY.log")).isDir());
+}
+
+// Whatever stands under the ranking file's name offers the ranking view: choosing it, by key or by
+// mouse, names the file with its cause, and the view stays shut.
+TEST_F(ProgramSessionTest, ARankingFileThatIsNoReadableFileIsOfferedAndNamed) {
+  using namespace testing_fixture;
+  const QString ranking = path(u"QZlkg.csv");
+  for (NoFile kind : AllNoFiles()) {
+    SCOPED_TRACE(NameOf(kind));
+    ASSERT_TRUE(MakeNoFile(kind, ranking));
+    StartSession();
+    EXPECT_TRUE(session_->rankingFilePresent());
+    const QString named = QStringLiteral("QZlkg.csv を読み込めませんでした。（%1）").arg(WhyNotRead(kind));
+    {
+      MessageCatcher messages;
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+      QTest::keyClick(&window(), Qt::Key_Z, Qt::ControlModifier);
+      EXPECT_EQ(messages.texts, QStringList{named});
+    }
+    {
+      // The results menu on the menu bar, then the item at its end.
+      QMenu* results = window().menus().Menu(QStringLiteral("mnuShousai"));
+      QAction* item = window().menus().Action(QStringLiteral("mnuZenkoku"));
+      QMenuBar* bar = window().menuBar();
+      QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(results->menuAction()).center());
+      ASSERT_TRUE(QTest::qWaitFor([&] { return results->isVisible(); }, 5000));
+      ASSERT_TRUE(item->isVisible());
+      MessageCatcher messages;
+      QTest::mouseClick(results, Qt::LeftButton, {}, results->actionGeometry(item).center());
+      EXPECT_EQ(messages.texts, QStringList{named});
+    }
+    EndSession();
+    EXPECT_TRUE(StillThere(kind, ranking));
+    ASSERT_TRUE(kind == NoFile::Folder ? QDir().rmdir(ranking) : QFile::remove(ranking));
+  }
+}
+
+// A start-log folder whose name holds something else is named at the close with its cause.
+TEST_F(ProgramSessionTest, AStartLogFolderThatIsNoFolderIsNamedAtTheClose) {
+  using namespace testing_fixture;
+  const QString folder = path(u"QZ起動ログ");
+  for (NoFile kind : AllNoFolders()) {
+    SCOPED_TRACE(NameOf(kind));
+    ASSERT_TRUE(MakeNoFile(kind, folder));
+    StartSession();
+    MessageCatcher messages;
+    EndSession();
+    EXPECT_EQ(messages.texts,
+              QStringList{QStringLiteral("QZ起動ログ に書き込めませんでした。（%1）").arg(WhyNotRead(kind, true))});
+    EXPECT_TRUE(StillThere(kind, folder));
+    ASSERT_TRUE(QFile::remove(folder));
+  }
 }
 
 TEST_F(ProgramSessionTest, AChosenTargetIsSavedAtOnceAndBackAfterARestart) {

@@ -116,6 +116,7 @@ TEST(KeyStampsTest, HeldKeysKeepTheirStampedSpacing) {
     int64_t go = 1000;                    // GO's tick started the run 20 ms before
     const char16_t* display = u":0";
     int64_t heldFrom = 0;  // the countdown's last tick before the program was held to GO; 0: none
+    std::vector<Step> before{};  // an earlier run of the session, before the press
   };
   const Case cases[] = {
       {"a stall hands four keys over at once",
@@ -141,7 +142,7 @@ TEST(KeyStampsTest, HeldKeysKeepTheirStampedSpacing) {
       {"countdown keys handled after GO: one typed before GO's tick, one while GO was drawn",
        {{2700, 5500, std::nullopt}, {2700, 5990, 2000}, {2700, 6100, 2100}}, {}, 4000, 2000, u":0", 1400},
       {"countdown keys handled 6 s after GO, then keys held as long: the bound places them",
-       {{9000, 101500, std::nullopt}, {9000, 103100, 9000 - KeyStamps::kMaxHeldMs}, {9000, 107100, 7100}},
+       {timer(9000), {9000, 101500, std::nullopt}, {9000, 103100, 9000 - KeyStamps::kMaxHeldMs}, {9000, 107100, 7100}},
        {950, 100950}, 100000, 3000, u":0", 1400},
       {"the first event handled over 5 s late, then keys held at GO",
        {{9000, 12100, 8100}, {9000, 12116, 8116}, {9000, 12132, 8132}}, {7000, 5000}, 4000, 8000},
@@ -161,6 +162,9 @@ TEST(KeyStampsTest, HeldKeysKeepTheirStampedSpacing) {
       {"stamps 10 s behind the key before, 3 s into the run",
        {{4000, 104000, 4000}, timer(4020), timer(4070), {4100, 94100, 4100}, {4150, 94150, 4150}},
        {950, 100950}, 100000},
+      {"a clock over the network that fell 8 s behind between runs, shown by the press: keys held at GO",
+       {{20800, 112150, 20150}, {20800, 112166, 20166}}, {20000, 112000}, std::nullopt, 20100, u"host:0", 0,
+       {timer(100), timer(150), {200, 100200, std::nullopt}}},
       {"stamps on a clock that falls 60 s behind: no key placed early, the clock followed at once",
        {{1100, 101100, 1100}, {30000, 70000, 30000}, {40000, 80000, 40000}, {61200, 101200, 61200},
         {61300, 101250, 61250}},
@@ -171,6 +175,11 @@ TEST(KeyStampsTest, HeldKeysKeepTheirStampedSpacing) {
   for (const Case& c : cases) {
     KeyStamps stamps;
     if (c.ownClockAt && StampsOnThisMachine(u"xcb", c.display)) stamps.OwnClockAt(*c.ownClockAt);
+    for (const Step& step : c.before) {
+      if (step.timer) stamps.Ran(step.handled);
+      else stamps.Seen(step.handled, step.stamp);
+    }
+    if (!c.before.empty()) stamps.Idle();
     stamps.Seen(c.seen.handled, c.seen.stamp);
     // The countdown's timer, on time up to GO's tick unless the program was held before it.
     stamps.Ran(c.heldFrom ? c.heldFrom : c.go - 70);

@@ -183,7 +183,7 @@ KT_FIRST_OPEN(F12_ReferenceChart, [](Desk& d) { return LoadFrmReference(d.main.g
 // 総合成績, F6.
 KT_FIRST_OPEN(F6_OverallResults, [](Desk& d) { return LoadFrmSougou(d.main.get(), d.state); });
 // 苦手語句練習, Ctrl+N.
-KT_FIRST_OPEN(CtrlN_WeakDrill, [](Desk& d) { return std::make_unique<frmNigate>(d.state, d.main.get()); });
+KT_FIRST_OPEN(CtrlN_WeakDrill, [](Desk& d) { return LoadFrmNigate(d.main.get(), d.state); });
 // 日別練習履歴, Ctrl+F7.
 KT_FIRST_OPEN(CtrlF7_DailyHistory, [](Desk& d) { return LoadFrmAllRireki(d.main.get(), d.state, d.clock); });
 KT_FIRST_OPEN(StartLog, [](Desk& d) { return LoadFrmKidou(d.main.get(), d.state, d.clock); });

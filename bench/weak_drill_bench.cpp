@@ -40,7 +40,7 @@ struct Fixture {
     ReplaceFileContents(WordStatsLogPath(folder.path(), 0), words.toBytes());
     FrmNigateHooks hooks;
     hooks.now = [this] { return now; };
-    window = std::make_unique<frmNigate>(state, nullptr, hooks);
+    window = LoadFrmNigate(nullptr, state, hooks);
     window->show();
     while (!window->windowHandle() || !window->windowHandle()->isExposed()) QCoreApplication::processEvents();
     Paint();

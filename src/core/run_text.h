@@ -41,4 +41,8 @@ struct RunText {
   std::array<bool, CellCount> KanaLeftAligned{};  // drawn left-aligned instead of centred
 };
 
+// The run clock ticks every kRunClockMs and stops a run at its first tick past kRunLimitMs.
+inline constexpr int64_t kRunClockMs = 50;
+inline constexpr int64_t kRunLimitMs = 400000;
+
 }  // namespace kt

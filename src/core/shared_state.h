@@ -91,7 +91,9 @@ struct SharedState {
   uint8_t JuniIndex = 0;
   uint8_t TieCount = 0;
   bool TieFlag = false;
-  QString NoPlaceReason;  // why the last run has no place at all (its time log was not read); else empty
+  // Why the last run has no place at all (its time log was not read, or its time is none a run
+  // takes); else empty.
+  QString NoPlaceReason;
   QString EntryName;
   int32_t DetailKind = 0;
   bool TopListFromMenu = false;

@@ -113,7 +113,7 @@ OverallFigures OverallFiguresOf(OverallView view, const std::array<ModeRun, kMod
       mf.Points = ModePointsOf(m, t);
       mf.PointsText = QString::number(mf.Points);
     }
-    if (HoldsRun(t) && t < 999) {
+    if (HoldsRun(t)) {
       mf.TimeText = FormatSingle(t, u"#0.000");
       mf.DateText = mf.Run.Date;
     } else {

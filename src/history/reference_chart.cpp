@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "core/level.h"
 #include "core/mode_table.h"
@@ -90,14 +91,15 @@ ReferenceRow SpeedRow(const char* item, float s, float keysPerMinute) {
 }
 
 // The top-100 run with the highest convert; the better place wins a tie. The visit ends at the
-// first place without a date.
-int BestConvertPlace(const TimeLog& log, float s, double* best) {
+// first place without a date. None when no place holds a run.
+std::optional<int> BestConvertPlace(const TimeLog& log, float s) {
+  if (!log.hasBestRun()) return std::nullopt;
   int chosen = 0;
-  *best = 0;
+  double best = 0;
   for (int i = 0; i < TimeLog::kTopListSize && !log[i].Date.isEmpty(); ++i) {
     const double c = ReferenceConvert(s, log[i].Time, log[i].Misses);
-    if (c > *best) {
-      *best = c;
+    if (c > best) {
+      best = c;
       chosen = i;
     }
   }
@@ -164,10 +166,12 @@ ReferenceChart ReferenceChartOf(const TimeLog& time, const DetailLog& detail, in
   rows[kRefTopSpeed] = SpeedRow("TopSpeed", s, ReadTenList(time, TimeLog::kTopSpeed10)[0]);
   rows[kRefWorstSpeed] = SpeedRow("WstSpeed", s, ReadTenList(time, TimeLog::kWorstSpeed10)[0]);
 
-  double bestConvert = 0;
-  const int place = BestConvertPlace(time, s, &bestConvert);
-  rows[kRefPlace] = RunRow("", s, time[place].Time, time[place].Misses);
-  rows[kRefPlace].item = QStringLiteral("Place ") + QString::number(place + 1);
+  if (const std::optional<int> place = BestConvertPlace(time, s)) {
+    rows[kRefPlace] = RunRow("", s, time[*place].Time, time[*place].Misses);
+    rows[kRefPlace].item = QStringLiteral("Place ") + QString::number(*place + 1);
+  } else {
+    rows[kRefPlace] = DashRow("Place -");
+  }
 
   const QString base = std::isfinite(s) ? FormatSingle(s, u"#0.000") : QString();
   chart.explanation = QStringLiteral("Adjust : (") + (Holds(base, true) ? base : kShortDash) +
@@ -195,7 +199,7 @@ QString LoadReferenceChart(ReferenceChart& chart, const QString& programFolder, 
   DetailLog detail;
   QString unreadable = LoadRecordFile(time, TimeLogPath(programFolder, modeIndex));
   AddMessage(unreadable, LoadRecordFile(detail, DetailLogPath(programFolder, modeIndex)));
-  chart = ReferenceChartOf(time, detail, modeIndex);
+  if (unreadable.isEmpty()) chart = ReferenceChartOf(time, detail, modeIndex);
   return unreadable;
 }
 

@@ -51,7 +51,8 @@ double ReferenceConvert(float s, double seconds, int misses);
 ReferenceChart ReferenceChartOf(const TimeLog& time, const DetailLog& detail, int modeIndex);
 
 // The chart of the mode from its time log and detail log (missing ones are created empty). Returns
-// the messages for files that are there but could not be read, else nothing.
+// the messages for files that are there but could not be read, and then leaves the chart as it was:
+// nothing is worked out from a file not read.
 QString LoadReferenceChart(ReferenceChart& chart, const QString& programFolder, int modeIndex);
 
 }  // namespace kt

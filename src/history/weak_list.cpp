@@ -10,7 +10,7 @@
 
 namespace kt {
 
-WeakListSource WeakListSourceOf(const SharedState& state, float bestTime) {
+WeakListSource WeakListSourceOf(const SharedState& state, std::optional<float> bestTime) {
   return {state.ProgramFolder, state.ModeIndex, bestTime, state.WeakThreshold, state.SpellCha};
 }
 
@@ -18,14 +18,14 @@ float WeakPaceLimit(float bestTime, float weakThreshold) {
   return float(double(bestTime) / 400 + double(weakThreshold));
 }
 
-void FillWeakList(WeakList& list, int modeIndex, float bestTime, float weakThreshold, int spellCha) {
+void FillWeakList(WeakList& list, int modeIndex, std::optional<float> bestTime, float weakThreshold, int spellCha) {
   std::fill(list.WordAvgTime.begin(), list.WordAvgTime.end(), 0.0f);
   std::fill(list.WordAvgLoss.begin(), list.WordAvgLoss.end(), 0.0f);
   std::fill(list.WordSamples.begin(), list.WordSamples.end(), uint8_t(0));
   list.WeakCount = 0;
   list.Rows.clear();
 
-  const float limit = WeakPaceLimit(bestTime, weakThreshold);
+  const float limit = bestTime ? WeakPaceLimit(*bestTime, weakThreshold) : 0;
   struct Weak {
     float avg;
     int32_t index;
@@ -49,7 +49,7 @@ void FillWeakList(WeakList& list, int modeIndex, float bestTime, float weakThres
     list.WordAvgTime[size_t(i)] = avg;
     list.WordAvgLoss[size_t(i)] = loss / float(n);
     list.WordSamples[size_t(i)] = uint8_t(n);
-    if (avg > limit) {
+    if (bestTime && avg > limit) {
       ++list.WeakCount;
       // Only a positive average makes a row, though a negative margin counts more words as weak.
       if (avg > 0) weak.push_back({avg, i});
@@ -76,12 +76,12 @@ QString BuildWeakList(WeakList& list, const WeakListSource& source) {
   return unreadable;
 }
 
-QString OpenWeakList(WeakList& list, float& bestTime, const SharedState& state) {
+QString ReadBestRunTime(std::optional<float>& bestTime, const QString& programFolder, int modeIndex) {
   TimeLog time;
-  QString unreadable = LoadRecordFile(time, TimeLogPath(state.ProgramFolder, state.ModeIndex));
-  // Without a run, the empty place 1 keeps every word from being weak.
-  bestTime = time.bestTime();
-  AddMessage(unreadable, BuildWeakList(list, WeakListSourceOf(state, bestTime)));
+  const QString unreadable = LoadRecordFile(time, TimeLogPath(programFolder, modeIndex));
+  // A file that could not be read reads as zeros: no run.
+  const TimeRecord* best = time.bestRun();
+  bestTime = best ? std::optional(best->Time) : std::nullopt;
   return unreadable;
 }
 

@@ -2,6 +2,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/file_store.h"
@@ -22,15 +23,15 @@ struct WeakRow {
 struct WeakListSource {
   QString ProgramFolder;
   int ModeIndex = 0;
-  float BestTime = 0;       // place 1 of the time log, seconds for 400 keystrokes
-  float WeakThreshold = 0;  // margin in seconds per keystroke
-  int SpellCha = 0;         // the romaji of the rows' words follows the ch spelling choice
+  std::optional<float> BestTime;  // the best run of the time log, seconds for 400 keystrokes; none without a run
+  float WeakThreshold = 0;        // margin in seconds per keystroke
+  int SpellCha = 0;               // the romaji of the rows' words follows the ch spelling choice
 };
 
 struct SharedState;
 
 // The current mode's source with the user's margin and spelling, against the best time read at load.
-WeakListSource WeakListSourceOf(const SharedState& state, float bestTime);
+WeakListSource WeakListSourceOf(const SharedState& state, std::optional<float> bestTime);
 
 // The weak-word list of one mode with the per-word figures it was built from. The statistics stay
 // in memory as read, so that an overcome word is wiped in them and the whole file written back.
@@ -53,15 +54,17 @@ float WeakPaceLimit(float bestTime, float weakThreshold);
 
 // Fills the figures, the count and the rows from list.Stats, which the caller has read. A record
 // at an index that the mode's word list does not have is skipped: it has no figures and no row.
-void FillWeakList(WeakList& list, int modeIndex, float bestTime, float weakThreshold, int spellCha);
+// Without a best run there is no pace to fall behind: no word is weak.
+void FillWeakList(WeakList& list, int modeIndex, std::optional<float> bestTime, float weakThreshold, int spellCha);
 
 // Reads "Poor<ModeCode>.log" of the mode (a missing file is created empty and reads as no samples)
 // and fills the list from it. Returns the message for a file that is there but could not be read.
 QString BuildWeakList(WeakList& list, const WeakListSource& source);
 
-// The drill's list as its window opens: the best time from the mode's time log, then the list
-// (missing files are created empty). Returns the messages for files there that could not be read.
-QString OpenWeakList(WeakList& list, float& bestTime, const SharedState& state);
+// The time of the mode's best run, which the drill measures against: none without a run (a missing
+// time log is created empty). Returns the message for a time log that is there but could not be
+// read, and then no time is taken from it.
+QString ReadBestRunTime(std::optional<float>& bestTime, const QString& programFolder, int modeIndex);
 
 // Wipes the statistics of the word of row `selectedRow`, writes the whole file atomically and then
 // rebuilds the list from the file. When the save fails the previous file, the in-memory statistics

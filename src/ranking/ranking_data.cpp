@@ -11,7 +11,7 @@
 namespace kt {
 namespace {
 
-float NoRecordIfOutside(float seconds) { return HoldsRun(seconds) && seconds <= 799 ? seconds : kNoRecordTime; }
+float NoRecordIfOutside(float seconds) { return HoldsRun(seconds) ? seconds : kNoRecordTime; }
 
 bool HasRecord(float seconds) { return seconds != 0 && seconds <= 998; }
 

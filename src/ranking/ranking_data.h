@@ -43,7 +43,8 @@ struct UserTimes {
 // 0 above 256 s and for a time that is no run (see HoldsRun); else 256000 - 1000 x t, the product in 32-bit floats, rounded; doubled for KHJY.
 int ModePoints(float seconds, int modeIndex);
 
-// The best run and the sum of the eight fastest laps; no run or above 799 s stands for no record.
+// The best run and the sum of the eight fastest laps; a time no run takes (see HoldsRun), such as the
+// sum of an empty best-lap list, stands for no record.
 UserTimes UserTimesOf(const TimeLog& log);
 
 // The ranking view's data: both tables with the user placed, points, levels and statistics.

@@ -260,7 +260,8 @@ QString DetailPlaceText(const DetailRecord& record, int slot, const TimeLog* log
     if (record.PlaceOrDay < 0 || record.PlaceOrDay > 99) return none;
     return QString::number(record.PlaceOrDay + 1) + QStringLiteral(" 位");
   }
-  if (!log) return none;
+  // A damaged slot's time that no run takes would match an empty place.
+  if (!log || !HoldsRun(record.Time)) return none;
   for (int k = 0; k < TimeLog::kTopListSize; ++k) {
     if ((*log)[k].Time == record.Time) return QString::number(k + 1) + QStringLiteral(" 位");
   }
@@ -276,7 +277,9 @@ int TopTenPlace(const TimeLog& log, int firstRecord, float value) {
 
 DetailMarks MarksOf(const DetailRecord& r, const DetailAnalysis& a, const TimeLog& log) {
   DetailMarks marks;
-  const float bestAverageLap = log.bestTime() / 8;
+  // Without a best run no lap is faster than its average.
+  const TimeRecord* best = log.bestRun();
+  const float bestAverageLap = best ? best->Time / 8 : 0;
   bool anyMark = false;
   for (int k = 0; k < 8; ++k) {
     const float lap = r.Lap[size_t(k)];

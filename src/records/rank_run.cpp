@@ -22,7 +22,8 @@ QString RightAligned(const QString& text, int width) { return text.rightJustifie
 
 RunPlace PlaceAmongTop100(const TimeLog& log, float time) {
   RunPlace place;
-  if (!(time < log[kLastPlace].Time)) return place;
+  // A time the read would drop is no run to place.
+  if (!HoldsRun(time) || !(time < log[kLastPlace].Time)) return place;
   // Right below the last run as fast or equal; place 100 is slower.
   int j = 0;
   while (!(time < log[j].Time)) ++j;
@@ -73,10 +74,14 @@ SaveResult RankRun(EndOfRunContext& run) {
   if (windows.showRunFigures) windows.showRunFigures();
 
   // Placed only among the runs of a time log that was read: against the empty copy of one that was
-  // not, every run would be a new best, and its keys would replace the real best's.
+  // not, every run would be a new best, and its keys would replace the real best's. A time no run
+  // can take (the clock could not tell the keys apart, or stopped the run late) is placed nowhere.
   const QString timeLog = TimeLogPath(state.ProgramFolder, state.ModeIndex);
-  const bool ranked = !records.Unread.contains(timeLog);
-  state.NoPlaceReason = ranked ? QString() : QStringLiteral("%1 を読み込めないため").arg(QFileInfo(timeLog).fileName());
+  const bool logRead = !records.Unread.contains(timeLog);
+  const bool ranked = logRead && HoldsRun(t);
+  state.NoPlaceReason = !logRead ? QStringLiteral("%1 を読み込めないため").arg(QFileInfo(timeLog).fileName())
+                        : !ranked ? QStringLiteral("計時に異常があったため")
+                                  : QString();
   const RunPlace place = ranked ? PlaceAmongTop100(records.Time, t) : RunPlace{};
   state.JuniIndex = uint8_t(place.juniIndex);
   state.TieCount = uint8_t(place.tieCount);

@@ -9,7 +9,7 @@
 namespace kt {
 
 // Where a run's total lands among the mode's top 100. Equal times share the place of the first of
-// them, and a new run goes below every equal one.
+// them, and a new run goes below every equal one. A time no run can take is not placed.
 struct RunPlace {
   int juniIndex = TimeLog::kTopListSize;  // 0-based insertion index; 100 = not placed
   int tieCount = 0;                       // equal times directly above juniIndex
@@ -37,8 +37,9 @@ std::array<QString, 2> DifferenceTexts(const TimeLog& log, float time);
 // Ranks the finished run: its place, the dialog, the name for places 1..15, the new-best marker and
 // a best-following target, the best detail slots, the day's history line, the save and the reset,
 // then the top-15 or the detail window. Sets JuniIndex, TieCount, TieFlag, NoPlaceReason, EntryName,
-// DetailKind and TopListFromMenu. While the mode's time log could not be read the run gets no place
-// and no best slot: it is kept in slot 0 and the day's history, and NoPlaceReason says why. Returns
+// DetailKind and TopListFromMenu. While the mode's time log could not be read, or when the run's time
+// is none a run can take (see HoldsRun), the run gets no place and no best slot: it is kept in slot 0
+// and the day's history, and NoPlaceReason says why. Returns
 // the failed writes; a failure never stops the later steps.
 SaveResult RankRun(EndOfRunContext& run);
 

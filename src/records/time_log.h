@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "core/run_text.h"
+
 namespace kt {
 
 class RecordReader;
@@ -64,15 +66,22 @@ struct TimeLog {
 
 // Times and laps are kept to the millisecond: one that shows as 0.000 (zero, what the end of a cut
 // file left of it, or no number at all) is no time.
-inline bool IsTime(float seconds) { return seconds >= 0.0005f; }
+inline constexpr float kHalfMillisecond = 0.0005f;
+inline bool IsTime(float seconds) { return seconds >= kHalfMillisecond; }
 
 // The shortest time a run can take: 400 keys, each counted a millisecond at least.
-inline constexpr float kShortestRunTime = 0.4f;
+inline constexpr float kShortestRunTime = RunText::RunLength / 1000.0f;
+// The longest: the run clock stops a run at its first tick past the limit, so its last key comes at
+// most a tick later. A run that took longer (a tick held back by a busy machine) is no run either.
+inline constexpr float kLongestRunTime = float(kRunLimitMs + kRunClockMs) / 1000;
 
-// Whether a time is one a run can take: at least the shortest and below the empty place's mark. An
-// empty place holds none, nor does a place of a damaged file (0, NaN, an infinity, more than the
-// mark); the read of the time log keeps only the places that hold a run. Every reader of a run's
-// time takes this rule.
-inline bool HoldsRun(float seconds) { return seconds >= kShortestRunTime && seconds < TimeLog::kEmptyPlaceTime; }
+// Whether a time is one a run can take: to the millisecond, from the shortest to the longest; the
+// eight laps summed in single precision may miss the bound by a little. An empty place (999.9)
+// holds none, nor does a place of a damaged file (0, NaN, an infinity, a time no run takes); the
+// read of the time log keeps only the places that hold a run, and no run outside it is placed.
+// Every reader of a run's time takes this rule.
+inline bool HoldsRun(float seconds) {
+  return seconds >= kShortestRunTime - kHalfMillisecond && seconds < kLongestRunTime + kHalfMillisecond;
+}
 
 }  // namespace kt

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/run_text.h"
+
 namespace kt {
 
 // Where run times come from. Production reads the process clocks; tests drive exact numbers.
@@ -46,8 +48,7 @@ CountdownStep CountdownAt(int countdownDelay, int64_t readyTick, int64_t startTi
 // " 3", "   2", "     1" in the normal window; the bare digit in compact mode.
 QString CountdownCaption(int figure, bool compact);
 
-constexpr int64_t kLapLimitMs = 99900;    // a lap of exactly 99.900 s is still accepted
-constexpr int64_t kRunLimitMs = 400000;   // the run stops at the first tick past 400 s
+constexpr int64_t kLapLimitMs = 99900;  // a lap of exactly 99.900 s is still accepted
 
 inline bool LapTooSlow(int64_t lapMs) { return lapMs > kLapLimitMs; }
 inline bool RunTooLong(int64_t elapsedMs) { return elapsedMs > kRunLimitMs; }

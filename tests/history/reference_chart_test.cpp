@@ -110,6 +110,15 @@ TEST(ReferenceChart, EmptySlotsTiesAdjustTextsAndDamagedLogs) {
         {kRefPlace, "Place 1", {"55.750s", "430.5s/m", "SS", "0", "394.7pt", "( 5.0s)"}, false, true},
         {kRefBestLap, "Best Lap", {"0.000s", "-   ", "ZS", kHidden, "3428.6pt", "( 0.9s)"}, true, false},
         {kRefTopSpeed, "TopSpeed", {kHidden, "0.0s/m", "-", kHidden, "-   ", kHidden}, true, false}}},
+      {"no place holds a run, place 1 damaged to a time no run takes: no best and no place",
+       [](ReferenceLogs& l) {
+         l.time[0].Time = 999.85f;
+         for (int k = 1; k < TimeLog::kTopListSize; ++k) l.time[k].Time = 0;
+         l.time = TimeLog::FromBytes(l.time.toBytes());
+       },
+       {{kRefBest, "Best", {"-   ", "-   ", "-", "-", "-   ", "-   "}, false, false},
+        {kRefPlace, "Place -", {"-   ", "-   ", "-", "-", "-   ", "-   "}, false, false},
+        {kRefNoMiss, "No Miss", {"56.000s", "428.6s/m", "SA", "0", "393.2pt", "( 5.0s)"}, false, true}}},
   };
   for (const VariantCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -24,7 +24,6 @@ void Type(WeakDrill& drill, const char* keys) {
 TEST(WeakDrill, TargetLimitAndTotal) {
   EXPECT_FLOAT_EQ(DrillTargetSpeed(60.0f), 0.150f);
   EXPECT_FLOAT_EQ(DrillTargetSpeed(60.2f), 0.151f);    // 0.1505 rounds away from zero
-  EXPECT_FLOAT_EQ(DrillTargetSpeed(999.9f), 2.500f);   // a mode whose best place is still empty
 
   ASSERT_EQ(Shiwa().WordText, QStringLiteral("しわ"));
   struct Case {

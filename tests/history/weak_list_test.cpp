@@ -48,34 +48,39 @@ TEST(WeakPaceLimit, BestPacePlusMarginRoundedOnce) {
   for (const Case& c : cases) EXPECT_EQ(WeakPaceLimit(c.best, c.margin), c.limit) << c.best << " " << c.margin;
 }
 
-// The pace the list measures against: place 1 as the time log is read, the mode's fastest run, or
-// the empty place's mark without a run.
-TEST(OpenWeakList, TheBestIsTheFastestRun) {
+// The pace the list measures against: the mode's fastest run as the time log is read; none without
+// a run, and none taken from a time log that cannot be read.
+TEST(ReadBestRunTime, TheBestIsTheFastestRun) {
   struct Case {
     const char* what;
     std::optional<std::vector<float>> places;  // none: the file was never written
-    float best;
+    std::optional<float> best;
+    bool folder = false;  // a folder stands under the time log's name
   };
   const Case cases[] = {
-      {"never written: no word is weak", std::nullopt, TimeLog::kEmptyPlaceTime},
-      {"saved without a run: no word is weak", std::vector<float>{}, TimeLog::kEmptyPlaceTime},
+      {"never written", std::nullopt, std::nullopt},
+      {"saved without a run", std::vector<float>{}, std::nullopt},
       {"place 1 damaged", std::vector<float>{0, 20.5f, 21}, 20.5f},
-      {"place 1 damaged, no run", std::vector<float>{0}, TimeLog::kEmptyPlaceTime},
+      {"place 1 damaged, no run", std::vector<float>{0}, std::nullopt},
+      {"place 1 no run can take", std::vector<float>{999.85f}, std::nullopt},
+      {"unreadable", std::nullopt, std::nullopt, true},
   };
   for (const Case& c : cases) {
     QTemporaryDir dir;
-    SharedState state;
-    state.ProgramFolder = dir.path();
+    const QString path = TimeLogPath(dir.path(), kKhjy);
     if (c.places) {
       TimeLog log;
       for (int k = 0; k < TimeLog::kTopListSize; ++k)
         log[k].Time = size_t(k) < c.places->size() ? (*c.places)[size_t(k)] : TimeLog::kEmptyPlaceTime;
-      ASSERT_TRUE(ReplaceFileContents(TimeLogPath(dir.path(), kKhjy), log.toBytes()).ok) << c.what;
+      ASSERT_TRUE(ReplaceFileContents(path, log.toBytes()).ok) << c.what;
     }
-    WeakList list;
-    float best = -1;
-    OpenWeakList(list, best, state);
+    if (c.folder) {
+      ASSERT_TRUE(QDir().mkdir(path));
+    }
+    std::optional<float> best = -1.0f;
+    const QString message = ReadBestRunTime(best, dir.path(), kKhjy);
     EXPECT_EQ(best, c.best) << c.what;
+    EXPECT_EQ(message.isEmpty(), !c.folder) << c.what;
   }
 }
 
@@ -138,6 +143,13 @@ TEST(FillWeakList, AWordExactlyAtTheLimitIsNotWeak) {
   EXPECT_EQ(list.WeakCount, 1);
   ASSERT_EQ(list.Rows.size(), 1u);
   EXPECT_EQ(list.Rows[0].RowWordIndex, 11);
+
+  // Without a best run there is no pace to fall behind, however slow a word.
+  SetSamples(list.Stats, 13, {9.9f});
+  FillWeakList(list, kKhjy, std::nullopt, 0.05f, 0);
+  EXPECT_EQ(list.WeakCount, 0);
+  EXPECT_TRUE(list.Rows.empty());
+  EXPECT_FLOAT_EQ(list.WordAvgTime[13], 9.9f);
 }
 
 TEST(FillWeakList, CountsEveryWeakWordAndListsTheSlowestHundred) {

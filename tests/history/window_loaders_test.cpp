@@ -69,8 +69,7 @@ const std::vector<Reader>& Readers() {
          SharedState state;
          state.ProgramFolder = f;
          WeakList list;
-         float best = 0;
-         const QString message = OpenWeakList(list, best, state);
+         const QString message = BuildWeakList(list, WeakListSourceOf(state, 60));
          empty = list.Rows.empty() && list.WeakCount == 0;
          return message;
        }},

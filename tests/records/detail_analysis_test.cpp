@@ -269,6 +269,10 @@ TEST(DetailPlace, PlaceCaptionBySlot) {
   r.Time = 0;
   EXPECT_EQ(DetailPlaceText(r, 2, &log), QStringLiteral("- 位"));
   EXPECT_EQ(DetailPlaceText(r, 3, nullptr), QStringLiteral("- 位"));
+  // A damaged slot of the empty place's time is no run: it takes no empty place.
+  r.Time = TimeLog::kEmptyPlaceTime;
+  ASSERT_FALSE(HoldsRun(log[TimeLog::kTopListSize - 1].Time));
+  EXPECT_EQ(DetailPlaceText(r, 3, &log), QStringLiteral("- 位"));
 }
 
 TEST(DetailPlace, TopTenMarks) {
@@ -309,6 +313,12 @@ TEST(DetailPlace, TopTenMarks) {
   for (const QString& mark : m.lap) stars += mark == u"*";
   EXPECT_EQ(stars, 1);
   EXPECT_EQ(m.lap[0], QStringLiteral("*"));
+
+  // Without a best run no lap beats its average: the empty place is none.
+  for (int k = 0; k < TimeLog::kTopListSize; ++k) log[k].Time = TimeLog::kEmptyPlaceTime;
+  m = MarksOf(r, a, log);
+  EXPECT_EQ(m.lap[0], QStringLiteral("*"));
+  EXPECT_EQ(m.lap[7], QString());
 }
 
 }  // namespace

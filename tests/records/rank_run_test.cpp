@@ -62,6 +62,11 @@ TEST(PlaceAmongTop100, TiesGoBelowAndShareTheFirstPlace) {
       {"ties only place 15", LogWithTimes({50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64}), 64, 15,
        1, true, 15},
       {"place 1 of 0.0005 s: no run", LogWithTimes({0.0005f, 60, 61}), 59.5f, 0, 0, false, 1},
+      // Only a time a run can take is placed, as the read keeps only those.
+      {"400 keys of 1 ms summed", LogWithTimes({}), 0.39999992f, 0, 0, false, 1},
+      {"below 400 keys of 1 ms", LogWithTimes({}), 0.3994f, 100, 0, false, 101},
+      {"the longest a run records", LogWithTimes({}), 400.05f, 0, 0, false, 1},
+      {"a clock tick late", LogWithTimes({}), 400.06f, 100, 0, false, 101},
       {"place 99 damaged: slower than place 100", damaged99, 200, 99, 0, false, 100},
       {"place 6 damaged: a tie below it", damaged6, 60, 10, 1, true, 10},
   };
@@ -308,6 +313,36 @@ TEST_F(RankRunTest, AnUnplacedRunStillFillsTheSlotsItBeats) {
   ASSERT_TRUE(Rank().ok);
   EXPECT_FLOAT_EQ(DetailLogOnDisk()[2].Time, 70);
   EXPECT_EQ(DetailLogOnDisk()[3].Time, 0);
+}
+
+// A run whose keys the clock could not tell apart (a program typing them in one millisecond) is no
+// run to place: no place, no name, no new best, no best slot, and the result says why. The day's
+// history and slot 0 keep it.
+TEST_F(RankRunTest, ARunBelowTheShortestTimeIsNotPlaced) {
+  Seed({55});
+  run_.Time = 0.3f;
+  run_.Lap.fill(0.0375f);
+  records_.Detail[0].Time = run_.Time;
+  ASSERT_TRUE(Rank().ok);
+  EXPECT_EQ(state_.JuniIndex, TimeLog::kTopListSize);
+  EXPECT_EQ(state_.NoPlaceReason, QStringLiteral("計時に異常があったため"));
+  EXPECT_EQ(calls_, QStringLiteral("fdrD"));
+  const TimeLog saved = TimeLogOnDisk();
+  EXPECT_FLOAT_EQ(saved[0].Time, 55);
+  EXPECT_FLOAT_EQ(saved[1].Time, TimeLog::kEmptyPlaceTime);
+  EXPECT_FLOAT_EQ(saved[TimeLog::kNewBestMarker].Time, 0);
+  const DetailLog detail = DetailLogOnDisk();
+  EXPECT_FLOAT_EQ(detail[0].Time, 0.3f);
+  EXPECT_EQ(detail[0].PlaceOrDay, 100);
+  EXPECT_EQ(detail[1].Time, 0);
+  EXPECT_EQ(detail[2].Time, 0);
+  EXPECT_EQ(HistoryLine().mid(107, 3), QStringLiteral("  -"));
+
+  // The next run that can be placed has no reason to carry.
+  run_.Time = 60.5f;
+  ASSERT_TRUE(Rank().ok);
+  EXPECT_EQ(state_.JuniIndex, 1);
+  EXPECT_TRUE(state_.NoPlaceReason.isEmpty());
 }
 
 TEST_F(RankRunTest, ABackspaceRunIsMarkedAfterItsDate) {

@@ -105,16 +105,28 @@ TEST(TimeLogFormat, MissingFileLoadsWithTheEmptyDefaults) {
   EXPECT_FALSE(QFile::exists(TimeLogPath(dir.path(), 0)));
 }
 
-// One rule says what time a run can take: at least 0.400 s (400 keys, a millisecond each) and
-// below the empty place's mark.
+// One rule says what time a run can take: to the millisecond, at least 0.400 s (400 keys, a
+// millisecond each) and at most the 400 s limit and the clock tick that stops the run.
 TEST(TimeLogFormat, OneRuleSaysWhetherATimeIsARun) {
   const float inf = std::numeric_limits<float>::infinity();
   const std::pair<float, bool> cases[] = {
-      {0, false},     {-5, false},   {std::numeric_limits<float>::quiet_NaN(), false}, {inf, false},
-      {0.0005f, false}, {0.3999f, false}, {0.4f, true}, {999.8f, true}, {TimeLog::kEmptyPlaceTime, false},
+      {0, false},
+      {-5, false},
+      {std::numeric_limits<float>::quiet_NaN(), false},
+      {inf, false},
+      {0.0005f, false},
+      {0.3994f, false},      // 0.399 to the millisecond
+      {0.39999992f, true},   // 400 keys of 1 ms, summed in single precision
+      {0.4f, true},
+      {400, true},
+      {400.05f, true},       // the longest a run records: its last key just before the tick past 400 s
+      {400.051f, false},
+      {999.85f, false},
+      {TimeLog::kEmptyPlaceTime, false},
       {5000, false},
   };
   for (const auto& [time, run] : cases) EXPECT_EQ(HoldsRun(time), run) << time;
+  EXPECT_FLOAT_EQ(kLongestRunTime, 400.05f);
 }
 
 // The top 100 as it is read, by the mode load and by every window: the places that hold a run,
@@ -136,6 +148,13 @@ TEST(TimeLogFormat, TheTopHundredIsReadSound) {
   // Real runs of 20.0, 20.5 ... s at every even place, damage at every odd one.
   std::vector<Place> everyOdd;
   QStringList everyOddRead;
+  // Equal times far more than a sort keeps in order by chance, every other place.
+  std::vector<Place> alternating;
+  QStringList alternatingRead[2];
+  for (int i = 0; i < 60; ++i) {
+    alternating.push_back({i % 2 ? 20.0f : 21.0f});
+    alternatingRead[i % 2] << QString::number(i + 1);
+  }
   const float damage[] = {0, nan, -5, 5000};
   for (int i = 0; i < 50; ++i) {
     everyOdd.push_back({damage[i % 4], "x"});
@@ -149,6 +168,8 @@ TEST(TimeLogFormat, TheTopHundredIsReadSound) {
       {"999.9 at place 1", {{TimeLog::kEmptyPlaceTime, "x"}, {20}, {21}}, "2 3"},
       {"unsorted", {{40}, {30}, {20}, {30}, {inf, "x"}, {25}}, "3 6 2 4 1"},
       {"0.0005 and 0.4", {{0.0005f, "x"}, {0.4f}, {20}}, "2 3"},
+      {"times no run takes", {{999.85f, "x"}, {0.3994f, "x"}, {0.39999992f}, {400.06f, "x"}, {400}}, "3 5"},
+      {"60 alternating equal times", alternating, (alternatingRead[1] + alternatingRead[0]).join(u' ')},
       {"no run", {{0, "x"}, {-1, "x"}}, ""},
   };
   TimeRecord emptyPlace;

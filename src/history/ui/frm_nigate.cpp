@@ -78,12 +78,13 @@ QFont StoredFont(const QString& name, double points) {
 
 }  // namespace
 
-frmNigate::frmNigate(SharedState& state, QWidget* mainWindow, FrmNigateHooks hooks)
+frmNigate::frmNigate(SharedState& state, QWidget* mainWindow, std::optional<float> bestTime, FrmNigateHooks hooks)
     : QDialog(mainWindow, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                               Qt::WindowCloseButtonHint),
       state_(state),
       hooks_(std::move(hooks)),
-      list_(std::make_unique<WeakList>()) {
+      list_(std::make_unique<WeakList>()),
+      bestTime_(bestTime) {
   setObjectName(QStringLiteral("frmNigate"));
   setModal(true);
   setFont(SpecFont(kPGothicFont.toString(), 9));
@@ -99,10 +100,10 @@ frmNigate::frmNigate(SharedState& state, QWidget* mainWindow, FrmNigateHooks hoo
   ApplySizeLayout();
   setWindowTitle(Caption(state_.ModeIndex));
 
-  QString unreadable = OpenWeakList(*list_, bestTime_, state_);
+  QString unreadable = BuildWeakList(*list_, ListSource());
   ShowWeakList();
-  targetSpeed_ = DrillTargetSpeed(bestTime_);
-  SetFigure(lblNow, FormatNumber(targetSpeed_, u"#0.000"));
+  targetSpeed_ = bestTime_ ? DrillTargetSpeed(*bestTime_) : 0;
+  SetFigure(lblNow, bestTime_ ? FormatNumber(targetSpeed_, u"#0.000") : QStringLiteral("- "));
   for (QLabel* l : {lblMoku, lblMiss, lblLimit, Label12[1]}) l->setText(QStringLiteral("- "));
   AddMessage(unreadable, ShowSlowKana());
   ShowUnreadable(this, unreadable);
@@ -502,6 +503,16 @@ void frmNigate::keyPressEvent(QKeyEvent* event) {
 void frmNigate::closeEvent(QCloseEvent* event) {
   Timer1->stop();
   QDialog::closeEvent(event);
+}
+
+std::unique_ptr<frmNigate> LoadFrmNigate(QWidget* mainWindow, SharedState& state, FrmNigateHooks hooks) {
+  std::optional<float> bestTime;
+  const QString unreadable = ReadBestRunTime(bestTime, state.ProgramFolder, state.ModeIndex);
+  if (!unreadable.isEmpty()) {
+    ShowMessage(mainWindow, unreadable);
+    return nullptr;
+  }
+  return std::make_unique<frmNigate>(state, mainWindow, bestTime, std::move(hooks));
 }
 
 }  // namespace kt

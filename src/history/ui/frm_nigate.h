@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "history/weak_drill.h"
 #include "history/weak_row_choice.h"
@@ -34,9 +35,10 @@ class frmNigate : public QDialog {
   Q_OBJECT
 
  public:
-  // Loads the window: the main window's size, the layout of the display size, the mode's best time,
-  // the weak list and the slow kana. Modal; the opener places it over the main window.
-  frmNigate(SharedState& state, QWidget* mainWindow, FrmNigateHooks hooks = {});
+  // Loads the window: the main window's size, the layout of the display size, the target from the
+  // mode's best time (none without a run), the weak list and the slow kana. Modal; the opener
+  // places it over the main window.
+  frmNigate(SharedState& state, QWidget* mainWindow, std::optional<float> bestTime, FrmNigateHooks hooks = {});
   ~frmNigate() override;
 
   // A row of List2 became chosen (click, F1, F2, Esc, Retry): that word's drill, ready to start.
@@ -128,8 +130,8 @@ class frmNigate : public QDialog {
   FrmNigateHooks hooks_;
   std::unique_ptr<WeakList> list_;  // the weak list and the statistics it was built from
   WeakDrill drill_;
-  float bestTime_ = 0;
-  float targetSpeed_ = 0;
+  std::optional<float> bestTime_;
+  float targetSpeed_ = 0;  // 0 without a best run
   double drillScale_ = 1;
   WeakRowChoice choice_;
   bool filling_ = false;  // the list is being filled or emptied: no row is chosen by it
@@ -138,5 +140,9 @@ class frmNigate : public QDialog {
   uint32_t modeColor_ = 0;
   std::array<uint32_t, 26> cellColours_{};  // as last set on the kana and romaji cells
 };
+
+// The drill over the mode's best run. A time log that is there but cannot be read is named and the
+// drill does not open: every weak word and every target stands on the best run.
+std::unique_ptr<frmNigate> LoadFrmNigate(QWidget* mainWindow, SharedState& state, FrmNigateHooks hooks = {});
 
 }  // namespace kt

@@ -103,15 +103,20 @@ void frmReference::ApplySizeLayout() {
   Label1->adjustSize();
 }
 
-void frmReference::Load() {
+bool frmReference::Load() {
+  // Every row stands on both files: without one of them there is no chart to show.
+  const QString unreadable = LoadReferenceChart(chart_, state_.ProgramFolder, state_.ModeIndex);
+  if (!unreadable.isEmpty()) {
+    ShowMessage(main_ ? main_ : this, unreadable);
+    return false;
+  }
   ApplySizeLayout();
   if (main_) {
     CentreFrameOn(this, main_->frameGeometry(), main_->size());
   }
-  const QString unreadable = LoadReferenceChart(chart_, state_.ProgramFolder, state_.ModeIndex);
   Fill();
   Command1->setFocus();
-  ShowUnreadable(this, unreadable);
+  return true;
 }
 
 void frmReference::Fill() {
@@ -167,7 +172,7 @@ void frmReference::keyPressEvent(QKeyEvent* event) {
 
 std::unique_ptr<QDialog> LoadFrmReference(QWidget* mainWindow, SharedState& state) {
   auto window = std::make_unique<frmReference>(state, mainWindow);
-  window->Load();
+  if (!window->Load()) return nullptr;
   return window;
 }
 

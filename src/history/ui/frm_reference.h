@@ -22,9 +22,10 @@ class frmReference : public QDialog {
  public:
   frmReference(SharedState& state, QWidget* mainWindow);
 
-  // Sizes the window for the display size, centres it on the main window, then reads the mode's
-  // time log and detail log and fills the table.
-  void Load();
+  // Reads the mode's time log and detail log, sizes the window for the display size, centres it on
+  // the main window and fills the table. False, after a message naming them, when a file is there
+  // but cannot be read: the window is then not to be shown.
+  bool Load();
 
   const ReferenceChart& Chart() const { return chart_; }
 
@@ -58,6 +59,7 @@ class frmReference : public QDialog {
   ReferenceChart chart_;
 };
 
+// The chart ready to show; none when its files cannot be read (they have been named).
 std::unique_ptr<QDialog> LoadFrmReference(QWidget* mainWindow, SharedState& state);
 
 }  // namespace kt

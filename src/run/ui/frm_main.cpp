@@ -68,7 +68,7 @@ frmMain::frmMain(SharedState& state, MainWindowServices services, QWidget* paren
   Timer2 = new QTimer(this);
   for (QTimer* t : {Timer1, Timer2}) {
     t->setTimerType(Qt::PreciseTimer);
-    t->setInterval(50);
+    t->setInterval(int(kRunClockMs));
   }
   connect(Timer1, &QTimer::timeout, this, &frmMain::Timer1Tick);
   connect(Timer2, &QTimer::timeout, this, &frmMain::Timer2Tick);

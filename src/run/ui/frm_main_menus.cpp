@@ -316,7 +316,7 @@ void frmMain::BuildMenus() {
   m.SetWindow(QStringLiteral("frmRireki"), [this](QWidget* main) { return LoadFrmRireki(main, state_); });
   m.SetWindow(QStringLiteral("frmAllRireki"),
               [this](QWidget* main) { return LoadFrmAllRireki(main, state_, clock_); });
-  m.SetWindow(QStringLiteral("frmNigate"), [this](QWidget* main) { return std::make_unique<frmNigate>(state_, main); });
+  m.SetWindow(QStringLiteral("frmNigate"), [this](QWidget* main) { return LoadFrmNigate(main, state_); });
   m.SetWindow(QStringLiteral("frmKidou"), [this](QWidget* main) { return LoadFrmKidou(main, state_, clock_); });
   m.SetCommand(QStringLiteral("OpenRankingSite"),
                [this](int) { OpenOrShowWhere(this, QLatin1String(kRankingSiteAddress)); });

@@ -270,7 +270,7 @@ QWidget* OpenWeakDrill(Desk& d) {
     EXPECT_TRUE(ReplaceFileContents(WordStatsLogPath(d.dir.path(), 0), words.toBytes()).ok);
   }
   // A word chosen, so that Start has something to start.
-  QWidget* w = d.Show(std::make_unique<frmNigate>(d.state, d.main.get()));
+  QWidget* w = d.Show(LoadFrmNigate(d.main.get(), d.state));
   QTest::keyClick(w, Qt::Key_F1);
   return w;
 }

@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -17,6 +20,7 @@
 
 #include "core/shared_state.h"
 #include "history/weak_drill_fixture.h"
+#include "messages_shown.h"
 #include "platform/file_store.h"
 #include "platform/twips.h"
 #include "platform/wall_clock.h"
@@ -41,7 +45,8 @@ class FrmNigateTest : public testing::Test {
     FrmNigateHooks hooks;
     hooks.now = [this] { return now_; };
     hooks.beep = [this] { ++beeps_; };
-    window_ = std::make_unique<frmNigate>(state_, nullptr, hooks);
+    window_ = LoadFrmNigate(nullptr, state_, hooks);
+    ASSERT_NE(window_, nullptr);
     window_->show();
     QApplication::setActiveWindow(window_.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
@@ -230,15 +235,25 @@ TEST_F(FrmNigateTest, TheBoxTrackFollowsTheDisplaySize) {
 
 // Before the first run, the time log written or not, its empty place 1 keeps every word from being
 // weak: nothing to drill.
+// Without a run there is no pace to show as the target or to measure words against: no time log
+// yet, or place 1 damaged to a time no run takes.
 TEST_F(FrmNigateTest, WithoutARunNoWordIsWeak) {
-  QFile::remove(TimeLogPath(dir_.path(), 0));
-  Open();
-  EXPECT_FLOAT_EQ(window_->TargetSpeed(), 2.5f);
-  EXPECT_EQ(window_->lblNow->text(), u"2.500");
-  EXPECT_EQ(window_->List2->count(), 0);
-  EXPECT_FALSE(window_->Command1->isEnabled());
-  window_->StartDrill();
-  EXPECT_FALSE(window_->ClockRunning());
+  for (float place1 : {0.0f, 999.85f}) {
+    SCOPED_TRACE(place1);
+    QFile::remove(TimeLogPath(dir_.path(), 0));
+    ASSERT_TRUE(testing_fixture::WriteWeakWordRecords(dir_.path(), 0, place1));
+    Open();
+    EXPECT_EQ(window_->TargetSpeed(), 0);
+    EXPECT_EQ(window_->lblNow->text(), u"- ");
+    EXPECT_EQ(window_->List2->count(), 0);
+    EXPECT_EQ(window_->Label12[0]->text(), u"0");
+    EXPECT_EQ(window_->Label1->text(), u"データが不足しています。");
+    QTest::mouseClick(window_->List2->viewport(), Qt::LeftButton);
+    EXPECT_EQ(Chosen(), -1);
+    EXPECT_FALSE(window_->Command1->isEnabled());
+    window_->StartDrill();
+    EXPECT_FALSE(window_->ClockRunning());
+  }
 }
 
 // The comment is one line in a low frame: whatever it says stays whole at every display size.
@@ -256,25 +271,35 @@ TEST_F(FrmNigateTest, TheCommentFitsItsFrameAtEveryDisplaySize) {
   }
 }
 
-// Ctrl+N during a run drops the run and opens the drill over the main window, modal; closing it
-// gives the keyboard back to the READY button.
-TEST(FrmNigateMenu, CtrlNDuringARunOpensTheDrillOverTheMainWindow) {
+// The main window over the drill's records, shown and active.
+class FrmNigateMenu : public testing::Test {
+ protected:
+  void SetUp() override {
+    testing_fixture::SetWindowTestSettings(state, dir.path());
+    state.WeakThreshold = testing_fixture::kDrillMargin;
+    ASSERT_TRUE(testing_fixture::WriteWeakWordRecords(dir.path()));
+    services.ticks = &ticks;
+    services.clock = &clock;
+    services.builder = testing_fixture::BuildSakuraText;
+    main_ = std::make_unique<frmMain>(state, services);
+    main_->show();
+    QApplication::setActiveWindow(main_.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main_.get()));
+    EXPECT_TRUE(main_->menus().Action(u"mnuRenshuu"_qs)->isEnabled());
+  }
+
   QTemporaryDir dir;
   SharedState state;
-  testing_fixture::SetWindowTestSettings(state, dir.path());
-  state.WeakThreshold = testing_fixture::kDrillMargin;
-  ASSERT_TRUE(testing_fixture::WriteWeakWordRecords(dir.path()));
   testing_fixture::FakeTicks ticks;
   FixedClock clock{QDateTime(QDate(2026, 12, 14), QTime(9, 30))};
   MainWindowServices services;
-  services.ticks = &ticks;
-  services.clock = &clock;
-  services.builder = testing_fixture::BuildSakuraText;
-  frmMain main(state, services);
-  main.show();
-  QApplication::setActiveWindow(&main);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
-  EXPECT_TRUE(main.menus().Action(u"mnuRenshuu"_qs)->isEnabled());
+  std::unique_ptr<frmMain> main_;
+};
+
+// Ctrl+N during a run drops the run and opens the drill over the main window, modal; closing it
+// gives the keyboard back to the READY button.
+TEST_F(FrmNigateMenu, CtrlNDuringARunOpensTheDrillOverTheMainWindow) {
+  frmMain& main = *main_;
 
   QTest::keyClick(main.Start, Qt::Key_Return);
   for (int i = 0; i < 100 && main.Timer2->isActive(); ++i) {
@@ -300,6 +325,34 @@ TEST(FrmNigateMenu, CtrlNDuringARunOpensTheDrillOverTheMainWindow) {
   EXPECT_TRUE(main.Start->isEnabled());
   ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
   EXPECT_EQ(QApplication::focusWidget(), main.Start);
+}
+
+// A time log that cannot be read when the drill opens (here a folder took its name after the mode
+// was loaded) is named, by Ctrl+N and by the menu item clicked, and no drill opens.
+TEST_F(FrmNigateMenu, AnUnreadableTimeLogIsNamedAndNoDrillOpens) {
+  const QString path = TimeLogPath(dir.path(), 0);
+  ASSERT_TRUE(QFile::remove(path));
+  ASSERT_TRUE(QDir().mkdir(path));
+  const QStringList named{QStringLiteral("TimeKHJY.log を読み込めませんでした。（同じ名前のフォルダーがあります）")};
+  bool drillSeen = false;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] { drillSeen |= qobject_cast<frmNigate*>(QApplication::activeModalWidget()) != nullptr; });
+  watch.start(0);
+
+  EXPECT_EQ(testing_fixture::MessagesShownWhile([&] { QTest::keyClick(main_.get(), Qt::Key_N, Qt::ControlModifier); }), named);
+
+  QMenuBar* bar = main_->menuBar();
+  QMenu* trial = main_->menus().Menu(u"mnuTrial"_qs);
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(trial->menuAction()).center());
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(trial));
+  QAction* item = main_->menus().Action(u"mnuRenshuu"_qs);
+  EXPECT_EQ(testing_fixture::MessagesShownWhile(
+                [&] { QTest::mouseClick(trial, Qt::LeftButton, {}, trial->actionGeometry(item).center()); }),
+            named);
+  EXPECT_FALSE(drillSeen);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_TRUE(QFileInfo(path).isDir());
+  EXPECT_TRUE(main_->Start->isEnabled());
 }
 
 }  // namespace

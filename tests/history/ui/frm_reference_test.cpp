@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -12,6 +15,7 @@
 
 #include "core/shared_state.h"
 #include "history/reference_chart_fixture.h"
+#include "messages_shown.h"
 #include "platform/file_store.h"
 #include "platform/twips.h"
 #include "records/record_files.h"
@@ -97,6 +101,26 @@ TEST_F(FrmReferenceTest, F12OpensTheChartOnlyOnceTheModeHasItsBaseValue) {
   // Centred on the main window, give or take the frame that the window gains when it is shown.
   EXPECT_NEAR(chartFrame.center().x(), mainFrame.center().x(), 3);
   EXPECT_NEAR(chartFrame.center().y(), mainFrame.center().y(), 3);
+}
+
+// A time log that cannot be read by the time F12 opens the chart (a folder took its name after the
+// mode was loaded) is named, and no chart is worked out of nothing.
+TEST_F(FrmReferenceTest, F12NamesATimeLogThatCannotBeReadAndOpensNoChart) {
+  Write(ReferenceFixture());
+  Open();
+  const QString path = TimeLogPath(dir_.path(), 0);
+  ASSERT_TRUE(QFile::remove(path));
+  ASSERT_TRUE(QDir().mkdir(path));
+  bool chartSeen = false;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout,
+                   [&] { chartSeen |= qobject_cast<frmReference*>(QApplication::activeModalWidget()) != nullptr; });
+  watch.start(0);
+  const QStringList shown = testing_fixture::MessagesShownWhile([&] { QTest::keyClick(window_->Start, Qt::Key_F12); });
+  EXPECT_EQ(shown, QStringList{QStringLiteral("TimeKHJY.log を読み込めませんでした。（同じ名前のフォルダーがあります）")});
+  EXPECT_FALSE(chartSeen);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_TRUE(QFileInfo(path).isDir());
 }
 
 TEST_F(FrmReferenceTest, TheLargestAndTheSmallestSizeShowEveryFigureWhole) {

@@ -50,15 +50,13 @@ TEST(UnreadableFileMessage, EachWindowNamesTheFileAndStillOpens) {
       {"frmAllRireki", [](const QString& f) { return HistoryRecordPath(f, kClock.now().date()); },
        [](SharedState& s) { return LoadFrmAllRireki(nullptr, s, kClock); }},
       {"frmNigate", [](const QString& f) { return WordStatsLogPath(f, 0); },
-       [](SharedState& s) { return std::make_unique<frmNigate>(s, nullptr); }},
+       [](SharedState& s) { return LoadFrmNigate(nullptr, s); }},
       {"frmNigate's slow kana", [](const QString& f) { return KanaStatsLogPath(f, 0); },
-       [](SharedState& s) { return std::make_unique<frmNigate>(s, nullptr); }},
+       [](SharedState& s) { return LoadFrmNigate(nullptr, s); }},
       {"frmRireki", [](const QString& f) { return PastLogPath(f); },
        [](SharedState& s) { return LoadFrmRireki(nullptr, s); }},
       {"frmRomeBetu", [](const QString& f) { return KanaStatsLogPath(f, 0); },
        [](SharedState& s) { return LoadFrmRomeBetu(nullptr, s); }},
-      {"frmReference", [](const QString& f) { return DetailLogPath(f, 0); },
-       [](SharedState& s) { return LoadFrmReference(nullptr, s); }},
       {"frmSougou", [](const QString& f) { return TimeLogPath(f, 3); },
        [](SharedState& s) { return LoadFrmSougou(nullptr, s); }},
       {"FormT", [](const QString& f) { return TimeLogPath(f, 0); },
@@ -74,6 +72,32 @@ TEST(UnreadableFileMessage, EachWindowNamesTheFileAndStillOpens) {
     std::unique_ptr<QDialog> window;
     const QStringList shown = MessagesShownWhile([&] { window = c.open(state); });
     ASSERT_NE(window, nullptr);
+    EXPECT_EQ(shown, QStringList{QFileInfo(path).fileName() + QStringLiteral(" を読み込めませんでした。（同じ名前のフォルダーがあります）")});
+    EXPECT_TRUE(QFileInfo(path).isDir());
+  }
+}
+
+// The reference chart and the weak-word drill work every figure out of the best runs: a file of them
+// that is there but cannot be read is named, and the window does not open.
+TEST(UnreadableFileMessage, TheChartAndTheDrillNameTheFileAndDoNotOpen) {
+  const WindowCase cases[] = {
+      {"frmReference's time log", [](const QString& f) { return TimeLogPath(f, 0); },
+       [](SharedState& s) { return LoadFrmReference(nullptr, s); }},
+      {"frmReference's detail log", [](const QString& f) { return DetailLogPath(f, 0); },
+       [](SharedState& s) { return LoadFrmReference(nullptr, s); }},
+      {"frmNigate's time log", [](const QString& f) { return TimeLogPath(f, 0); },
+       [](SharedState& s) { return LoadFrmNigate(nullptr, s); }},
+  };
+  for (const WindowCase& c : cases) {
+    SCOPED_TRACE(c.window);
+    QTemporaryDir dir;
+    SharedState state;
+    state.ProgramFolder = dir.path();
+    const QString path = c.path(dir.path());
+    ASSERT_TRUE(QDir().mkpath(path));
+    std::unique_ptr<QDialog> window;
+    const QStringList shown = MessagesShownWhile([&] { window = c.open(state); });
+    EXPECT_EQ(window, nullptr);
     EXPECT_EQ(shown, QStringList{QFileInfo(path).fileName() + QStringLiteral(" を読み込めませんでした。（同じ名前のフォルダーがあります）")});
     EXPECT_TRUE(QFileInfo(path).isDir());
   }

@@ -149,6 +149,7 @@ TEST(DetailAnalysis, KeysInOneTick) {
     std::function<void(DetailRecord&)> damage;
     std::optional<float> topSpeed;  // nothing: refused
     int topWindowStart = 0;
+    bool flat = false;  // every window alike: a speed range of 0
   };
   auto zeroFrom = [](int from, int to) {
     return [from, to](TypedRunScript& s) {
@@ -160,8 +161,8 @@ TEST(DetailAnalysis, KeysInOneTick) {
       {"one key in the tick before", zeroFrom(240, 240), {}, 500, 370},
       {"20 keys in a row", zeroFrom(236, 255), {}, 60000, 236},
       {"the first 20 keys with GO", zeroFrom(0, 19), {}, 60000, 0},
-      {"every interval 0", {}, [](DetailRecord& r) { r.KeyInterval.fill(0); }, 60000},
-      {"an even pace", {}, [](DetailRecord& r) { r.KeyInterval.fill(150); }, 400},
+      {"every interval 0", {}, [](DetailRecord& r) { r.KeyInterval.fill(0); }, 60000, 0, true},
+      {"an even pace", {}, [](DetailRecord& r) { r.KeyInterval.fill(150); }, 400, 0, true},
       {"a Time of 0", zeroFrom(236, 255), [](DetailRecord& r) { r.Time = 0; }, std::nullopt},
   };
   for (const Case& c : cases) {
@@ -183,6 +184,12 @@ TEST(DetailAnalysis, KeysInOneTick) {
           << c.name << " " << i;
     }
     EXPECT_TRUE(std::isfinite(a->SpeedShare(a->AverageSpeed))) << c.name;
+    // A range of 0 draws the graph and the bars flat at the bottom, never a width out of 0 / 0.
+    EXPECT_EQ(a->SpeedRange == 0, c.flat) << c.name;
+    if (c.flat) {
+      EXPECT_EQ(a->SpeedShare(a->AverageSpeed), 0) << c.name;
+      EXPECT_EQ(a->SpeedShare(a->TopSpeed), 0) << c.name;
+    }
     EXPECT_TRUE(std::isfinite(a->HighSideStability) && std::isfinite(a->FirstHalfTime)) << c.name;
   }
 }

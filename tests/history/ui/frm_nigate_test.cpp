@@ -336,7 +336,12 @@ TEST_F(FrmNigateMenu, AnUnreadableTimeLogIsNamedAndNoDrillOpens) {
   const QStringList named{QStringLiteral("TimeKHJY.log を読み込めませんでした。（同じ名前のフォルダーがあります）")};
   bool drillSeen = false;
   QTimer watch;
-  QObject::connect(&watch, &QTimer::timeout, [&] { drillSeen |= qobject_cast<frmNigate*>(QApplication::activeModalWidget()) != nullptr; });
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (auto* drill = qobject_cast<frmNigate*>(QApplication::activeModalWidget())) {
+      drillSeen = true;
+      drill->close();
+    }
+  });
   watch.start(0);
 
   EXPECT_EQ(testing_fixture::MessagesShownWhile([&] { QTest::keyClick(main_.get(), Qt::Key_N, Qt::ControlModifier); }), named);

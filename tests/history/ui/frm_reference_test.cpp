@@ -113,8 +113,12 @@ TEST_F(FrmReferenceTest, F12NamesATimeLogThatCannotBeReadAndOpensNoChart) {
   ASSERT_TRUE(QDir().mkdir(path));
   bool chartSeen = false;
   QTimer watch;
-  QObject::connect(&watch, &QTimer::timeout,
-                   [&] { chartSeen |= qobject_cast<frmReference*>(QApplication::activeModalWidget()) != nullptr; });
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (auto* chart = qobject_cast<frmReference*>(QApplication::activeModalWidget())) {
+      chartSeen = true;
+      chart->close();
+    }
+  });
   watch.start(0);
   const QStringList shown = testing_fixture::MessagesShownWhile([&] { QTest::keyClick(window_->Start, Qt::Key_F12); });
   EXPECT_EQ(shown, QStringList{QStringLiteral("TimeKHJY.log を読み込めませんでした。（同じ名前のフォルダーがあります）")});

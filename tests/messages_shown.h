@@ -23,6 +23,22 @@ inline QStringList MessagesShownWhile(const std::function<void()>& act) {
   return shown;
 }
 
+// Whether a modal window of type W came up while `act` ran; one that does is closed at once.
+template <class W>
+bool ModalOpenedWhile(const std::function<void()>& act) {
+  bool opened = false;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (auto* window = qobject_cast<W*>(QApplication::activeModalWidget())) {
+      opened = true;
+      window->close();
+    }
+  });
+  watch.start(0);
+  act();
+  return opened;
+}
+
 // The text of every message box that opens while it lives, each handed to `inspect` and closed:
 // for messages that come up later, while the test waits.
 class MessageWatcher {

@@ -334,27 +334,19 @@ TEST_F(FrmNigateMenu, AnUnreadableTimeLogIsNamedAndNoDrillOpens) {
   ASSERT_TRUE(QFile::remove(path));
   ASSERT_TRUE(QDir().mkdir(path));
   const QStringList named{QStringLiteral("TimeKHJY.log を読み込めませんでした。（同じ名前のフォルダーがあります）")};
-  bool drillSeen = false;
-  QTimer watch;
-  QObject::connect(&watch, &QTimer::timeout, [&] {
-    if (auto* drill = qobject_cast<frmNigate*>(QApplication::activeModalWidget())) {
-      drillSeen = true;
-      drill->close();
-    }
-  });
-  watch.start(0);
-
-  EXPECT_EQ(testing_fixture::MessagesShownWhile([&] { QTest::keyClick(main_.get(), Qt::Key_N, Qt::ControlModifier); }), named);
+  const auto namedWhile = [&](const std::function<void()>& act) {
+    QStringList shown;
+    EXPECT_FALSE(testing_fixture::ModalOpenedWhile<frmNigate>([&] { shown = testing_fixture::MessagesShownWhile(act); }));
+    return shown;
+  };
+  EXPECT_EQ(namedWhile([&] { QTest::keyClick(main_.get(), Qt::Key_N, Qt::ControlModifier); }), named);
 
   QMenuBar* bar = main_->menuBar();
   QMenu* trial = main_->menus().Menu(u"mnuTrial"_qs);
   QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(trial->menuAction()).center());
   ASSERT_TRUE(QTest::qWaitForWindowExposed(trial));
   QAction* item = main_->menus().Action(u"mnuRenshuu"_qs);
-  EXPECT_EQ(testing_fixture::MessagesShownWhile(
-                [&] { QTest::mouseClick(trial, Qt::LeftButton, {}, trial->actionGeometry(item).center()); }),
-            named);
-  EXPECT_FALSE(drillSeen);
+  EXPECT_EQ(namedWhile([&] { QTest::mouseClick(trial, Qt::LeftButton, {}, trial->actionGeometry(item).center()); }), named);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   EXPECT_TRUE(QFileInfo(path).isDir());
   EXPECT_TRUE(main_->Start->isEnabled());

@@ -111,18 +111,10 @@ TEST_F(FrmReferenceTest, F12NamesATimeLogThatCannotBeReadAndOpensNoChart) {
   const QString path = TimeLogPath(dir_.path(), 0);
   ASSERT_TRUE(QFile::remove(path));
   ASSERT_TRUE(QDir().mkdir(path));
-  bool chartSeen = false;
-  QTimer watch;
-  QObject::connect(&watch, &QTimer::timeout, [&] {
-    if (auto* chart = qobject_cast<frmReference*>(QApplication::activeModalWidget())) {
-      chartSeen = true;
-      chart->close();
-    }
-  });
-  watch.start(0);
-  const QStringList shown = testing_fixture::MessagesShownWhile([&] { QTest::keyClick(window_->Start, Qt::Key_F12); });
+  QStringList shown;
+  EXPECT_FALSE(testing_fixture::ModalOpenedWhile<frmReference>(
+      [&] { shown = testing_fixture::MessagesShownWhile([&] { QTest::keyClick(window_->Start, Qt::Key_F12); }); }));
   EXPECT_EQ(shown, QStringList{QStringLiteral("TimeKHJY.log を読み込めませんでした。（同じ名前のフォルダーがあります）")});
-  EXPECT_FALSE(chartSeen);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   EXPECT_TRUE(QFileInfo(path).isDir());
 }

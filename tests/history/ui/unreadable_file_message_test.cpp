@@ -41,9 +41,12 @@ struct WindowCase {
   const char* window;
   std::function<QString(const QString& folder)> path;
   std::function<std::unique_ptr<QDialog>(SharedState& state)> open;
+  // The reference chart and the weak-word drill work every figure out of the best runs: without
+  // their file they do not open.
+  bool opens = true;
 };
 
-TEST(UnreadableFileMessage, EachWindowNamesTheFileAndStillOpens) {
+TEST(UnreadableFileMessage, EachWindowNamesTheFileAndOpensUnlessItStandsOnIt) {
   const WindowCase cases[] = {
       {"frmKidou", [](const QString& f) { return BootLogPath(f, kClock.now().date()); },
        [](SharedState& s) { return LoadFrmKidou(nullptr, s, kClock); }},
@@ -61,32 +64,12 @@ TEST(UnreadableFileMessage, EachWindowNamesTheFileAndStillOpens) {
        [](SharedState& s) { return LoadFrmSougou(nullptr, s); }},
       {"FormT", [](const QString& f) { return TimeLogPath(f, 0); },
        [](SharedState& s) { return LoadFormT(nullptr, s); }},
-  };
-  for (const WindowCase& c : cases) {
-    SCOPED_TRACE(c.window);
-    QTemporaryDir dir;
-    SharedState state;
-    state.ProgramFolder = dir.path();
-    const QString path = c.path(dir.path());
-    ASSERT_TRUE(QDir().mkpath(path));
-    std::unique_ptr<QDialog> window;
-    const QStringList shown = MessagesShownWhile([&] { window = c.open(state); });
-    ASSERT_NE(window, nullptr);
-    EXPECT_EQ(shown, QStringList{QFileInfo(path).fileName() + QStringLiteral(" を読み込めませんでした。（同じ名前のフォルダーがあります）")});
-    EXPECT_TRUE(QFileInfo(path).isDir());
-  }
-}
-
-// The reference chart and the weak-word drill work every figure out of the best runs: a file of them
-// that is there but cannot be read is named, and the window does not open.
-TEST(UnreadableFileMessage, TheChartAndTheDrillNameTheFileAndDoNotOpen) {
-  const WindowCase cases[] = {
       {"frmReference's time log", [](const QString& f) { return TimeLogPath(f, 0); },
-       [](SharedState& s) { return LoadFrmReference(nullptr, s); }},
+       [](SharedState& s) { return LoadFrmReference(nullptr, s); }, false},
       {"frmReference's detail log", [](const QString& f) { return DetailLogPath(f, 0); },
-       [](SharedState& s) { return LoadFrmReference(nullptr, s); }},
+       [](SharedState& s) { return LoadFrmReference(nullptr, s); }, false},
       {"frmNigate's time log", [](const QString& f) { return TimeLogPath(f, 0); },
-       [](SharedState& s) { return LoadFrmNigate(nullptr, s); }},
+       [](SharedState& s) { return LoadFrmNigate(nullptr, s); }, false},
   };
   for (const WindowCase& c : cases) {
     SCOPED_TRACE(c.window);
@@ -97,7 +80,7 @@ TEST(UnreadableFileMessage, TheChartAndTheDrillNameTheFileAndDoNotOpen) {
     ASSERT_TRUE(QDir().mkpath(path));
     std::unique_ptr<QDialog> window;
     const QStringList shown = MessagesShownWhile([&] { window = c.open(state); });
-    EXPECT_EQ(window, nullptr);
+    EXPECT_EQ(window != nullptr, c.opens);
     EXPECT_EQ(shown, QStringList{QFileInfo(path).fileName() + QStringLiteral(" を読み込めませんでした。（同じ名前のフォルダーがあります）")});
     EXPECT_TRUE(QFileInfo(path).isDir());
   }

@@ -64,7 +64,8 @@ std::optional<SaveResult> FolderRefused(const QString& path) {
 
 SaveResult Failed(const QString& path, const QFileDevice& file, int err, bool replacesFile) {
   if (std::optional<SaveResult> refused = FolderRefused(path)) return *refused;
-  const QString what = replacesFile ? QStringLiteral("%1 を保存できませんでした。（%2）") : QStringLiteral("%1 に書き込めませんでした。（%2）");
+  const QString what = replacesFile ? QStringLiteral("%1 を保存できませんでした。（%2）")
+                                    : QStringLiteral("%1 に書き込めませんでした。（%2）");
   return {false, what.arg(QFileInfo(path).fileName(), Reason(path, file, err, replacesFile))};
 }
 

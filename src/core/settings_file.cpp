@@ -365,12 +365,23 @@ SaveResult LoadSettingsAtStartup(SharedState& state) {
   }
   if (auto bytes = ReadWholeFile(path, kMaxSettingsFileBytes)) {
     // Garbage or another encoding would give wrong values, and start-up entries that are no one's
-    // choice: nothing of such a file is taken, and the next save replaces it.
-    if (!WellFormedSettings(*bytes, kSettingsLineCount)) {
-      AddFailure(legacyResult, {false, QStringLiteral("%1 を読み込めませんでした。（ファイルが壊れています）").arg(SettingsFileName())});
+    // choice: nothing of such a file is taken.
+    const bool wellFormed = WellFormedSettings(*bytes, kSettingsLineCount);
+    SharedState read = state;
+    if (wellFormed) DecodeSettings(*bytes, kSettingsLineCount, read);
+    // One that the next save would not write back as it is keeps its bytes in a copy first; one
+    // that cannot be kept is never replaced, and nothing is taken from it.
+    if (bytes->isEmpty() || (wellFormed && EncodeSettings(read) == *bytes)) {
+      state = std::move(read);
       return legacyResult;
     }
-    DecodeSettings(*bytes, kSettingsLineCount, state);
+    const SaveResult kept = KeepDamagedFile(path);
+    if (kept.ok && wellFormed) state = std::move(read);
+    state.SettingsFileUnread = !kept.ok;
+    QString message = kept.message;
+    if (message.isEmpty() && !wellFormed)
+      message = QStringLiteral("%1 を読み込めませんでした。（ファイルが壊れています）").arg(SettingsFileName());
+    if (!message.isEmpty()) AddFailure(legacyResult, {false, message});
     return legacyResult;
   }
   // A file that is there but cannot be read is left alone, now and at every save: creating it

@@ -219,9 +219,9 @@ KanaPageLook KanaPageLookOf(const KanaResults& r, int modeIndex, int page, bool 
 
 QString LoadKanaResults(KanaResults& results, const QString& programFolder, int modeIndex) {
   KanaStatsLog log;
-  const QString unreadable = LoadRecordFile(log, KanaStatsLogPath(programFolder, modeIndex));
+  const QString message = ReadRecordFile(KanaStatsLogPath(programFolder, modeIndex), log).message;
   results = KanaResultsOf(log);
-  return unreadable;
+  return message;
 }
 
 }  // namespace kt

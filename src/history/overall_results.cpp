@@ -42,18 +42,18 @@ std::array<ModeRun, kModeCount> ReadModeRuns(const QString& programFolder, Overa
   std::array<ModeRun, kModeCount> runs;
   QString messages;
   for (int m = 0; m < kModeCount; ++m) {
-    QString message;
+    RecordFileRead read;
     if (view == OverallView::Normal) {
       TimeLog log;
-      message = LoadRecordFile(log, TimeLogPath(programFolder, m));
+      read = ReadRecordFile(TimeLogPath(programFolder, m), log);
       runs[size_t(m)] = ModeRunOf(log);
     } else {
       DetailLog log;
-      message = LoadRecordFile(log, DetailLogPath(programFolder, m));
+      read = ReadRecordFile(DetailLogPath(programFolder, m), log);
       runs[size_t(m)] = ModeRunOf(view, log);
     }
-    runs[size_t(m)].Unread = !message.isEmpty();
-    AddMessage(messages, message);
+    runs[size_t(m)].Unread = !read.readable;
+    AddMessage(messages, read.message);
   }
   if (unreadable) *unreadable = messages;
   return runs;

@@ -194,13 +194,13 @@ ReferenceChart ReferenceChartOf(const TimeLog& time, const DetailLog& detail, in
   return chart;
 }
 
-QString LoadReferenceChart(ReferenceChart& chart, const QString& programFolder, int modeIndex) {
+RecordFileRead LoadReferenceChart(ReferenceChart& chart, const QString& programFolder, int modeIndex) {
   TimeLog time;
   DetailLog detail;
-  QString unreadable = LoadRecordFile(time, TimeLogPath(programFolder, modeIndex));
-  AddMessage(unreadable, LoadRecordFile(detail, DetailLogPath(programFolder, modeIndex)));
-  if (unreadable.isEmpty()) chart = ReferenceChartOf(time, detail, modeIndex);
-  return unreadable;
+  RecordFileRead read = ReadRecordFile(TimeLogPath(programFolder, modeIndex), time);
+  AddRead(read, ReadRecordFile(DetailLogPath(programFolder, modeIndex), detail));
+  if (read.readable) chart = ReferenceChartOf(time, detail, modeIndex);
+  return read;
 }
 
 }  // namespace kt

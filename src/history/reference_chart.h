@@ -2,6 +2,7 @@
 #include <QString>
 #include <array>
 
+#include "platform/record_io.h"
 #include "records/detail_log.h"
 #include "records/time_log.h"
 
@@ -50,9 +51,8 @@ double ReferenceConvert(float s, double seconds, int misses);
 // "-" in the cells it spoils, never infinity or NaN.
 ReferenceChart ReferenceChartOf(const TimeLog& time, const DetailLog& detail, int modeIndex);
 
-// The chart of the mode from its time log and detail log (missing ones are created empty). Returns
-// the messages for files that are there but could not be read, and then leaves the chart as it was:
-// nothing is worked out from a file not read.
-QString LoadReferenceChart(ReferenceChart& chart, const QString& programFolder, int modeIndex);
+// The chart of the mode from its time log and detail log (missing ones are created empty). A file
+// that is there but could not be read leaves the chart as it was: nothing is worked out from it.
+RecordFileRead LoadReferenceChart(ReferenceChart& chart, const QString& programFolder, int modeIndex);
 
 }  // namespace kt

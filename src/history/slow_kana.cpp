@@ -128,7 +128,7 @@ std::array<QString, kSlowKanaCount> SlowKanaCaptions(const KanaStatsLog& log, in
 std::array<QString, kSlowKanaCount> ShowSlowKana(const QString& programFolder, int modeIndex,
                                                  const KanaSpelling& spelling, QString* unreadable) {
   KanaStatsLog log;
-  const QString message = LoadRecordFile(log, KanaStatsLogPath(programFolder, modeIndex));
+  const QString message = ReadRecordFile(KanaStatsLogPath(programFolder, modeIndex), log).message;
   if (unreadable) *unreadable = message;
   return SlowKanaCaptions(log, modeIndex, spelling);
 }

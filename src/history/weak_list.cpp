@@ -70,19 +70,19 @@ void FillWeakList(WeakList& list, int modeIndex, std::optional<float> bestTime, 
 }
 
 QString BuildWeakList(WeakList& list, const WeakListSource& source) {
-  const QString unreadable = LoadRecordFile(list.Stats, WordStatsLogPath(source.ProgramFolder, source.ModeIndex));
-  list.StatsUnread = !unreadable.isEmpty();
+  const RecordFileRead read = ReadRecordFile(WordStatsLogPath(source.ProgramFolder, source.ModeIndex), list.Stats);
+  list.StatsUnread = !read.readable;
   FillWeakList(list, source.ModeIndex, source.BestTime, source.WeakThreshold, source.SpellCha);
-  return unreadable;
+  return read.message;
 }
 
-QString ReadBestRunTime(std::optional<float>& bestTime, const QString& programFolder, int modeIndex) {
+RecordFileRead ReadBestRunTime(std::optional<float>& bestTime, const QString& programFolder, int modeIndex) {
   TimeLog time;
-  const QString unreadable = LoadRecordFile(time, TimeLogPath(programFolder, modeIndex));
+  const RecordFileRead read = ReadRecordFile(TimeLogPath(programFolder, modeIndex), time);
   // A file that could not be read reads as zeros: no run.
   const TimeRecord* best = time.bestRun();
   bestTime = best ? std::optional(best->Time) : std::nullopt;
-  return unreadable;
+  return read;
 }
 
 SaveResult RemoveOvercomeWord(WeakList& list, int selectedRow, const WeakListSource& source) {

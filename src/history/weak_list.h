@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/file_store.h"
+#include "platform/record_io.h"
 #include "records/word_stats.h"
 
 namespace kt {
@@ -62,9 +63,8 @@ void FillWeakList(WeakList& list, int modeIndex, std::optional<float> bestTime, 
 QString BuildWeakList(WeakList& list, const WeakListSource& source);
 
 // The time of the mode's best run, which the drill measures against: none without a run (a missing
-// time log is created empty). Returns the message for a time log that is there but could not be
-// read, and then no time is taken from it.
-QString ReadBestRunTime(std::optional<float>& bestTime, const QString& programFolder, int modeIndex);
+// time log is created empty). A time log that is there but could not be read gives no time.
+RecordFileRead ReadBestRunTime(std::optional<float>& bestTime, const QString& programFolder, int modeIndex);
 
 // Wipes the statistics of the word of row `selectedRow`, writes the whole file atomically and then
 // rebuilds the list from the file. When the save fails the previous file, the in-memory statistics

@@ -1,5 +1,6 @@
 #include "platform/file_store.h"
 
+#include "platform/date_format.h"
 #include "platform/file_names.h"
 
 #include <QDir>
@@ -162,14 +163,10 @@ Copy CopyTail(QFile& from, QFileDevice& to, qint64 start) {
   return to.size() >= end || to.resize(end) ? Copy::Done : Copy::WriteFailed;
 }
 
-SaveResult Replace(const QString& path, const QByteArray& bytes, bool keepTail, qint64 zeroTail = 0) {
-  // What cannot be read is left as it is: what it holds would be lost with it. What is not a file
-  // (a pipe, a device, a folder) would block the save, be filled without end or be replaced by a file.
-  QFile old(path);
-  if (NameIsTaken(path) && !OpenRegular(old, O_RDONLY, QIODevice::ReadOnly)) return UnreadableFileNotSaved(path);
+// Writes `bytes`, then `zeroTail` zero bytes, then the bytes of `tail` past those (when given), to a
+// temporary file beside `path` and renames it over `path`: the file is whole or as it was.
+SaveResult WriteAndRename(const QString& path, const QByteArray& bytes, qint64 zeroTail, QFile* tail) {
   QSaveFile file(path);
-  // A read-only target would make the rename fail; the record files are ours to rewrite.
-  ClearReadOnly(path);
   auto failed = [&] { return Failed(path, file, errno, true); };
   // Unbuffered: a buffered short write (disk full) is flushed by commit() without an error, which
   // would rename a cut-off file over the old one.
@@ -178,13 +175,13 @@ SaveResult Replace(const QString& path, const QByteArray& bytes, bool keepTail, 
   errno = 0;
   const qint64 size = bytes.size() + zeroTail;
   bool written = file.write(bytes) == bytes.size() && (zeroTail == 0 || file.resize(size)) && file.size() == size;
-  if (written && keepTail && old.isOpen() && old.size() > bytes.size()) {
-    const Copy copied = CopyTail(old, file, bytes.size());
+  if (written && tail && tail->size() > size) {
+    const Copy copied = CopyTail(*tail, file, size);
     if (copied == Copy::ReadFailed) {
       file.cancelWriting();
-      return UnreadableFileNotSaved(path);
+      return UnreadableFileNotSaved(tail->fileName());
     }
-    written = copied == Copy::Done && file.size() == old.size();
+    written = copied == Copy::Done && file.size() == tail->size();
   }
   if (!written) {
     const SaveResult result = failed();
@@ -196,6 +193,27 @@ SaveResult Replace(const QString& path, const QByteArray& bytes, bool keepTail, 
   return {};
 }
 
+SaveResult Replace(const QString& path, const QByteArray& bytes, bool keepTail, qint64 zeroTail = 0) {
+  // What cannot be read is left as it is: what it holds would be lost with it. What is not a file
+  // (a pipe, a device, a folder) would block the save, be filled without end or be replaced by a file.
+  QFile old(path);
+  if (NameIsTaken(path) && !OpenRegular(old, O_RDONLY, QIODevice::ReadOnly)) return UnreadableFileNotSaved(path);
+  // A read-only target would make the rename fail; the record files are ours to rewrite.
+  ClearReadOnly(path);
+  return WriteAndRename(path, bytes, zeroTail, keepTail && old.isOpen() ? &old : nullptr);
+}
+
+// Whether two open files of the same size hold the same bytes, compared a piece at a time.
+bool SameBytes(QFile& a, QFile& b) {
+  constexpr qint64 kPiece = qint64(1) << 20;
+  if (a.size() != b.size() || !a.seek(0) || !b.seek(0)) return false;
+  while (!a.atEnd()) {
+    const QByteArray piece = a.read(kPiece);
+    if (piece.isEmpty() || b.read(piece.size()) != piece) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 SaveResult ReplaceFileContents(const QString& path, const QByteArray& bytes, qint64 zeroTail) {
@@ -203,6 +221,35 @@ SaveResult ReplaceFileContents(const QString& path, const QByteArray& bytes, qin
 }
 
 SaveResult ReplaceFileKeepingTail(const QString& path, const QByteArray& bytes) { return Replace(path, bytes, true); }
+
+SaveResult KeepDamagedFile(const QString& path) {
+  const QFileInfo info(path);
+  const QString fileName = info.fileName();
+  QFile file(path);
+  if (!OpenFileForReading(file)) return UnreadableFileNotSaved(path);
+  const QString folder = info.path();
+  const QString prefix = info.completeBaseName() + QStringLiteral("_壊れていた控え_");
+  const QString suffix = info.suffix().isEmpty() ? QString() : u'.' + info.suffix();
+  // A copy with these bytes is there already: made by an earlier read, and said then.
+  const QByteArray encodedPrefix = QFile::encodeName(prefix), encodedSuffix = QFile::encodeName(suffix);
+  const QStringList copies = FileNamesIn(folder, [&](QByteArrayView name) {
+    return name.startsWith(encodedPrefix) && name.endsWith(encodedSuffix);
+  });
+  for (const QString& name : copies) {
+    QFile copy(QDir(folder).filePath(name));
+    if (OpenFileForReading(copy) && SameBytes(file, copy)) return {};
+  }
+  const QString stamp = FormatStamp(QDateTime::currentDateTime(), u"yymmdd-hhnnss");
+  QString copyName;
+  for (int n = 1; copyName.isEmpty() || NameIsTaken(QDir(folder).filePath(copyName)); ++n)
+    copyName = prefix + stamp + (n > 1 ? QStringLiteral("_%1").arg(n) : QString()) + suffix;
+  const SaveResult saved = WriteAndRename(QDir(folder).filePath(copyName), {}, 0, &file);
+  if (!saved.ok)
+    return {false, QStringLiteral("%1 には読めない部分がありました。元のファイルを残せなかったため、読み込みませんでした。\n%2")
+                       .arg(fileName, saved.message)};
+  return {true, QStringLiteral("%1 には読めない部分がありました。元のファイルは「%2」として同じフォルダーに残しました。")
+                    .arg(fileName, copyName)};
+}
 
 SaveResult AppendToFile(const QString& path, const QByteArray& bytes) {
   QFile file(path);
@@ -344,8 +391,7 @@ void AddMessage(QString& into, const QString& message) {
 }
 
 void AddFailure(SaveResult& into, const SaveResult& result) {
-  if (result.ok) return;
-  into.ok = false;
+  if (!result.ok) into.ok = false;
   AddMessage(into.message, result.message);
 }
 

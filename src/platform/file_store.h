@@ -10,7 +10,7 @@ namespace kt {
 
 struct SaveResult {
   bool ok = true;
-  QString message;  // for the user when !ok
+  QString message;  // for the user: why it failed, or what a save that went well has to tell
 };
 
 // The whole file, or nothing when it is missing, unreadable, not a regular file (a named pipe, a
@@ -59,7 +59,8 @@ SaveResult UnreadableFileNotSaved(const QString& path);
 // Adds a message to one that may already hold another, one per line.
 void AddMessage(QString& into, const QString& message);
 
-// Adds a failure to a result that may already hold one; the messages are kept one per line.
+// Adds a result to one that may already hold others: a failure makes it fail; every message is
+// kept, one per line.
 void AddFailure(SaveResult& into, const SaveResult& result);
 
 // Writes the new content to a temporary file beside the old one and renames it over it, so that a
@@ -73,6 +74,14 @@ SaveResult ReplaceFileContents(const QString& path, const QByteArray& bytes, qin
 // end stay behind it, copied through a piece at a time, never held in memory whole. A tail that
 // cannot be read fails the save.
 SaveResult ReplaceFileKeepingTail(const QString& path, const QByteArray& bytes);
+
+// Keeps a file whose bytes the program would not write back as they are (damaged, or written by
+// something else) before a save replaces it: a copy beside it, "<name>_壊れていた控え_<yymmdd-hhnnss>"
+// with the file's suffix, under a name no earlier copy holds, written whole or not at all. When a
+// copy holding these bytes is there already, nothing is copied and nothing said: the read that made
+// it told the user. ok: the bytes are kept; message: for the user, which file and where its copy
+// is, or why no copy could be made (the caller then takes nothing from the file and never replaces it).
+SaveResult KeepDamagedFile(const QString& path);
 
 // Appends to a text file (history lines, start logs, the memo); creates it when missing. When the
 // file's last line lacks its line end, the line end goes first so the new text starts a line. Both

@@ -14,11 +14,12 @@
 namespace kt {
 namespace {
 
+// In place: an append of a few bytes costs more than the bytes.
 template <typename T>
 void AppendLittle(QByteArray& bytes, T v) {
-  char raw[sizeof(T)];
-  qToLittleEndian(v, raw);
-  bytes.append(raw, sizeof(T));
+  const qsizetype at = bytes.size();
+  bytes.resize(at + qsizetype(sizeof(T)));
+  qToLittleEndian(v, bytes.data() + at);
 }
 
 }  // namespace
@@ -138,19 +139,49 @@ QString RecordReader::getString() { return FromCp932(getStringBytes()); }
 
 QString RecordReader::getFixedString(int width) { return FromCp932(takeBytes(std::max(width, 0))); }
 
-bool ReadRecordFile(const QString& path, const std::function<void(RecordReader&)>& read, bool createMissing) {
+bool RecordReader::readsBackAs(const std::function<QByteArray()>& written) {
+  if (source_) fill(1);
+  if (bytes_.isEmpty()) return true;
+  const QByteArray bytes = written();
+  if (source_) fill(bytes.size());
+  return QByteArrayView(bytes_).startsWith(bytes);
+}
+
+void AddRead(RecordFileRead& into, const RecordFileRead& read) {
+  into.readable = into.readable && read.readable;
+  AddMessage(into.message, read.message);
+}
+
+SaveResult SaveAfterRead(const QString& path, const RecordFileRead& read, const QByteArray& bytes) {
+  if (!read.readable) return UnreadableFileNotSaved(path);
+  SaveResult result{true, read.message};
+  AddFailure(result, ReplaceFileKeepingTail(path, bytes));
+  return result;
+}
+
+RecordFileRead ReadRecordFile(const QString& path, const std::function<void(RecordReader&)>& read,
+                              const std::function<QByteArray()>& written, bool createMissing) {
   QFile file(path);
+  RecordFileRead result;
   if (!path.isEmpty() && OpenFileForReading(file)) {
     RecordReader in(file);
     read(in);
+    const bool readsBack = in.readsBackAs(written);
     // A read error is no end of file: the records after it are not empty, only not read.
-    if (file.error() == QFileDevice::NoError) return true;
+    if (file.error() == QFileDevice::NoError) {
+      if (readsBack) return result;
+      const SaveResult kept = KeepDamagedFile(path);
+      result.message = kept.message;
+      if (kept.ok) return result;
+    }
   }
   const bool missing = path.isEmpty() || !NameIsTaken(path);
   if (!path.isEmpty() && missing && createMissing) AppendToFile(path, {});
   RecordReader none{QByteArray()};
   read(none);
-  return missing;
+  result.readable = missing;
+  if (!missing && result.message.isEmpty()) result.message = UnreadableFileMessage(path);
+  return result;
 }
 
 }  // namespace kt

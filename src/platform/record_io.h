@@ -65,6 +65,12 @@ class RecordReader {
   QByteArrayView getStringBytes();
   QString getFixedString(int width);
 
+  // Whether the data is what writing back the records read from it gives, `written()`, followed by
+  // nothing or by a stale tail that the saves keep: then a save loses none of its bytes. Empty data
+  // (a new file) writes nothing of its own back, and `written` is not asked. Reads on from the
+  // source as far as needed.
+  bool readsBackAs(const std::function<QByteArray()>& written);
+
   int pos() const { return pos_; }
   // The bytes read so far.
   QByteArrayView data() const { return bytes_; }
@@ -90,26 +96,38 @@ class RecordReader {
   QIODevice* source_ = nullptr;  // none once it has run dry
 };
 
+// What the read of a record file has for the user.
+struct RecordFileRead {
+  // False when the file is there but nothing could be taken from it (it reads as zeros): no save
+  // may replace it.
+  bool readable = true;
+  // Why it could not be read, or, for a damaged file, where its copy was kept; empty otherwise.
+  QString message;
+};
+
+// Adds a read of another file to one that may already hold others.
+void AddRead(RecordFileRead& into, const RecordFileRead& read);
+
 // Reads a record file from its first byte with `read`, as far as the records reach: a stale or
 // damaged tail, however long, is never read. A missing file is created empty; it and a file that
 // cannot be read (a read error anywhere included) give zeros and empty strings. An empty path (a
-// mode without files) reads as zeros. False only when the file is there but cannot be read: a
-// writer must then not replace it. Without createMissing nothing is created.
-bool ReadRecordFile(const QString& path, const std::function<void(RecordReader&)>& read, bool createMissing = true);
+// mode without files) reads as zeros. Without createMissing nothing is created.
+// A file that does not read back as `written` gives it (what a save would write of what was read)
+// is kept as it is (KeepDamagedFile) before any save can replace it; one that cannot be kept is
+// taken as a file that cannot be read.
+RecordFileRead ReadRecordFile(const QString& path, const std::function<void(RecordReader&)>& read,
+                              const std::function<QByteArray()>& written, bool createMissing = true);
 
-// The same into `records`, a record file type with read(RecordReader&).
+// The same into `records`, a record file type with read(RecordReader&) and toBytes().
 template <typename Records>
-bool ReadRecordFile(const QString& path, Records& records) {
-  return ReadRecordFile(path, [&](RecordReader& in) { records.read(in); });
+RecordFileRead ReadRecordFile(const QString& path, Records& records, bool createMissing = true) {
+  return ReadRecordFile(path, [&](RecordReader& in) { records.read(in); }, [&] { return records.toBytes(); },
+                        createMissing);
 }
 
-// Reads a record file into `log` for a window (a missing one is created empty and reads as
-// zeros). Returns the message for a file that is there but could not be read, else nothing.
-template <class Log>
-QString LoadRecordFile(Log& log, const QString& path) {
-  if (ReadRecordFile(path, log)) return {};
-  return UnreadableFileMessage(path);
-}
+// Writes back a record file that `read` took whole: never one that could not be read. A damaged
+// file's kept copy is said first.
+SaveResult SaveAfterRead(const QString& path, const RecordFileRead& read, const QByteArray& bytes);
 
 // A record file type with read(RecordReader&), read from bytes already in memory.
 template <typename Records>

@@ -55,10 +55,9 @@ bool EntryData::HasRecord() const {
   return std::any_of(ModeTimeText.begin(), ModeTimeText.end(), [](const QString& t) { return t != u"- "; });
 }
 
-EntryLogs ReadEntryLogs(const QString& programFolder, QString& unreadable) {
+EntryLogs ReadEntryLogs(const QString& programFolder, RecordFileRead& read) {
   EntryLogs logs;
-  for (int m = 0; m < kEntryModeCount; ++m)
-    AddMessage(unreadable, LoadRecordFile(logs[size_t(m)], TimeLogPath(programFolder, m)));
+  for (int m = 0; m < kEntryModeCount; ++m) AddRead(read, ReadRecordFile(TimeLogPath(programFolder, m), logs[size_t(m)]));
   return logs;
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/record_io.h"
 #include "records/time_log.h"
 
 namespace kt {
@@ -38,8 +39,8 @@ struct EntryData {
 };
 
 // The four modes' time logs from the program's folder; a missing file is created empty. Those that
-// are there but cannot be read are named in `unreadable`, one per line.
-EntryLogs ReadEntryLogs(const QString& programFolder, QString& unreadable);
+// are there but cannot be read leave `read` unreadable and are named in its message.
+EntryLogs ReadEntryLogs(const QString& programFolder, RecordFileRead& read);
 
 EntryData ComputeEntryData(const EntryLogs& logs);
 

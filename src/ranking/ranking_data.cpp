@@ -165,10 +165,9 @@ RankingData BuildRankingData(const RankingFile& file, const std::array<TimeLog, 
   return data;
 }
 
-std::array<TimeLog, kModeCount> ReadTimeLogs(const QString& programFolder, QString& unreadable) {
+std::array<TimeLog, kModeCount> ReadTimeLogs(const QString& programFolder, RecordFileRead& read) {
   std::array<TimeLog, kModeCount> logs;
-  for (int m = 0; m < kModeCount; ++m)
-    AddMessage(unreadable, LoadRecordFile(logs[size_t(m)], TimeLogPath(programFolder, m)));
+  for (int m = 0; m < kModeCount; ++m) AddRead(read, ReadRecordFile(TimeLogPath(programFolder, m), logs[size_t(m)]));
   return logs;
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/mode_table.h"
+#include "platform/record_io.h"
 #include "ranking/ranking_file.h"
 #include "records/time_log.h"
 
@@ -72,8 +73,8 @@ struct RankingData {
 RankingData BuildRankingData(const RankingFile& file, const std::array<TimeLog, kModeCount>& logs);
 
 // Reads the four time logs of the folder (a missing one reads as zeros). Those that are there but
-// cannot be read are named in `unreadable`, one per line: the view is not built from them.
-std::array<TimeLog, kModeCount> ReadTimeLogs(const QString& programFolder, QString& unreadable);
+// cannot be read leave `read` unreadable and are named in its message: the view is not built from them.
+std::array<TimeLog, kModeCount> ReadTimeLogs(const QString& programFolder, RecordFileRead& read);
 
 // Deviation score of a time in a mode, or nothing when the statistics give none.
 bool DeviationScore(const SpeedStats& stats, double seconds, float* score);

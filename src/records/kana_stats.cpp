@@ -174,13 +174,13 @@ SaveResult UpdateKanaStats(const QString& programFolder, int modeIndex, const Ru
   if (path.isEmpty()) return {};
   KanaStatsLog log;
   // A file that could not be read is left as it is, not replaced by this run's samples alone.
-  if (!ReadRecordFile(path, log)) return UnreadableFileNotSaved(path);
+  const RecordFileRead read = ReadRecordFile(path, log);
   constexpr size_t n = RunText::RunLength;
   AddKanaSamples(log, modeIndex,
                  CutKanaUnits(std::string_view(text.RunRomaji.data(), n), std::string_view(text.RunPattern.data(), n),
                               std::span(text.ZSpelled).first(n), std::span(lastRun.KeyInterval).first(n),
                               std::span(lastRun.MissLoss).first(n)));
-  return ReplaceFileKeepingTail(path, log.toBytes());
+  return SaveAfterRead(path, read, log.toBytes());
 }
 
 }  // namespace kt

@@ -16,13 +16,12 @@ std::optional<DetailWindowLogs> ReadReplayLogs(const QString& path) {
 
 std::optional<DetailWindowLogs> ReadModeDetailLogs(const QString& folder, int modeIndex) {
   DetailWindowLogs logs{DetailLog(), TimeLog(), {}};
-  if (!ReadRecordFile(DetailLogPath(folder, modeIndex), [&](RecordReader& in) { logs.detail.read(in); }))
-    return std::nullopt;
-  const QString timeLog = TimeLogPath(folder, modeIndex);
-  if (!ReadRecordFile(timeLog, [&](RecordReader& in) { logs.time->read(in); }, false)) {
-    logs.time.reset();
-    logs.unreadable = UnreadableFileMessage(timeLog);
-  }
+  const RecordFileRead detail = ReadRecordFile(DetailLogPath(folder, modeIndex), logs.detail);
+  if (!detail.readable) return std::nullopt;
+  const RecordFileRead time = ReadRecordFile(TimeLogPath(folder, modeIndex), *logs.time, false);
+  if (!time.readable) logs.time.reset();
+  logs.message = detail.message;
+  AddMessage(logs.message, time.message);
   return logs;
 }
 
@@ -31,16 +30,14 @@ SaveResult ModeRecords::save(const QString& path, const QByteArray& bytes) const
   return Unread.contains(path) ? UnreadableFileNotSaved(path) : ReplaceFileKeepingTail(path, bytes);
 }
 
-QString ModeRecords::unreadMessage() const {
-  QString message;
-  for (const QString& path : Unread) AddMessage(message, UnreadableFileMessage(path));
-  return message;
-}
-
 void LoadModeRecords(ModeRecords& records, const QString& folder, int modeIndex) {
   records.Unread.clear();
+  records.UnreadMessage.clear();
+  records.KeptMessage.clear();
   auto read = [&](auto& log, const QString& path) {
-    if (!ReadRecordFile(path, log)) records.Unread << path;
+    const RecordFileRead read = ReadRecordFile(path, log);
+    if (!read.readable) records.Unread << path;
+    AddMessage(read.readable ? records.KeptMessage : records.UnreadMessage, read.message);
   };
   read(records.Time, TimeLogPath(folder, modeIndex));
   records.Time.applyLoadDefaults();

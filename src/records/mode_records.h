@@ -25,15 +25,18 @@ struct ModeRecords {
   // The files that were there but could not be read at the load: these copies hold none of their
   // records, so no save replaces those files until a load has read them.
   QStringList Unread;
+  // For the user, from the last load: why each file of Unread could not be read, one per line, and
+  // where the damaged files that the load found were kept.
+  QString UnreadMessage;
+  QString KeptMessage;
 
   // Writes a loaded file back, or fails for one that could not be read.
   SaveResult save(const QString& path, const QByteArray& bytes) const;
-  // The message naming each file the load could not read, with its cause, one per line.
-  QString unreadMessage() const;
 };
 
 // Reads the mode's time log and detail log and the per-day summary (a missing file is created empty;
-// a missing, short or unreadable file reads as zeros, an unreadable one is listed in Unread),
+// a missing, short or unreadable file reads as zeros, an unreadable one is listed in Unread; a damaged
+// one is kept as it was),
 // applies the in-memory defaults and takes the target and the last name from the time log. Nothing
 // else is written.
 void LoadModeRecords(ModeRecords& records, const QString& programFolder, int modeIndex);
@@ -42,7 +45,7 @@ void LoadModeRecords(ModeRecords& records, const QString& programFolder, int mod
 struct DetailWindowLogs {
   DetailLog detail;
   std::optional<TimeLog> time;  // none for a replay file, or when the mode's could not be read
-  QString unreadable;           // the message naming the time log when it is there but could not be read
+  QString message;              // names the time log when it could not be read, and any damaged file kept
 };
 
 // Four records of real runs take some 35 KB: a larger replay file is no detail log.

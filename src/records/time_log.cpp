@@ -11,6 +11,12 @@ namespace {
 // The total and the eight laps lie side by side in the file: read and written in one piece.
 constexpr size_t kTimes = 9;
 
+TimeRecord EmptyPlace() {
+  TimeRecord empty;
+  empty.Time = TimeLog::kEmptyPlaceTime;
+  return empty;
+}
+
 }  // namespace
 
 void TimeRecord::read(RecordReader& in) {
@@ -33,6 +39,8 @@ void TimeRecord::write(RecordWriter& out) const {
   out.putString(Date);
 }
 
+TimeLog::TimeLog() { std::fill(records.begin(), records.begin() + kTopListSize, EmptyPlace()); }
+
 TimeLog TimeLog::FromBytes(const QByteArray& bytes) { return ReadRecords<TimeLog>(bytes); }
 
 void TimeLog::read(RecordReader& in) {
@@ -44,9 +52,7 @@ void TimeLog::read(RecordReader& in) {
   const auto end = top + kTopListSize;
   const auto runsEnd = std::stable_partition(top, end, [](const TimeRecord& r) { return HoldsRun(r.Time); });
   std::stable_sort(top, runsEnd, [](const TimeRecord& a, const TimeRecord& b) { return a.Time < b.Time; });
-  TimeRecord empty;
-  empty.Time = kEmptyPlaceTime;
-  std::fill(runsEnd, end, empty);
+  std::fill(runsEnd, end, EmptyPlace());
 }
 
 QByteArray TimeLog::toBytes() const {

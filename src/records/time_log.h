@@ -40,6 +40,9 @@ struct TimeLog {
 
   std::array<TimeRecord, kRecordCount> records;
 
+  // A new log is what an empty file reads as: the top 100 empty places, the rest zeros.
+  TimeLog();
+
   TimeRecord& operator[](int i) { return records[static_cast<size_t>(i)]; }
   const TimeRecord& operator[](int i) const { return records[static_cast<size_t>(i)]; }
 

@@ -162,13 +162,12 @@ SaveResult WriteTop99Report(const SharedState& state, const WallClock& clock,
   EnsureFolder(Top99FolderPath(folder));
   const QString path = Top99ReportPath(folder, mode, state.Top99PerDate, clock.now().date());
   TimeLog log;
-  SaveResult result;
   // A time log that could not be read holds runs all the same: a report of none would replace a true one.
-  if (const QString unreadable = LoadRecordFile(log, TimeLogPath(folder, mode)); !unreadable.isEmpty()) {
-    result = {false, unreadable};
-  } else {
+  const RecordFileRead read = ReadRecordFile(TimeLogPath(folder, mode), log);
+  SaveResult result{read.readable, read.message};
+  if (read.readable) {
     ClearReadOnly(path);
-    result = ReplaceFileContents(path, Top99ReportText(log, ModeTable()[size_t(mode)].ModeCaptionName));
+    AddFailure(result, ReplaceFileContents(path, Top99ReportText(log, ModeTable()[size_t(mode)].ModeCaptionName)));
   }
   // One that was not written may be an old report or none at all.
   if (open && result.ok) open(path);

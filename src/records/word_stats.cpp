@@ -69,11 +69,11 @@ SaveResult UpdateWordStats(const QString& programFolder, int modeIndex, const Ru
   if (path.isEmpty()) return {};
   WordStatsLog log;
   // A file that could not be read is left as it is, not replaced by this run's samples alone.
-  if (!ReadRecordFile(path, log)) return UnreadableFileNotSaved(path);
+  const RecordFileRead read = ReadRecordFile(path, log);
   constexpr size_t n = RunText::RunLength;
   AddWordSamples(log, std::span(text.PosWord).first(n), text.RunWordIndex, std::span(lastRun.KeyInterval).first(n),
                  std::span(lastRun.MissLoss).first(n));
-  return ReplaceFileKeepingTail(path, log.toBytes());
+  return SaveAfterRead(path, read, log.toBytes());
 }
 
 }  // namespace kt

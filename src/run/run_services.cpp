@@ -23,7 +23,11 @@ QString ModeRecordKeeping::LoadMode(SharedState& state) {
   LoadModeRecords(records_, state.ProgramFolder, state.ModeIndex);
   const bool sameMode = loadedMode_ == state.ModeIndex;
   loadedMode_ = state.ModeIndex;
-  return sameMode ? QString() : records_.unreadMessage();
+  // What could not be read is said when the mode is loaded, not again at every reset; a damaged
+  // file kept is said when it is found.
+  QString message = sameMode ? QString() : records_.UnreadMessage;
+  AddMessage(message, records_.KeptMessage);
+  return message;
 }
 
 SaveResult ModeRecordKeeping::AppendAbortLine(SharedState& state, const TimeRecord& run, int64_t startTick,

@@ -179,15 +179,18 @@ TEST_F(SettingsFileTest, WellFormedIsTheProgramsOwnForm) {
   };
   for (const auto& c : cases) EXPECT_EQ(WellFormedSettings(c.bytes, kSettingsLineCount), c.wellFormed) << c.name;
 
-  // A damaged file leaves every value as it was and is reported; a damaged legacy file is neither
-  // imported nor removed.
+  // A damaged file leaves every value as it was and is reported with the copy that keeps it; a
+  // damaged legacy file is neither imported nor removed.
   ASSERT_TRUE(ReplaceFileContents(path("ComQZ.kzb"), text.toUtf8()).ok);
   ASSERT_TRUE(ReplaceFileContents(path("CommonQZ.kzb"), QByteArray(100, '\x02')).ok);
   SharedState loaded;
   loaded.ProgramFolder = dir_.path();
   loaded.ModeIndex = 1;
   const SaveResult result = LoadSettingsAtStartup(loaded);
-  EXPECT_EQ(result.message, QStringLiteral("CommonQZ.kzb を読み込めませんでした。\nComQZ.kzb を読み込めませんでした。（ファイルが壊れています）"));
+  const QStringList kept = QDir(dir_.path()).entryList({QStringLiteral("ComQZ_壊れていた控え_*.kzb")}, QDir::Files);
+  ASSERT_EQ(kept.size(), 1);
+  EXPECT_EQ(result.message, QStringLiteral("CommonQZ.kzb を読み込めませんでした。\nComQZ.kzb には読めない部分がありました。"
+                                           "元のファイルは「%1」として同じフォルダーに残しました。").arg(kept[0]));
   EXPECT_EQ(loaded.ModeIndex, 1);
   EXPECT_TRUE(loaded.KanaFont().isEmpty());
   EXPECT_TRUE(QFile::exists(path("CommonQZ.kzb")));

@@ -78,9 +78,9 @@ TEST(ReadBestRunTime, TheBestIsTheFastestRun) {
       ASSERT_TRUE(QDir().mkdir(path));
     }
     std::optional<float> best = -1.0f;
-    const QString message = ReadBestRunTime(best, dir.path(), kKhjy);
+    const RecordFileRead read = ReadBestRunTime(best, dir.path(), kKhjy);
     EXPECT_EQ(best, c.best) << c.what;
-    EXPECT_EQ(message.isEmpty(), !c.folder) << c.what;
+    EXPECT_EQ(read.readable, !c.folder) << c.what;
   }
 }
 

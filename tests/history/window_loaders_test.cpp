@@ -188,13 +188,13 @@ TEST(WindowLoaders, RecordFilesOfTheResultWindowsAreNamedOnePerLine) {
   ASSERT_TRUE(QDir().mkdir(DetailLogPath(dir.path(), 0)));
   ASSERT_TRUE(QDir().mkdir(KanaStatsLogPath(dir.path(), 0)));
   ReferenceChart chart;
-  EXPECT_EQ(LoadReferenceChart(chart, dir.path(), 0),
+  EXPECT_EQ(LoadReferenceChart(chart, dir.path(), 0).message,
             Message(TimeLogPath(dir.path(), 0), kAFolder) + u'\n' + Message(DetailLogPath(dir.path(), 0), kAFolder));
   KanaResults kana;
   EXPECT_EQ(LoadKanaResults(kana, dir.path(), 0), Message(KanaStatsLogPath(dir.path(), 0), kAFolder));
   PastLog past;
   ASSERT_TRUE(QDir().mkdir(PastLogPath(dir.path())));
-  EXPECT_EQ(LoadRecordFile(past, PastLogPath(dir.path())), Message(PastLogPath(dir.path()), kAFolder));
+  EXPECT_EQ(ReadRecordFile(PastLogPath(dir.path()), past).message, Message(PastLogPath(dir.path()), kAFolder));
   EXPECT_FALSE(ReadModeDetailLogs(dir.path(), 0));
   QString unreadable;
   const auto runs = ReadModeRuns(dir.path(), OverallView::NoMiss, &unreadable);
@@ -204,8 +204,8 @@ TEST(WindowLoaders, RecordFilesOfTheResultWindowsAreNamedOnePerLine) {
 
   // Missing ones are created empty and read as zeros.
   QTemporaryDir fresh;
-  EXPECT_EQ(LoadReferenceChart(chart, fresh.path(), 0), QString());
-  EXPECT_EQ(LoadRecordFile(past, PastLogPath(fresh.path())), QString());
+  EXPECT_EQ(LoadReferenceChart(chart, fresh.path(), 0).message, QString());
+  EXPECT_EQ(ReadRecordFile(PastLogPath(fresh.path()), past).message, QString());
   EXPECT_EQ(LoadKanaResults(kana, fresh.path(), 0), QString());
   for (const QString& path : {TimeLogPath(fresh.path(), 0), DetailLogPath(fresh.path(), 0), PastLogPath(fresh.path()),
                               KanaStatsLogPath(fresh.path(), 0)})

@@ -216,7 +216,7 @@ TEST(FileStore, AFileThatCannotBeReadIsNotReplaced) {
         const QString message = QStringLiteral("PoorKHJY.log を保存できませんでした。（読み込みの許可がありません）");
         return ReplaceFileKeepingTail(path, QByteArray(40, 'n')).message == message &&
                ReplaceFileContents(path, "n").message == message && !ReadWholeFile(path) &&
-               !ReadRecordFile(path, [](RecordReader&) {});
+               !ReadRecordFile(path, [](RecordReader&) {}, [] { return QByteArray(); }).readable;
       },
       couldDrop);
   if (!couldDrop) GTEST_SKIP() << "the test cannot run as a user without root";
@@ -235,7 +235,7 @@ TEST(FileStore, AReadErrorReadsAsUnreadableNotAsEmpty) {
   if (fd >= 0) ::close(fd);
   if (!fails) GTEST_SKIP() << failing << " reads without an error here";
   EXPECT_EQ(ReadWholeFile(QString::fromLatin1(failing)), std::nullopt);
-  EXPECT_FALSE(ReadRecordFile(QString::fromLatin1(failing), [](RecordReader& in) { in.getLong(); }));
+  EXPECT_FALSE(ReadRecordFile(QString::fromLatin1(failing), [](RecordReader& in) { in.getLong(); }, [] { return QByteArray(); }).readable);
 }
 
 // The common causes of a failed save, each in words the user can act on.

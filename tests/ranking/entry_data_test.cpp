@@ -195,9 +195,10 @@ TEST(EntryHandleName, OneLineInTheMailTextAndTheSettingsAlike) {
 
 TEST(ReadEntryLogs, MissingLogsAreCreatedEmpty) {
   QTemporaryDir dir;
-  QString unreadable;
-  const EntryLogs logs = ReadEntryLogs(dir.path(), unreadable);
-  EXPECT_TRUE(unreadable.isEmpty());
+  RecordFileRead read;
+  const EntryLogs logs = ReadEntryLogs(dir.path(), read);
+  EXPECT_TRUE(read.readable);
+  EXPECT_TRUE(read.message.isEmpty());
   for (int m = 0; m < 4; ++m) {
     EXPECT_TRUE(QFile::exists(TimeLogPath(dir.path(), m)));
     EXPECT_EQ(logs[size_t(m)][0].Time, TimeLog::kEmptyPlaceTime);

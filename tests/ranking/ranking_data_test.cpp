@@ -348,9 +348,10 @@ TEST_F(RankingDataTest, AFailedMemoAppendKeepsTheCellsForTheNextTry) {
 
 TEST(RankingLogs, MissingTimeLogsReadAsNoRecord) {
   QTemporaryDir dir;
-  QString unreadable;
-  const auto logs = ReadTimeLogs(dir.path(), unreadable);
-  EXPECT_TRUE(unreadable.isEmpty());
+  RecordFileRead read;
+  const auto logs = ReadTimeLogs(dir.path(), read);
+  EXPECT_TRUE(read.readable);
+  EXPECT_TRUE(read.message.isEmpty());
   for (const TimeLog& log : logs) EXPECT_EQ(UserTimesOf(log).current, kNoRecordTime);
 }
 
@@ -361,8 +362,8 @@ TEST(RankingLogs, OneThatCannotBeReadIsNamedByEachReader) {
     const char* reader;
     std::function<QString(const QString& folder)> read;
   } cases[] = {
-      {"ranking view", [](const QString& f) { QString u; ReadTimeLogs(f, u); return u; }},
-      {"entry form", [](const QString& f) { QString u; ReadEntryLogs(f, u); return u; }},
+      {"ranking view", [](const QString& f) { RecordFileRead r; ReadTimeLogs(f, r); return r.readable ? QString() : r.message; }},
+      {"entry form", [](const QString& f) { RecordFileRead r; ReadEntryLogs(f, r); return r.readable ? QString() : r.message; }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.reader);

@@ -372,7 +372,7 @@ TEST_F(EndOfRunTest, ARunIsNotRankedWhileTheTimeLogCannotBeRead) {
     detail[DetailLog::kBestSlot].KeyInterval[0] = 50;
     EXPECT_TRUE(ReplaceFileContents(DetailLogPath(f, 1), detail.toBytes()).ok);
     LoadModeRecords(records_, f, 1);
-    EXPECT_EQ(records_.unreadMessage(), QStringLiteral("TimeKTKN.log を読み込めませんでした。（読み込みの許可がありません）"));
+    EXPECT_EQ(records_.UnreadMessage, QStringLiteral("TimeKTKN.log を読み込めませんでした。（読み込みの許可がありません）"));
     int dialogs = 0, top15 = 0;
     EndOfRunContext c = context();
     c.windows.placeDialog = [&](const std::array<QString, 2>&) { ++dialogs; };

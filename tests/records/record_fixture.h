@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QStringList>
 
+#include "core/shared_state.h"
 #include "platform/cp932.h"
 #include "platform/file_store.h"
 
@@ -14,6 +15,13 @@ inline QByteArray RecordFixture(const char* name) {
   auto bytes = ReadWholeFile(QStringLiteral(KT_TEST_DATA_DIR "/records/") + QLatin1String(name));
   EXPECT_TRUE(bytes.has_value()) << name;
   return bytes.value_or(QByteArray());
+}
+
+// The state of a program whose folder is `folder`, every option as at a first start.
+inline SharedState StateIn(const QString& folder) {
+  SharedState state;
+  state.ProgramFolder = folder;
+  return state;
 }
 
 // The lines of a CP932 text file written with CR LF.

@@ -26,6 +26,7 @@
 #include "records/kana_stats.h"
 #include "records/mode_records.h"
 #include "records/record_files.h"
+#include "records/record_fixture.h"
 #include "records/top99_report.h"
 #include "records/word_stats.h"
 #include "run/session_log.h"
@@ -45,12 +46,6 @@ TimeRecord FinishedRun() {
   run.Lap = {6, 6, 6, 6, 6, 6, 7, 7};
   run.Date = QStringLiteral("26.12.14");
   return run;
-}
-
-SharedState StateIn(const QString& folder) {
-  SharedState state;
-  state.ProgramFolder = folder;
-  return state;
 }
 
 // The save as its caller makes it, from loading what it needs to the write.

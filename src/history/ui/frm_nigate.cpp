@@ -507,11 +507,9 @@ void frmNigate::closeEvent(QCloseEvent* event) {
 
 std::unique_ptr<frmNigate> LoadFrmNigate(QWidget* mainWindow, SharedState& state, FrmNigateHooks hooks) {
   std::optional<float> bestTime;
-  const QString unreadable = ReadBestRunTime(bestTime, state.ProgramFolder, state.ModeIndex);
-  if (!unreadable.isEmpty()) {
-    ShowMessage(mainWindow, unreadable);
-    return nullptr;
-  }
+  const RecordFileRead read = ReadBestRunTime(bestTime, state.ProgramFolder, state.ModeIndex);
+  if (!read.message.isEmpty()) ShowMessage(mainWindow, read.message);
+  if (!read.readable) return nullptr;
   return std::make_unique<frmNigate>(state, mainWindow, bestTime, std::move(hooks));
 }
 

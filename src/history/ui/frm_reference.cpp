@@ -105,11 +105,9 @@ void frmReference::ApplySizeLayout() {
 
 bool frmReference::Load() {
   // Every row stands on both files: without one of them there is no chart to show.
-  const QString unreadable = LoadReferenceChart(chart_, state_.ProgramFolder, state_.ModeIndex);
-  if (!unreadable.isEmpty()) {
-    ShowMessage(main_ ? main_ : this, unreadable);
-    return false;
-  }
+  const RecordFileRead read = LoadReferenceChart(chart_, state_.ProgramFolder, state_.ModeIndex);
+  if (!read.message.isEmpty()) ShowMessage(main_ ? main_ : this, read.message);
+  if (!read.readable) return false;
   ApplySizeLayout();
   if (main_) {
     CentreFrameOn(this, main_->frameGeometry(), main_->size());

@@ -185,7 +185,7 @@ void frmRireki::ApplySizeLayout() {
 
 void frmRireki::Load() {
   ApplySizeLayout();
-  const QString unreadable = LoadRecordFile(log_, PastLogPath(state_.ProgramFolder));
+  const QString unreadable = ReadRecordFile(PastLogPath(state_.ProgramFolder), log_).message;
   calendar_ = std::make_unique<PracticeCalendar>(log_);
   FillPage();
   SetButtonStates();

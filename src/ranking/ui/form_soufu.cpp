@@ -156,13 +156,13 @@ FormSoufu::FormSoufu(SharedState& state, QWidget* mainWindow, FormSoufuHooks hoo
   const int width = mainWindow ? mainWindow->width() : TwipsToPixels(9840);
   setFixedSize(width, TwipsToPixels(int(std::lround(4620 * LayoutFactor(EntryFormLayout(), size)))));
 
-  QString unreadable;
-  const EntryLogs logs = ReadEntryLogs(state_.ProgramFolder, unreadable);
-  if (unreadable.isEmpty()) {
+  RecordFileRead read;
+  const EntryLogs logs = ReadEntryLogs(state_.ProgramFolder, read);
+  if (read.readable) {
     TakeStoredHandleName(state_, logs[0]);
     data_ = ComputeEntryData(logs);
   }
-  data_.Unreadable = unreadable;
+  data_.Unreadable = read.readable ? QString() : read.message;
   Text2->setText(state_.EntryHandleName());
   Text1->setPlainText(EntryPreview(data_, state_.EntryHandleName()));
   Option1[state_.MailManual ? 1 : 0]->setChecked(true);
@@ -170,7 +170,7 @@ FormSoufu::FormSoufu(SharedState& state, QWidget* mainWindow, FormSoufuHooks hoo
   Option2[state_.EntryKind() == 0 ? 0 : 1]->setChecked(true);
   ChooseKind(state_.EntryKind() == 0 ? 0 : 1);
   Text2->setFocus();
-  ShowUnreadable(this, unreadable);
+  ShowUnreadable(this, read.message);
 }
 
 void FormSoufu::ChooseMailer(int k) {

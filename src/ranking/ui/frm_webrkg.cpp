@@ -254,13 +254,13 @@ bool frmWebrkg::Load(QWidget* mainWindow) {
 
   // Every table places the user's rows and the overall one counts all four modes: with a time log
   // that cannot be read none could be shown true, so the view does not open.
-  QString unreadable;
-  const std::array<TimeLog, kModeCount> logs = ReadTimeLogs(state_.ProgramFolder, unreadable);
+  RecordFileRead read;
+  const std::array<TimeLog, kModeCount> logs = ReadTimeLogs(state_.ProgramFolder, read);
   const RankingParse parse = ReadRankingFile(state_.ProgramFolder);
-  if (!parse.ok) AddMessage(unreadable, parse.message);
-  if (!unreadable.isEmpty()) {
+  if (!parse.ok) AddRead(read, {false, parse.message});
+  if (!read.readable) {
     loading_.reset();
-    ShowMessage(mainWindow ? mainWindow : this, unreadable);
+    ShowMessage(mainWindow ? mainWindow : this, read.message);
     return false;
   }
   data_ = BuildRankingData(parse.file, logs);
@@ -276,6 +276,7 @@ bool frmWebrkg::Load(QWidget* mainWindow) {
   currentText_ = BuildSummary(data_, RowKind::Current);
   attainableText_ = BuildSummary(data_, RowKind::Attainable);
   loading_.reset();
+  ShowUnreadable(this, read.message);
   return true;
 }
 

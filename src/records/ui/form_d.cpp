@@ -327,7 +327,7 @@ bool FormD::ReadRecord() {
     log_ = std::move(logs->detail);
     timeLog_ = std::move(logs->time);
     // Right after a run its result has named the time log that kept the run from a place.
-    if (state_.DetailKind != 2 || state_.NoPlaceReason.isEmpty()) unreadable_ = std::move(logs->unreadable);
+    if (state_.DetailKind != 2 || state_.NoPlaceReason.isEmpty()) unreadable_ = std::move(logs->message);
   }
   state_.DetailKind = slot_;
   shown_ = log_[slot_];

@@ -191,7 +191,7 @@ class FormD : public QDialog {
   int farthest_ = 0;  // the farthest the average bar reached in the replay, pixels
   DetailLog log_;
   std::optional<TimeLog> timeLog_;  // none in the viewer, or when it could not be read
-  QString unreadable_;              // names the time log then
+  QString unreadable_;              // names the time log then, and any damaged file kept
   DetailRecord shown_;
   DetailAnalysis analysis_;
   WhatIfFigures figures_;

@@ -287,7 +287,7 @@ void FormT::Load() {
   Label5[1]->adjustSize();
   modeColor_ = state_.ModeColor.toUInt();
 
-  const QString unreadable = LoadRecordFile(log_, TimeLogPath(state_.ProgramFolder, modeIndex));
+  const QString message = ReadRecordFile(TimeLogPath(state_.ProgramFolder, modeIndex), log_).message;
   log_.applyLoadDefaults();
   rows_ = Top15RowsOf(log_);
 
@@ -307,7 +307,7 @@ void FormT::Load() {
   for (QLabel* band : {Label1[0], Label1[1], Label3, Label7}) SetBackColor(band, modeColor_);
   Label12->setText(QString::number(Top15Points(modeIndex, log_.bestTime())));
   Command1->setFocus();
-  ShowUnreadable(this, unreadable);
+  ShowUnreadable(this, message);
 }
 
 void FormT::FillTop15Rows() {

@@ -8,7 +8,7 @@ namespace kt {
 void ShowTop99Report(QWidget* mainWindow, const SharedState& state, const WallClock& clock) {
   const SaveResult result =
       WriteTop99Report(state, clock, [mainWindow](const QString& path) { OpenOrShowWhere(mainWindow, path); });
-  if (!result.ok) ShowMessage(mainWindow, result.message);
+  if (!result.message.isEmpty()) ShowMessage(mainWindow, result.message);
 }
 
 }  // namespace kt

@@ -391,7 +391,7 @@ void frmMain::FinishRun() {
   const SaveResult saved =
       records_.FinishRun(state_, run_.text, run_.CurrentRun, TopLeftTwips(), [this] { LoadModeAndReset(); },
                          ResultWindows());
-  if (!saved.ok) ShowMessage(this, saved.message);
+  if (!saved.message.isEmpty()) ShowMessage(this, saved.message);
   if (endAfterNext_) {
     ShowMessage(this, QStringLiteral("終了します。"));
     close();

@@ -242,7 +242,9 @@ TEST_F(FrmNigateTest, WithoutARunNoWordIsWeak) {
     SCOPED_TRACE(place1);
     QFile::remove(TimeLogPath(dir_.path(), 0));
     ASSERT_TRUE(testing_fixture::WriteWeakWordRecords(dir_.path(), 0, place1));
-    Open();
+    // A place no run can take is damage: the file is kept beside it, and said so.
+    const QStringList shown = testing_fixture::MessagesShownWhile([&] { Open(); });
+    EXPECT_EQ(shown.size(), place1 == 0 ? 0 : 1) << shown.join(u'\n').toStdString();
     EXPECT_EQ(window_->TargetSpeed(), 0);
     EXPECT_EQ(window_->lblNow->text(), u"- ");
     EXPECT_EQ(window_->List2->count(), 0);

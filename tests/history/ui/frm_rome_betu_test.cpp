@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
@@ -17,6 +18,7 @@
 #include "history/ui/results_window_mouse.h"
 #include "layouts/kana_results_layout.h"
 #include "layouts/ui/layout_apply.h"
+#include "messages_shown.h"
 #include "platform/file_store.h"
 #include "platform/twips.h"
 #include "platform/ui/widget_colors.h"
@@ -179,18 +181,25 @@ TEST_F(FrmRomeBetuTest, MissingShortAndDamagedFiles) {
     EXPECT_EQ(w->Label2[12]->toolTip(), QStringLiteral("サンプル数　0"));
     for (QFrame* bar : w->speGraph) EXPECT_FALSE(bar->isVisible());
   }
-  // Cut inside cell 1: cell 0 whole, cell 1's first time, zeros past the end.
+  // Cut inside cell 1: cell 0 whole, cell 1's first time, zeros past the end; the file is kept as
+  // it was, and the window says where.
   KanaStatsLog log;
   FillHistory(log.Cells[0], {0.5f}, {0});
   FillHistory(log.Cells[1], {0.25f, 0.75f});
   ASSERT_TRUE(ReplaceFileContents(StatsPath(), log.toBytes().left(KanaCell::kBytes + 4)).ok);
-  {
+  const QStringList shown = testing_fixture::MessagesShownWhile([&] {
     auto w = Open();
     EXPECT_EQ(w->lblRTime[0]->text(), QStringLiteral("0.500"));
     EXPECT_EQ(w->lblRTime[1]->text(), QStringLiteral("0.250"));
     EXPECT_EQ(w->lblRomaji[1]->toolTip(), QStringLiteral("サンプル数　1"));
     EXPECT_EQ(w->lblTimeBoin[0]->text(), QStringLiteral("0.000"));
-  }
+  });
+  const QString kept = QFileInfo(StatsPath()).completeBaseName() + QStringLiteral("_壊れていた控え_*");
+  const QStringList copies = QDir(QFileInfo(StatsPath()).path()).entryList({kept});
+  ASSERT_EQ(copies.size(), 1);
+  EXPECT_EQ(shown, QStringList{QFileInfo(StatsPath()).fileName() +
+                               QStringLiteral(" には読めない部分がありました。元のファイルは「%1」として同じフォルダーに残しました。")
+                                   .arg(copies[0])});
   // Values no run writes: the window still opens and no bar runs backwards or off the scale.
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const float inf = std::numeric_limits<float>::infinity();

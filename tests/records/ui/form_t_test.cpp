@@ -24,6 +24,7 @@
 #include "records/record_files.h"
 #include "records/record_fixture.h"
 #include "records/ui/form_d.h"
+#include "messages_shown.h"
 
 namespace kt {
 namespace {
@@ -273,14 +274,22 @@ TEST_F(FormTTest, AMissingLogShowsNoRunAndADamagedOneIsLeftAlone) {
     EXPECT_EQ(t->Label10->text(), QStringLiteral("799.992"));
     EXPECT_EQ(t->Label11->text(), QStringLiteral("-"));
   }
-  // A name claiming more bytes than the file holds, then garbage.
+  // A name claiming more bytes than the file holds, then garbage: kept beside it, and said so once.
   const QByteArray damaged = QByteArray::fromHex("ff7f41424344") + QByteArray(37, '\xee');
   ASSERT_TRUE(ReplaceFileContents(path, damaged).ok);
-  {
-    auto t = Open(false, 0);
-    t->CycleTenBestList();
-    t->ToggleTimeSpeed();
-    for (int i = 0; i < 28; ++i) t->AnimationTick();
+  for (int open = 0; open < 2; ++open) {
+    const QStringList shown = testing_fixture::MessagesShownWhile([&] {
+      auto t = Open(false, 0);
+      t->CycleTenBestList();
+      t->ToggleTimeSpeed();
+      for (int i = 0; i < 28; ++i) t->AnimationTick();
+    });
+    const QStringList kept = QDir(dir_.path()).entryList({QStringLiteral("TimeKNJ_壊れていた控え_*.log")});
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(ReadWholeFile(dir_.filePath(kept[0])), damaged);
+    EXPECT_EQ(shown, open == 0 ? QStringList{QStringLiteral("TimeKNJ.log には読めない部分がありました。元のファイルは「%1」として"
+                                                            "同じフォルダーに残しました。").arg(kept[0])}
+                               : QStringList());
   }
   EXPECT_EQ(*ReadWholeFile(path), damaged);
 }

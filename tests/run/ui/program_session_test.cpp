@@ -79,6 +79,13 @@ class ProgramSessionTest : public testing::Test {
   }
   frmMain& window() { return *session_->window(); }
   QString path(const char16_t* name) const { return dir_.filePath(QString::fromUtf16(name)); }
+  // What the start says of a damaged settings file holding `bytes`, kept beside it.
+  QString KeptSettingsMessage(const QByteArray& bytes) const {
+    QString kept;
+    for (const QString& name : QDir(dir_.path()).entryList({QStringLiteral("ComQZ_壊れていた控え_*.kzb")}, QDir::Files))
+      if (ReadWholeFile(dir_.filePath(name)) == bytes) kept = name;
+    return QStringLiteral("ComQZ.kzb には読めない部分がありました。元のファイルは「%1」として同じフォルダーに残しました。").arg(kept);
+  }
   QAction* Target(const char* name) { return window().targets().item(QString::fromLatin1(name)); }
 
   QTemporaryDir dir_;
@@ -153,8 +160,8 @@ TEST_F(ProgramSessionTest, OldUpperCaseRecordsAndStartUpEntriesAreFound) {
   EndSession();
 }
 
-// A settings file that is not well formed (garbage, another encoding) is reported as damaged and
-// nothing of it is taken: its start-up entries were handed to the desktop at every start.
+// A settings file that is not well formed (garbage, another encoding) is reported as damaged, kept
+// beside it, and nothing of it is taken: its start-up entries were handed to the desktop at every start.
 TEST_F(ProgramSessionTest, ADamagedSettingsFileOpensNoStartUpEntry) {
   SharedState settings;
   settings.ProgramFolder = dir_.path();
@@ -183,7 +190,7 @@ TEST_F(ProgramSessionTest, ADamagedSettingsFileOpensNoStartUpEntry) {
     StartSession();
     EXPECT_TRUE(opened_.isEmpty()) << opened_.join(u' ').toStdString();
     EXPECT_EQ(state_->ModeIndex, 0);
-    EXPECT_EQ(messages.texts, QStringList{QStringLiteral("ComQZ.kzb を読み込めませんでした。（ファイルが壊れています）")});
+    EXPECT_EQ(messages.texts, QStringList{KeptSettingsMessage(c.bytes)});
     EndSession();
   }
   // The same settings, well formed, open both entries.
@@ -202,7 +209,7 @@ TEST_F(ProgramSessionTest, FilesTheStartCannotReadAreNamedInOneBox) {
   ASSERT_TRUE(QDir().mkdir(path(u"Past.Log")));
   MessageCatcher messages;
   StartSession();
-  EXPECT_EQ(messages.texts, QStringList{QStringLiteral("ComQZ.kzb を読み込めませんでした。（ファイルが壊れています）\n"
+  EXPECT_EQ(messages.texts, QStringList{KeptSettingsMessage("\x9f\xff\x01") + QStringLiteral("\n"
                                                        "TimeKHJY.log を読み込めませんでした。（同じ名前のフォルダーがあります）\n"
                                                        "Past.Log を読み込めませんでした。（同じ名前のフォルダーがあります）")});
   EndSession();
